@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Params.h"
+#include "Result.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <libpq-fe.h>
+
+namespace data {
+
+class Query;
+
+// A named connection. Either attached to a handle another part of the process
+// owns (attach/detach never close it), or connected by itself from its
+// parameter list. Statements are sent in Oracle dialect and translated once.
+class Database : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Database(QObject *parent = nullptr);
+    ~Database() override; // closes: detaches or disconnects
+
+    // The alias the queries name; registered process-wide.
+    void setAlias(const QString &alias);
+    QString alias() const { return m_alias; }
+    // Looked up without regard to case; nullptr when no database has it.
+    static Database *byAlias(const QString &alias);
+
+    // Parameter list of "NAME=value" lines. The value is everything after the
+    // first '='; names are looked up without regard to case and the first
+    // line with the name wins. Throws DatabaseError while attached or connected.
+    void setParams(const QStringList &lines);
+    QStringList params() const { return m_params; }
+    QString paramValue(const QString &name) const; // empty when absent
+    bool hasParam(const QString &name) const;
+
+    // Runs each time open() makes a connection of its own (never on attach).
+    // An error in it closes the connection again and reaches open()'s caller.
+    void setAfterConnect(std::function<void(Database &)> routine);
+
+    // Adopts a foreign handle without owning it; closes a connection of its
+    // own first. The after-connect routine does not run.
+    void attach(PGconn *handle);
+    // Forgets the foreign handle; never closes it. Data sets stay as they are.
+    void detach();
+
+    // Connects from the parameters: SERVER NAME (a libpq connection string,
+    // URI or service name), USER NAME, PASSWORD. Then runs the after-connect
+    // routine. Nothing when already connected or attached.
+    void open();
+    // Closes every data set that uses this database, then detaches or closes
+    // (only a connection opened by open() is closed).
+    void close();
+    void closeDataSets();
+
+    // True when there is a handle to run on (attached or connected).
+    bool isConnected() const { return m_conn != nullptr; }
+    bool isAttached() const { return m_conn != nullptr && !m_owned; }
+    PGconn *handle() const { return m_conn; }
+
+    // Throws when a transaction is already open.
+    void startTransaction();
+    // Commit and rollback do nothing when no transaction is open. A commit the
+    // server turns into a rollback (the transaction had failed) throws.
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    // Runs an Oracle-dialect statement. Parameters are bound by name (any
+    // case; a name the statement uses but params lacks binds NULL). An
+    // anonymous block runs its statements in order, atomically. Returns the
+    // result of the (last) statement; a failure throws DatabaseError.
+    // Connects by itself when not connected.
+    Result execute(const QString &oracleSql, const Params &params = {});
+
+    // The server's DateStyle ("ISO, DMY", "SQL, DMY", ...).
+    QString dateStyle() const;
+
+    // The queries that ran on this database and are still alive.
+    QList<Query *> dataSets() const;
+
+    // Used by Query.
+    void registerDataSet(Query *query);
+    void unregisterDataSet(Query *query);
+
+private:
+    Result runStatement(const QString &sql, const QStringList &paramNames, const Params &params);
+    Result runControl(const QString &sql);
+    void ensureConnected();
+    void forgetStatements();
+
+    QString m_alias;
+    QStringList m_params;
+    std::function<void(Database &)> m_afterConnect;
+    PGconn *m_conn = nullptr;
+    bool m_owned = false;
+    QList<QPointer<Query>> m_dataSets;
+
+    // Prepared statements of the connection they were prepared on.
+    PGconn *m_preparedOn = nullptr;
+    int m_preparedPid = 0;
+    QHash<QString, QByteArray> m_prepared; // text + type signature -> statement name
+    quint64 m_instance = 0;
+    quint64 m_nextStatement = 0;
+};
+
+} // namespace data

@@ -1,0 +1,219 @@
+#pragma once
+
+#include "Bookmark.h"
+#include "Field.h"
+#include "Params.h"
+#include "UpdateSql.h"
+
+#include <QFlags>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace data {
+
+class Database;
+class Result;
+
+// A data set over one Oracle-dialect statement: the rows are read into a
+// client-side buffer with typed fields, old and new values per row, states,
+// navigation, bookmarks, locate and cached updates.
+//
+// Events (std::function members) are bound by the screens; a handler may
+// throw data::Abort or any error, which stops the action and reaches the
+// caller. The Qt signals only notify the controls that show the query.
+class Query : public QObject
+{
+    Q_OBJECT
+public:
+    enum State { Inactive, Browse, Edit, Insert };
+    enum LocateOption { CaseInsensitive = 0x1, PartialKey = 0x2 };
+    Q_DECLARE_FLAGS(LocateOptions, LocateOption)
+    using Event = std::function<void(Query &)>;
+
+    explicit Query(QObject *parent = nullptr);
+    ~Query() override;
+
+    // The alias of the database ("Data_Base", any case), resolved each time
+    // the query runs; or the database itself.
+    void setDatabaseName(const QString &alias);
+    QString databaseName() const { return m_databaseName; }
+    void setDatabase(Database *database);
+    // The database the query runs on (resolves the alias; throws for an
+    // unknown alias).
+    Database *database() const;
+
+    // The statement as a list of lines. Changing it closes the query; the
+    // parameters are derived again from the text and keep their values by name.
+    QStringList sql() const { return m_sql; }
+    void setSql(const QStringList &lines);
+    QString sqlText() const { return m_sql.join(QLatin1Char('\n')); }
+
+    Params &params() { return m_params; }
+    const Params &params() const { return m_params; }
+    Param &paramByName(const QString &name) { return m_params.byName(name); }
+
+    // Runs the statement and reads its rows. Nothing when already open.
+    void open();
+    void close();
+    bool isOpen() const { return m_state != Inactive; }
+    // Runs a statement that returns no rows; returns the rows it affected.
+    qlonglong execSql();
+
+    // Fields of the open query (none while closed).
+    int fieldCount() const { return static_cast<int>(m_fields.size()); }
+    Field *field(int i) const;
+    Field *fieldByName(const QString &name) const; // throws DatabaseError when absent
+    Field *findField(const QString &name) const;   // nullptr when absent; any case
+    QList<Field *> fields() const;
+
+    int recordCount() const;
+    bool isEmpty() const { return recordCount() == 0; }
+    // 1-based number of the current row; 0 when there is none.
+    int recNo() const;
+    // Moves to row number n (1-based); false when out of range.
+    bool setRecNo(int n);
+    void first();
+    void last();
+    void next();
+    void prior();
+    // Moves by n rows (clamped); returns how many rows it moved.
+    int moveBy(int n);
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+
+    State state() const { return m_state; }
+    // A field of the current row was set since edit or insert started.
+    bool isModified() const { return m_rowModified; }
+
+    // Moving, appending, inserting, locating and applying first post a row in
+    // edit or insert state.
+    void append();      // new row at the end; state Insert
+    void insert();      // new row before the current one; state Insert
+    void edit();        // state Edit; on an empty result it inserts instead
+    void post();        // nothing in browse state
+    void cancel();      // nothing in browse state
+    void deleteRecord();
+
+    Bookmark bookmark() const;
+    bool bookmarkValid(const Bookmark &bookmark) const;
+    bool gotoBookmark(const Bookmark &bookmark);
+    // Fields that identify a row ("A;B"), used by bookmarks across a reopen.
+    void setKeyFields(const QString &fields);
+    QString keyFields() const { return m_keyFields.join(QLatin1Char(';')); }
+
+    // Finds the first row whose fields ("A;B") equal the values and moves to it.
+    bool locate(const QString &fields, const QVariantList &values, LocateOptions options = {});
+
+    bool cachedUpdates() const { return m_cachedUpdates; }
+    void setCachedUpdates(bool on);
+    void setUpdateObject(UpdateSql *updateObject);
+    UpdateSql *updateObject() const { return m_updateObject; }
+    // Runs the statement of every cached change in row order; a statement that
+    // changes no row throws. Runs in a transaction of its own when none is open.
+    void applyUpdates();
+    // The cached changes become the stored state.
+    void commitUpdates();
+    // Reverts every cached change (and a row in edit or insert).
+    void cancelUpdates();
+    bool updatesPending() const;
+
+    // While disabled, the Qt signals are held back; enabling sends rowsChanged
+    // and currentRowChanged once. Calls nest.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return m_disableCount > 0; }
+
+    Event beforeOpen, afterOpen, beforeClose, afterClose;
+    Event beforeInsert, afterInsert, beforeEdit, afterEdit;
+    Event beforePost, afterPost, beforeCancel, afterCancel;
+    Event beforeDelete, afterDelete, afterScroll;
+
+signals:
+    void opened();
+    void closed();
+    void stateChanged();
+    void currentRowChanged();
+    void fieldChanged(int field);
+    void rowsChanged();
+
+private:
+    friend class Field;
+
+    enum class RowStatus { Unmodified, Modified, Inserted, Deleted };
+    struct Row
+    {
+        quint64 id = 0;
+        RowStatus status = RowStatus::Unmodified;
+        std::vector<QVariant> values;
+        std::vector<QVariant> old; // as read or as of the last commitUpdates
+    };
+
+    // field access for Field
+    QVariant currentValue(int field) const;
+    QVariant currentOldValue(int field) const;
+    void setCurrentValue(int field, const QVariant &value);
+
+    void checkActive() const;
+    void checkBrowseMode(); // posts a row in edit or insert
+    void loadResult(const Result &result);
+    void startInsert(bool atEnd);
+    void applyRow(const Row &row, UpdateSql *upd);
+    void runUpdate(const QStringList &lines, const Row &row);
+    void removeRowAt(int index);
+    void rebuildView();
+    int rowIndexOfId(quint64 id) const;
+    int findByValues(const QStringList &names, const QVariantList &values, bool readValues) const;
+    int findRow(const Bookmark &bookmark) const;
+    void setCurrent(int viewIndex);
+    void setState(State state);
+    void fire(const Event &event);
+    void notifyRows();
+    void notifyCurrent();
+    void notifyField(int field);
+    Row *currentRow();
+    const Row *currentRow() const;
+
+    quint64 m_id;
+    QString m_databaseName;
+    QPointer<Database> m_database;
+    QPointer<Database> m_ranOn;
+    QStringList m_sql;
+    Params m_params;
+
+    State m_state = Inactive;
+    std::vector<std::unique_ptr<Field>> m_fieldPool; // every field ever made
+    std::vector<Field *> m_fields;                   // the open query's fields, in order
+    QHash<QString, int> m_fieldIndex;                // name and upper-cased name -> index
+    QHash<QString, QString> m_displayFormats;        // by upper-cased field name
+
+    std::vector<Row> m_rows;    // every row in buffer order, deleted ones too
+    std::vector<int> m_view;    // indexes into m_rows of the rows shown
+    int m_current = -1;         // index into m_view
+    bool m_bof = true;
+    bool m_eof = true;
+    quint64 m_nextRowId = 1;
+    mutable QHash<quint64, int> m_rowIndexById; // id -> index into m_view
+    mutable bool m_idIndexDirty = true;
+
+    // the row in edit: its values before the edit started
+    std::vector<QVariant> m_editBackup;
+    RowStatus m_editBackupStatus = RowStatus::Unmodified;
+    bool m_rowModified = false;
+
+    QStringList m_keyFields;
+    bool m_cachedUpdates = false;
+    QPointer<UpdateSql> m_updateObject;
+    int m_disableCount = 0;
+    bool m_pendingRows = false;
+    bool m_pendingCurrent = false;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Query::LocateOptions)
+
+} // namespace data
