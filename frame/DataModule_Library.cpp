@@ -1,0 +1,111 @@
+#include "DataModule_Library.h"
+
+#include <data/Query.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace frame {
+
+TDataModule_Library *DataModule_Library = nullptr;
+
+namespace {
+
+QString quoteIdentifier(const QString &name)
+{
+    QString n = name;
+    return QLatin1Char('"') + n.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+// An unquoted role name folds to lower case on PostgreSQL, as it folds to
+// upper case on other servers; anything else is taken literally.
+QString roleIdentifier(const QString &role)
+{
+    static const QRegularExpression simple(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    return quoteIdentifier(simple.match(role).hasMatch() ? role.toLower() : role);
+}
+
+} // namespace
+
+TDataModule_Library::TDataModule_Library(const ModuleSettings &settings, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+{
+    Database1.setAlias(QStringLiteral("Data_Base"));
+    Database1.setParams(designTimeParameters(settings));
+    Database1.setAfterConnect([this](data::Database &db) { Database1AfterConnect(db); });
+    DataModuleCreate();
+}
+
+TDataModule_Library::~TDataModule_Library()
+{
+    Database1.close();
+}
+
+QStringList TDataModule_Library::designTimeParameters(const ModuleSettings &settings)
+{
+    return {
+        QStringLiteral("SERVER NAME=") + settings.serverName,
+        QStringLiteral("NET PROTOCOL=TNS"),
+        QStringLiteral("OPEN MODE=READ/WRITE"),
+        QStringLiteral("SCHEMA CACHE SIZE=8"),
+        QStringLiteral("LANGDRIVER=BLLT1PT0"),
+        QStringLiteral("SQLQRYMODE=SERVER"),
+        QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
+        QStringLiteral("SCHEMA CACHE TIME=-1"),
+        QStringLiteral("MAX ROWS=-1"),
+        QStringLiteral("BATCH COUNT=200"),
+        QStringLiteral("ENABLE SCHEMA CACHE=FALSE"),
+        QStringLiteral("SCHEMA CACHE DIR="),
+        QStringLiteral("ENABLE BCD=FALSE"),
+        QStringLiteral("ENABLE INTEGERS=FALSE"),
+        QStringLiteral("LIST SYNONYMS=NONE"),
+        QStringLiteral("ROWSET SIZE=20"),
+        QStringLiteral("BLOBS TO CACHE=6144"),
+        QStringLiteral("BLOB SIZE=8192"),
+        QStringLiteral("USER NAME=") + settings.userName,
+        QStringLiteral("PASSWORD=") + settings.password,
+        QStringLiteral("DEFAULT COMPANY=1"),
+    };
+}
+
+void TDataModule_Library::DataModuleCreate()
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(GridLocalizer::fileName());
+    cxLocalizer.load(path);
+}
+
+void TDataModule_Library::Database1AfterConnect(data::Database &database)
+{
+    data::Query q;
+    q.setDatabaseName(database.alias());
+
+    if (!m_settings.role.isEmpty()) {
+        q.setSql({QStringLiteral("SET ROLE ") + roleIdentifier(m_settings.role)});
+        q.execSql();
+    }
+
+    q.setSql({QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;")});
+    q.execSql();
+
+    bool ok = false;
+    double company = QLocale().toDouble(database.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed(), &ok);
+    if (!ok)
+        company = 1;
+    q.setSql({QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;")});
+    q.paramByName(QStringLiteral("empresa")).setValue(company);
+    q.execSql();
+}
+
+void TDataModule_Library::SetEmpresa(double empresa)
+{
+    data::Query q;
+    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.setSql({QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;")});
+    q.paramByName(QStringLiteral("empresa")).setValue(empresa);
+    q.execSql();
+}
+
+} // namespace frame

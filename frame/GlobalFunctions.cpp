@@ -1,0 +1,162 @@
+#include "GlobalFunctions.h"
+
+#include <data/DatabaseError.h>
+#include <data/Field.h>
+#include <data/Query.h>
+
+#include <QSysInfo>
+
+namespace frame {
+
+namespace {
+
+const QString kAlias = QStringLiteral("Data_Base");
+
+class ServerQuery : public data::Query
+{
+public:
+    explicit ServerQuery(const QStringList &lines)
+    {
+        setDatabaseName(kAlias);
+        setSql(lines);
+    }
+};
+
+// Upper case of the letters a to z only, as the terminal name wants it.
+QString asciiUpper(QString text)
+{
+    for (QChar &c : text) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - ('a' - 'A'));
+    }
+    return text;
+}
+
+} // namespace
+
+QString NomeEmpresa(double empresa)
+{
+    if (empresa <= 0)
+        return QStringLiteral("<Todas>");
+    ServerQuery q({QStringLiteral("select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
+    q.paramByName(QStringLiteral("empresa")).setValue(empresa);
+    q.open();
+    if (q.isEmpty())
+        return {};
+    return q.fieldByName(QStringLiteral("NOME"))->asString().toUpper();
+}
+
+QImage LogotipoEmpresa()
+{
+    try {
+        ServerQuery q({QStringLiteral("SELECT LOGOTIPO FROM KORVA_FIS.EMPRESA"),
+                       QStringLiteral(" WHERE CODIGO_EMPRESA = KORVA.PKG_KORVA.GET_EMPRESA")});
+        q.open();
+        if (q.isEmpty())
+            return {};
+        const data::Field *logo = q.fieldByName(QStringLiteral("LOGOTIPO"));
+        if (logo->isNull())
+            return {};
+        return QImage::fromData(logo->asBytes());
+    } catch (...) {
+        return {};
+    }
+}
+
+QVariant BuscaValorCampo(const QString &table, const QString &field, const QString &keyField,
+                         const QString &condition, const QVariant &key)
+{
+    QStringList lines{QStringLiteral("SELECT ") + field + QStringLiteral(" FROM ") + table
+                      + QStringLiteral(" WHERE ") + keyField + QStringLiteral(" = :1")};
+    if (!condition.isEmpty())
+        lines << QStringLiteral("AND (") + condition + QStringLiteral(")");
+    ServerQuery q(lines);
+    q.paramByName(QStringLiteral("1")).setValue(key.isNull() ? QVariant() : QVariant(key.toString()));
+    q.open();
+    if (q.isEmpty())
+        return {};
+    return q.field(0)->value();
+}
+
+QVariant ValorConfiguracao(const QString &column)
+{
+    ServerQuery q({QStringLiteral("SELECT ") + column + QStringLiteral(" FROM KORVA.CONFIG_KORVA")});
+    q.open();
+    if (q.isEmpty())
+        return {};
+    return q.field(0)->value();
+}
+
+int EmpresaAtual()
+{
+    ServerQuery q({QStringLiteral("select KORVA.PKG_KORVA.Get_Empresa EMPRESA from dual")});
+    q.open();
+    return static_cast<int>(q.fieldByName(QStringLiteral("EMPRESA"))->asInteger());
+}
+
+double ProximoSequencial(const QString &sequence)
+{
+    const QString name = sequence.trimmed();
+    try {
+        ServerQuery q({QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
+        q.open();
+        return q.fieldByName(QStringLiteral("SEQUENCIAL"))->asFloat();
+    } catch (...) {
+        throw data::DatabaseError(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+    }
+}
+
+void ReabreMantendoPosicao(data::Query &query)
+{
+    const data::Bookmark mark = query.bookmark();
+    query.close();
+    query.open();
+    if (!query.isEmpty() && query.bookmarkValid(mark))
+        query.gotoBookmark(mark);
+}
+
+QDateTime DataServidor()
+{
+    ServerQuery q({QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
+    q.open();
+    return q.fieldByName(QStringLiteral("Data"))->asDateTime();
+}
+
+bool RegistroAlterado(const data::Query *query)
+{
+    if (!query || !query->isOpen() || query->isEmpty())
+        return false;
+    const auto state = query->state();
+    for (int i = 0; i < query->fieldCount(); ++i) {
+        const data::Field *f = query->field(i);
+        if (f->type() == data::FieldType::Blob) {
+            if (f->isModified())
+                return true;
+            continue;
+        }
+        if (state == data::Query::State::Edit) {
+            if (f->value().toString() != f->oldValue().toString())
+                return true;
+        } else if (state == data::Query::State::Insert) {
+            if (!f->isNull())
+                return true;
+        }
+    }
+    return false;
+}
+
+QString NomeTerminal(const QString &clientName, const QString &computerName)
+{
+    const QString trimmed = clientName.trimmed();
+    const bool useComputer = trimmed.isEmpty() || trimmed == QLatin1String("Console")
+                             || trimmed == QLatin1String("MS Sans Serif") || trimmed.size() <= 3
+                             || clientName.contains(QLatin1Char('?')) || clientName.contains(QChar(0xFF));
+    return asciiUpper(useComputer ? computerName.left(15) : clientName);
+}
+
+QString NomeTerminal()
+{
+    return NomeTerminal(qEnvironmentVariable("ClientName"), QSysInfo::machineHostName());
+}
+
+} // namespace frame

@@ -1,0 +1,108 @@
+#include "Module.h"
+
+#include "ClockCheck.h"
+
+#include <frame/DataModule_Library.h>
+#include <frame/FormatSettings.h>
+#include <frame/GlobalFunctions.h>
+#include <frame/SessionParameters.h>
+#include <widgets/MessageService.h>
+
+#include <QApplication>
+
+namespace module {
+
+namespace {
+
+struct Runtime
+{
+    bool started = false;
+    QApplication *ownApplication = nullptr; // only when the host had none
+};
+
+Runtime &runtime()
+{
+    static Runtime r;
+    return r;
+}
+
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "ordemtransferencia";
+    static char *argv[] = {name, nullptr};
+    runtime().ownApplication = new QApplication(argc, argv);
+}
+
+QStringList linesOf(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+bool IsStarted()
+{
+    return runtime().started;
+}
+
+void EnsureStarted()
+{
+    if (runtime().started)
+        return;
+    ensureApplication();
+    frame::DataModule_Library = new frame::TDataModule_Library();
+    frame::FormatSettings::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
+    runtime().started = true;
+}
+
+void DBSync(PGconn *hostConnection)
+{
+    EnsureStarted();
+    data::Database &db = frame::DataModule_Library->Database1;
+
+    db.closeDataSets();
+    db.close();
+    db.attach(hostConnection);
+    const QString parameters = frame::ReadSessionParameters(db);
+    db.detach();
+    db.setParams(linesOf(parameters));
+    db.attach(hostConnection);
+
+    frame::DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
+        frame::LanguageFromParameter(db.paramValue(QStringLiteral("LANGUAGE"))));
+}
+
+void Ex_F_OrdemTransferencia(bool modal)
+{
+    EnsureStarted();
+    if (!modal)
+        return;
+
+    if (!ClockCheckPasses(frame::DataServidor(), LocalNow())) {
+        widgets::MessageService::warning(
+            QApplication::translate("Module", "Data/hora do servidor é muito diferente do computador local."));
+        return;
+    }
+}
+
+void LibExit()
+{
+    if (!runtime().started)
+        return;
+    auto *dataModule = frame::DataModule_Library;
+    frame::DataModule_Library = nullptr;
+    delete dataModule;
+    runtime().started = false;
+    if (runtime().ownApplication) {
+        delete runtime().ownApplication;
+        runtime().ownApplication = nullptr;
+    }
+}
+
+} // namespace module

@@ -1,0 +1,23 @@
+#include "ParameterValue.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace ParameterValue {
+
+QVariant parse(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    static const QRegularExpression number(QStringLiteral("^[+-]?\\d+(\\.\\d+)?$"));
+    if (number.match(text).hasMatch())
+        return text.toDouble();
+    for (const char *format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"}) {
+        const QDateTime dt = QDateTime::fromString(text, QLatin1String(format));
+        if (dt.isValid())
+            return dt;
+    }
+    return text;
+}
+
+} // namespace ParameterValue

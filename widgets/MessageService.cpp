@@ -1,0 +1,53 @@
+#include "MessageService.h"
+
+#include <QApplication>
+
+namespace widgets {
+
+namespace {
+
+MessageService::Handler &handler()
+{
+    static MessageService::Handler h;
+    return h;
+}
+
+QString caption(MessageService::Kind kind)
+{
+    switch (kind) {
+    case MessageService::Kind::Warning: return QApplication::translate("MessageService", "Atenção");
+    case MessageService::Kind::Error: return QApplication::translate("MessageService", "Erro");
+    case MessageService::Kind::Information: return QApplication::translate("MessageService", "Informação");
+    case MessageService::Kind::Question: return QApplication::translate("MessageService", "Confirmação");
+    }
+    return {};
+}
+
+QMessageBox::Icon icon(MessageService::Kind kind)
+{
+    switch (kind) {
+    case MessageService::Kind::Warning: return QMessageBox::Warning;
+    case MessageService::Kind::Error: return QMessageBox::Critical;
+    case MessageService::Kind::Information: return QMessageBox::Information;
+    case MessageService::Kind::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QMessageBox::StandardButton MessageService::show(Kind kind, const QString &text,
+                                                 QMessageBox::StandardButtons buttons, QWidget *parent)
+{
+    if (handler())
+        return handler()({kind, text, buttons});
+    QMessageBox box(icon(kind), caption(kind), text, buttons, parent ? parent : QApplication::activeWindow());
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void MessageService::setHandler(Handler h)
+{
+    handler() = std::move(h);
+}
+
+} // namespace widgets
