@@ -1,0 +1,42 @@
+#pragma once
+
+#include <module/ClockCheck.h>
+#include <module/Module.h>
+#include <widgets/MessageService.h>
+
+#include <TestDatabase.h>
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+// A started module on a fresh demo database, with every message box recorded
+// instead of shown.
+class ModuleFixture : public ::testing::Test
+{
+protected:
+    ModuleFixture()
+    {
+        widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
+            boxes << m.text;
+            return QMessageBox::Ok;
+        });
+    }
+
+    ~ModuleFixture() override
+    {
+        module::LibExit();
+        module::SetLocalClock({});
+        widgets::MessageService::setHandler({});
+    }
+
+    void writeSessionRow(const QString &name, int order, const QString &value)
+    {
+        db.exec(QStringLiteral("insert into korva.korva_session (name, n_value, c_value) values ('%1', %2, '%3')")
+                    .arg(name, QString::number(order), value));
+    }
+
+    int sessionRowCount() { return db.scalar(QStringLiteral("select count(*) from korva.korva_session")).toInt(); }
+
+    testsupport::TestDatabase db;
+    QStringList boxes;
+};

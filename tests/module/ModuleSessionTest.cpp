@@ -1,0 +1,100 @@
+#include "ModuleFixture.h"
+
+#include <frame/DataModule_Library.h>
+#include <frame/GlobalFunctions.h>
+
+using frame::DataModule_Library;
+
+namespace {
+
+const QString kLanguage = QStringLiteral("*BDE*LANGUAGE");
+
+data::Database &database()
+{
+    return DataModule_Library->Database1;
+}
+
+} // namespace
+
+using ModuleSession = ModuleFixture;
+
+TEST_F(ModuleSession, SessionRowsBecomeTheParameterListInOrderAndAreConsumed)
+{
+    writeSessionRow(QStringLiteral("*BDE*USER NAME"), 2, QStringLiteral("ot_admin"));
+    writeSessionRow(kLanguage, 1, QStringLiteral("3"));
+    writeSessionRow(QStringLiteral("*BDE*SERVER*BDE*NAME"), 3, QStringLiteral("host=a dbname=b=c"));
+    writeSessionRow(QStringLiteral("language"), 4, QStringLiteral("2")); // not a *BDE* row: left alone
+
+    module::DBSync(db.connection());
+
+    EXPECT_EQ(database().params(),
+              (QStringList{QStringLiteral("LANGUAGE=3"), QStringLiteral("USER NAME=ot_admin"),
+                           QStringLiteral("SERVERNAME=host=a dbname=b=c")}));
+    EXPECT_EQ(database().paramValue(QStringLiteral("servername")), QStringLiteral("host=a dbname=b=c"));
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 3);
+    EXPECT_EQ(sessionRowCount(), 1);
+}
+
+TEST_F(ModuleSession, ALookupTakesTheLowerOrderWhateverTheCase)
+{
+    writeSessionRow(QStringLiteral("*BDE*language"), 2, QStringLiteral("3"));
+    writeSessionRow(kLanguage, 1, QStringLiteral("2"));
+    writeSessionRow(kLanguage, 3, QStringLiteral("3"));
+
+    module::DBSync(db.connection());
+
+    EXPECT_EQ(database().params().size(), 3);
+    EXPECT_EQ(database().paramValue(QStringLiteral("Language")), QStringLiteral("2"));
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 2);
+}
+
+TEST_F(ModuleSession, LanguageFallsBackToPortuguese)
+{
+    for (const QString value : {QStringLiteral("abc"), QStringLiteral(""), QStringLiteral("9")}) {
+        writeSessionRow(kLanguage, 1, value);
+        module::DBSync(db.connection());
+        EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 1) << value.toStdString();
+    }
+}
+
+TEST_F(ModuleSession, ASecondSyncWithoutNewRowsEmptiesTheParameters)
+{
+    writeSessionRow(kLanguage, 1, QStringLiteral("3"));
+    module::DBSync(db.connection());
+    ASSERT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 3);
+
+    module::DBSync(db.connection());
+    EXPECT_TRUE(database().params().isEmpty());
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 1);
+}
+
+TEST_F(ModuleSession, TheHostConnectionOutlivesTheModule)
+{
+    module::DBSync(db.connection());
+    EXPECT_EQ(frame::NomeEmpresa(0), QStringLiteral("<Todas>"));
+    EXPECT_GT(frame::EmpresaAtual(), 0);
+    module::LibExit();
+
+    ASSERT_EQ(PQstatus(db.connection()), CONNECTION_OK);
+    EXPECT_EQ(db.scalar(QStringLiteral("select 1")), QStringLiteral("1"));
+}
+
+TEST_F(ModuleSession, WithoutAHostConnectionTheModuleConnectsAndRunsItsAfterConnectSteps)
+{
+    qputenv("OT_SERVER_NAME", db.conninfo().toUtf8());
+    qputenv("OT_ROLE", "KORVA_USER");
+    module::EnsureStarted();
+    qunsetenv("OT_SERVER_NAME");
+    qunsetenv("OT_ROLE");
+    QStringList params = database().params();
+    params.replaceInStrings(QStringLiteral("DEFAULT COMPANY=1"), QStringLiteral("DEFAULT COMPANY=4"));
+    database().setParams(params);
+
+    EXPECT_EQ(frame::EmpresaAtual(), 4); // the first query connects
+    EXPECT_FALSE(database().isAttached());
+    PGresult *r = PQexec(database().handle(), "select current_user, current_setting('DateStyle')");
+    ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "korva_user");
+    EXPECT_STREQ(PQgetvalue(r, 0, 1), "SQL, DMY");
+    PQclear(r);
+}

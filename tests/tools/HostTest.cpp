@@ -1,0 +1,37 @@
+#include "ToolProcess.h"
+
+#include <TestDatabase.h>
+
+#include <gtest/gtest.h>
+
+TEST(ReferenceHost, RunsTheModuleOnTheDemoDatabase)
+{
+    testsupport::TestDatabase db;
+    const ToolRun r = ToolRun::run(QStringLiteral("ot-host"),
+                                   {QStringLiteral("--db"), db.conninfo(QStringLiteral("ot_admin")),
+                                    QStringLiteral("--language"), QStringLiteral("3"),
+                                    QStringLiteral("--quit-after"), QStringLiteral("500")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err.trimmed(), QString());
+}
+
+TEST(ReferenceHost, AConnectionFailureIsOneLineWithoutThePassword)
+{
+    const ToolRun r = ToolRun::run(QStringLiteral("ot-host"),
+                                   {QStringLiteral("--db"),
+                                    QStringLiteral("host=/nonexistent/dir dbname=x user=u password=SegredoDoHost")});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("ot-host: cannot connect to the database: "))) << r.err.toStdString();
+    EXPECT_EQ(r.err.trimmed().count(QLatin1Char('\n')), 0);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("SegredoDoHost")));
+}
+
+TEST(ReferenceHost, AModuleThatCannotBeLoadedIsReported)
+{
+    testsupport::TestDatabase db;
+    const ToolRun r = ToolRun::run(QStringLiteral("ot-host"),
+                                   {QStringLiteral("--db"), db.conninfo(), QStringLiteral("--module"),
+                                    QStringLiteral("/nonexistent/libordemtransferencia.so")});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("ot-host: cannot load the module: "))) << r.err.toStdString();
+}

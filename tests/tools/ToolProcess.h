@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Runs one of the project's programs and keeps what it printed.
+struct ToolRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+
+    static ToolRun run(const QString &program, const QStringList &arguments, const QByteArray &input = {})
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(OT_BIN_DIR "/") + program, arguments);
+        p.write(input);
+        p.closeWriteChannel();
+        p.waitForFinished(120000);
+        ToolRun r;
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+};
