@@ -1,0 +1,1256 @@
+#include "OracleDialect.h"
+
+#include "SqlTokenizer.h"
+
+#include <QHash>
+#include <QVarLengthArray>
+
+#include <list>
+#include <utility>
+
+namespace data {
+
+namespace {
+
+using Tok = SqlToken;
+
+bool hasLowerCase(QStringView s)
+{
+    for (QChar c : s) {
+        if (c.isLower())
+            return true;
+    }
+    return false;
+}
+
+bool isPlainIdentifier(QStringView s)
+{
+    if (s.isEmpty() || s[0].isDigit() || s[0] == u'$')
+        return false;
+    for (QChar c : s) {
+        if (!(c.isLetterOrNumber() || c == u'_' || c == u'$'))
+            return false;
+    }
+    return true;
+}
+
+// Words that end an expression operand or cannot be an alias.
+const QLatin1String kKeywords[] = {
+    QLatin1String("SELECT"), QLatin1String("FROM"),     QLatin1String("WHERE"),   QLatin1String("AND"),
+    QLatin1String("OR"),     QLatin1String("NOT"),      QLatin1String("IN"),      QLatin1String("IS"),
+    QLatin1String("LIKE"),   QLatin1String("BETWEEN"),  QLatin1String("EXISTS"),  QLatin1String("CASE"),
+    QLatin1String("WHEN"),   QLatin1String("THEN"),     QLatin1String("ELSE"),    QLatin1String("END"),
+    QLatin1String("ON"),     QLatin1String("AS"),       QLatin1String("BY"),      QLatin1String("GROUP"),
+    QLatin1String("ORDER"),  QLatin1String("HAVING"),   QLatin1String("UNION"),   QLatin1String("ALL"),
+    QLatin1String("INTERSECT"), QLatin1String("MINUS"), QLatin1String("EXCEPT"),  QLatin1String("DISTINCT"),
+    QLatin1String("JOIN"),   QLatin1String("LEFT"),     QLatin1String("RIGHT"),   QLatin1String("INNER"),
+    QLatin1String("OUTER"),  QLatin1String("FULL"),     QLatin1String("CROSS"),   QLatin1String("NATURAL"),
+    QLatin1String("USING"),  QLatin1String("SET"),      QLatin1String("VALUES"),  QLatin1String("INTO"),
+    QLatin1String("INSERT"), QLatin1String("UPDATE"),   QLatin1String("DELETE"),  QLatin1String("ESCAPE"),
+    QLatin1String("PRIOR"),  QLatin1String("CONNECT"),  QLatin1String("START"),   QLatin1String("WITH"),
+    QLatin1String("FOR"),    QLatin1String("ASC"),      QLatin1String("DESC"),    QLatin1String("NULLS"),
+    QLatin1String("WINDOW"), QLatin1String("LIMIT"),    QLatin1String("OFFSET"),  QLatin1String("FETCH"),
+    QLatin1String("RETURNING"), QLatin1String("NULL"),
+};
+
+const QLatin1String kSysdate("CAST(statement_timestamp() AS timestamp(0))");
+
+struct Chain {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    QVarLengthArray<qsizetype, 8> ops; // the || tokens
+};
+
+struct Range {
+    qsizetype b = 0;  // whole range, separators excluded
+    qsizetype e = 0;
+    qsizetype cb = 0; // core: the range without blanks at both ends
+    qsizetype ce = 0;
+};
+
+struct FromItem : Range {
+    QString name;            // alias, or table name without alias (normalised)
+    qsizetype aliasAt = -1;  // a subquery without an alias (PostgreSQL 15 requires one): where it goes
+};
+
+struct Conjunct : Range {
+    bool hasMarks = false;
+    int outerItem = -1; // FROM item that the (+) marks of this conjunct point at
+};
+
+class Translator
+{
+public:
+    explicit Translator(const QString &sql)
+        : m_src(sql)
+        , m_tok(SqlTokenizer::tokenize(m_src))
+        , m_match(SqlTokenizer::matchParentheses(m_tok))
+    {
+    }
+
+    Translation run();
+    QStringList allParameterNames() const;
+
+private:
+    // --- token helpers -------------------------------------------------------
+    QStringView text(qsizetype i) const { return QStringView(m_src).mid(m_tok[i].pos, m_tok[i].len); }
+    Tok::Kind kind(qsizetype i) const { return m_tok[i].kind; }
+    bool isTrivia(qsizetype i) const
+    {
+        const auto k = kind(i);
+        return k == Tok::Space || k == Tok::LineComment || k == Tok::BlockComment;
+    }
+    bool isWord(qsizetype i, QLatin1String w) const
+    {
+        return kind(i) == Tok::Word && text(i).compare(w, Qt::CaseInsensitive) == 0;
+    }
+    bool isName(qsizetype i) const { return kind(i) == Tok::Word || kind(i) == Tok::QuotedIdent; }
+    bool isOperator(qsizetype i, char16_t c) const
+    {
+        return kind(i) == Tok::Operator && m_tok[i].len == 1 && text(i)[0] == c;
+    }
+    bool isArithmetic(qsizetype i) const
+    {
+        return isOperator(i, u'+') || isOperator(i, u'-') || isOperator(i, u'*') || isOperator(i, u'/');
+    }
+    bool isKeyword(qsizetype i) const;
+    bool isLowerCaseWord(qsizetype i) const { return m_tok[i].len > 0 && text(i)[0].isLower(); }
+    qsizetype nextSig(qsizetype i, qsizetype e) const
+    {
+        while (i < e && isTrivia(i))
+            ++i;
+        return i;
+    }
+    qsizetype prevSig(qsizetype i, qsizetype b) const
+    {
+        --i;
+        while (i >= b && isTrivia(i))
+            --i;
+        return i;
+    }
+    // Next index at the same nesting level: past a whole parenthesised group.
+    qsizetype step(qsizetype i) const
+    {
+        if (kind(i) == Tok::LParen && m_match[i] > i)
+            return m_match[i] + 1;
+        return i + 1;
+    }
+    Range trimmed(qsizetype b, qsizetype e) const;
+    QString normalisedName(qsizetype i) const;
+    QString routinePart(qsizetype i, bool &needsQuotes) const;
+    QString lowerName(qsizetype i) const;
+    QString routineName(const QVarLengthArray<qsizetype, 4> &parts) const;
+    QVarLengthArray<qsizetype, 4> dottedParts(qsizetype i, qsizetype e) const;
+
+    // --- operands ------------------------------------------------------------
+    qsizetype primaryEnd(qsizetype i, qsizetype e) const;
+    qsizetype primaryStart(qsizetype i, qsizetype b) const;
+    qsizetype operandEnd(qsizetype s, qsizetype e, bool throughConcat) const;
+    qsizetype operandStart(qsizetype c, qsizetype b) const;
+    bool endsPrimary(qsizetype i) const;
+
+    // --- emission ------------------------------------------------------------
+    void startStatement(qsizetype b, qsizetype e);
+    void emitStatement(qsizetype b, qsizetype e, QString &out);
+    void emitSequence(qsizetype b, qsizetype e, QString &out);
+    void emitQuery(qsizetype b, qsizetype e, QString &out);
+    void emitQueryBlock(qsizetype b, qsizetype e, QString &out);
+    void emitRange(qsizetype b, qsizetype e, QString &out);
+    void emitVerbatim(qsizetype b, qsizetype e, QString &out) const;
+    void emitCore(const Range &r, QString &out);
+    void emitChain(const Chain &c, QString &out);
+    qsizetype emitToken(qsizetype i, qsizetype e, QString &out, qsizetype &pendingEscape);
+    qsizetype emitWord(qsizetype i, qsizetype e, QString &out, qsizetype &pendingEscape);
+    qsizetype emitDotted(qsizetype i, qsizetype e, QString &out);
+    qsizetype emitDecode(qsizetype word, qsizetype lp, QString &out);
+    void emitDecodeArgument(const Range &r, QString &out);
+    void emitQuotedIdent(qsizetype i, QString &out) const;
+    void emitBlockCall(qsizetype b, qsizetype e, QString &out);
+    void emitFromItem(const FromItem &item, QString &out);
+
+    QList<Range> splitTopLevel(qsizetype b, qsizetype e, Tok::Kind separator) const;
+    QList<Conjunct> splitConjuncts(qsizetype b, qsizetype e) const;
+    bool isClauseEnd(qsizetype i, qsizetype e) const;
+
+    QString m_src;
+    QList<SqlToken> m_tok;
+    QList<qsizetype> m_match;
+    QHash<QString, int> m_paramIndex;
+    QStringList m_paramNames;
+    int m_subqueryAliases = 0;
+    bool m_stripOuterJoin = false;
+};
+
+bool Translator::isKeyword(qsizetype i) const
+{
+    if (kind(i) != Tok::Word)
+        return false;
+    const QStringView t = text(i);
+    for (const QLatin1String &k : kKeywords) {
+        if (k.size() == t.size() && t.compare(k, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+Range Translator::trimmed(qsizetype b, qsizetype e) const
+{
+    Range r{b, e, b, e};
+    while (r.cb < r.ce && kind(r.cb) == Tok::Space)
+        ++r.cb;
+    while (r.ce > r.cb && kind(r.ce - 1) == Tok::Space)
+        --r.ce;
+    return r;
+}
+
+// Name as the server sees it, for comparing aliases: unquoted names fold to
+// upper case (Oracle's view), quoted ones are taken as written.
+QString Translator::normalisedName(qsizetype i) const
+{
+    const QStringView t = text(i);
+    if (kind(i) == Tok::QuotedIdent)
+        return t.mid(1, t.size() - 2).toString();
+    return t.toString().toUpper();
+}
+
+QString Translator::routinePart(qsizetype i, bool &needsQuotes) const
+{
+    const QStringView t = text(i);
+    if (kind(i) != Tok::QuotedIdent) {
+        needsQuotes = false;
+        return t.toString().toLower();
+    }
+    const QStringView inner = t.mid(1, t.size() - 2);
+    if (hasLowerCase(inner)) {
+        needsQuotes = true;
+        return inner.toString();
+    }
+    const QString lower = inner.toString().toLower();
+    needsQuotes = !isPlainIdentifier(lower);
+    return lower;
+}
+
+QString Translator::lowerName(qsizetype i) const
+{
+    bool quote = false;
+    const QString p = routinePart(i, quote);
+    return quote ? QLatin1Char('"') + p + QLatin1Char('"') : p;
+}
+
+QString Translator::routineName(const QVarLengthArray<qsizetype, 4> &parts) const
+{
+    if (parts.size() != 3) {
+        QString name;
+        for (qsizetype k = 0; k < parts.size(); ++k) {
+            if (k)
+                name += QLatin1Char('.');
+            name += lowerName(parts[k]);
+        }
+        return name;
+    }
+    bool q1 = false, q2 = false;
+    const QString pkg = routinePart(parts[1], q1);
+    const QString routine = routinePart(parts[2], q2);
+    QString combined = pkg + QLatin1String("__") + routine;
+    if (q1 || q2)
+        combined = QLatin1Char('"') + combined + QLatin1Char('"');
+    return lowerName(parts[0]) + QLatin1Char('.') + combined;
+}
+
+QVarLengthArray<qsizetype, 4> Translator::dottedParts(qsizetype i, qsizetype e) const
+{
+    QVarLengthArray<qsizetype, 4> parts;
+    parts.append(i);
+    qsizetype j = i + 1;
+    while (j + 1 < e && kind(j) == Tok::Dot && isName(j + 1)) {
+        parts.append(j + 1);
+        j += 2;
+    }
+    return parts;
+}
+
+// ----------------------------------------------------------------------------
+// Operands of ||, LIKE and arithmetic. Oracle's || binds like + and -, tighter
+// than comparisons, so an operand is a run of primaries joined by + - * /.
+
+bool Translator::endsPrimary(qsizetype i) const
+{
+    switch (kind(i)) {
+    case Tok::RParen:
+    case Tok::String:
+    case Tok::Number:
+    case Tok::Parameter:
+    case Tok::QuotedIdent:
+    case Tok::OuterJoin:
+        return true;
+    case Tok::Word:
+        return !isKeyword(i) || isWord(i, QLatin1String("END")) || isWord(i, QLatin1String("NULL"));
+    default:
+        return false;
+    }
+}
+
+qsizetype Translator::primaryEnd(qsizetype i, qsizetype e) const
+{
+    qsizetype end = -1;
+    switch (kind(i)) {
+    case Tok::LParen:
+        if (m_match[i] > i && m_match[i] < e)
+            end = m_match[i] + 1;
+        break;
+    case Tok::String:
+    case Tok::Number:
+    case Tok::Parameter:
+        end = i + 1;
+        break;
+    case Tok::Word:
+    case Tok::QuotedIdent:
+        if (isWord(i, QLatin1String("CASE"))) {
+            int depth = 0;
+            for (qsizetype j = i; j < e; j = step(j)) {
+                if (isWord(j, QLatin1String("CASE"))) {
+                    ++depth;
+                } else if (isWord(j, QLatin1String("END")) && --depth == 0) {
+                    end = j + 1;
+                    break;
+                }
+            }
+            break;
+        }
+        if (isWord(i, QLatin1String("NULL"))) {
+            end = i + 1;
+            break;
+        }
+        if (isKeyword(i))
+            break;
+        {
+            qsizetype j = i + 1;
+            while (j + 1 < e && kind(j) == Tok::Dot && isName(j + 1))
+                j += 2;
+            const qsizetype t = nextSig(j, e);
+            if (t < e && kind(t) == Tok::LParen && m_match[t] > t && m_match[t] < e)
+                j = m_match[t] + 1; // function call
+            end = j;
+        }
+        break;
+    default:
+        break;
+    }
+    if (end > 0) {
+        const qsizetype t = nextSig(end, e);
+        if (t < e && kind(t) == Tok::OuterJoin)
+            end = t + 1;
+    }
+    return end;
+}
+
+qsizetype Translator::operandEnd(qsizetype s, qsizetype e, bool throughConcat) const
+{
+    qsizetype lastEnd = s;
+    qsizetype i = s;
+    for (;;) {
+        i = nextSig(i, e);
+        while (i < e && (isOperator(i, u'+') || isOperator(i, u'-')))
+            i = nextSig(i + 1, e);
+        if (i >= e)
+            return lastEnd;
+        const qsizetype end = primaryEnd(i, e);
+        if (end < 0)
+            return lastEnd;
+        lastEnd = end;
+        const qsizetype t = nextSig(end, e);
+        if (t < e && (isArithmetic(t) || (throughConcat && kind(t) == Tok::Concat))) {
+            i = t + 1;
+            continue;
+        }
+        return lastEnd;
+    }
+}
+
+qsizetype Translator::primaryStart(qsizetype i, qsizetype b) const
+{
+    if (kind(i) == Tok::OuterJoin) {
+        i = prevSig(i, b);
+        if (i < b)
+            return -1;
+    }
+    auto dottedStart = [this, b](qsizetype st) {
+        while (st - 2 >= b && kind(st - 1) == Tok::Dot && isName(st - 2))
+            st -= 2;
+        return st;
+    };
+    switch (kind(i)) {
+    case Tok::RParen: {
+        const qsizetype lp = m_match[i];
+        if (lp < b)
+            return -1;
+        const qsizetype w = prevSig(lp, b);
+        if (w >= b && (kind(w) == Tok::QuotedIdent || (kind(w) == Tok::Word && !isKeyword(w))))
+            return dottedStart(w);
+        return lp;
+    }
+    case Tok::String:
+    case Tok::Number:
+    case Tok::Parameter:
+        return i;
+    case Tok::QuotedIdent:
+        return dottedStart(i);
+    case Tok::Word:
+        if (isWord(i, QLatin1String("END"))) {
+            int depth = 0;
+            for (qsizetype j = i; j >= b; --j) {
+                if (kind(j) == Tok::RParen && m_match[j] >= b) {
+                    j = m_match[j];
+                    continue;
+                }
+                if (isWord(j, QLatin1String("END")))
+                    ++depth;
+                else if (isWord(j, QLatin1String("CASE")) && --depth == 0)
+                    return j;
+            }
+            return -1;
+        }
+        if (isWord(i, QLatin1String("NULL")))
+            return i;
+        if (isKeyword(i))
+            return -1;
+        return dottedStart(i);
+    default:
+        return -1;
+    }
+}
+
+qsizetype Translator::operandStart(qsizetype c, qsizetype b) const
+{
+    qsizetype start = c;
+    qsizetype i = prevSig(c, b);
+    for (;;) {
+        if (i < b)
+            return start;
+        const qsizetype st = primaryStart(i, b);
+        if (st < 0)
+            return start;
+        start = st;
+        const qsizetype o = prevSig(st, b);
+        if (o >= b && isArithmetic(o)) {
+            const qsizetype p = prevSig(o, b);
+            if (p >= b && endsPrimary(p)) {
+                i = p;
+                continue;
+            }
+            if (isOperator(o, u'+') || isOperator(o, u'-'))
+                return o; // unary sign
+        }
+        return start;
+    }
+}
+
+// ----------------------------------------------------------------------------
+// Splitting
+
+QList<Range> Translator::splitTopLevel(qsizetype b, qsizetype e, Tok::Kind separator) const
+{
+    QList<Range> parts;
+    qsizetype start = b;
+    for (qsizetype i = b; i < e; i = step(i)) {
+        if (kind(i) == separator) {
+            parts.append(trimmed(start, i));
+            start = i + 1;
+        }
+    }
+    parts.append(trimmed(start, e));
+    return parts;
+}
+
+QList<Conjunct> Translator::splitConjuncts(qsizetype b, qsizetype e) const
+{
+    QList<Conjunct> conjuncts;
+    bool topLevelOr = false;
+    int caseDepth = 0;
+    for (qsizetype i = b; i < e; i = step(i)) {
+        if (isWord(i, QLatin1String("CASE")))
+            ++caseDepth;
+        else if (isWord(i, QLatin1String("END")))
+            --caseDepth;
+        else if (caseDepth == 0 && isWord(i, QLatin1String("OR")))
+            topLevelOr = true;
+    }
+    auto add = [&](qsizetype from, qsizetype to) {
+        Conjunct c;
+        static_cast<Range &>(c) = trimmed(from, to);
+        conjuncts.append(c);
+    };
+    if (topLevelOr) {
+        add(b, e);
+        return conjuncts;
+    }
+    bool betweenPending = false;
+    qsizetype start = b;
+    caseDepth = 0;
+    for (qsizetype i = b; i < e; i = step(i)) {
+        if (isWord(i, QLatin1String("CASE"))) {
+            ++caseDepth;
+        } else if (isWord(i, QLatin1String("END"))) {
+            --caseDepth;
+        } else if (caseDepth == 0 && isWord(i, QLatin1String("BETWEEN"))) {
+            betweenPending = true;
+        } else if (caseDepth == 0 && isWord(i, QLatin1String("AND"))) {
+            if (betweenPending) {
+                betweenPending = false;
+            } else {
+                add(start, i);
+                start = i + 1;
+            }
+        }
+    }
+    add(start, e);
+    return conjuncts;
+}
+
+bool Translator::isClauseEnd(qsizetype i, qsizetype e) const
+{
+    if (kind(i) != Tok::Word)
+        return false;
+    auto followedBy = [&](QLatin1String w) {
+        const qsizetype t = nextSig(i + 1, e);
+        return t < e && isWord(t, w);
+    };
+    if (isWord(i, QLatin1String("GROUP")) || isWord(i, QLatin1String("ORDER")) || isWord(i, QLatin1String("CONNECT")))
+        return followedBy(QLatin1String("BY"));
+    if (isWord(i, QLatin1String("START")))
+        return followedBy(QLatin1String("WITH"));
+    if (isWord(i, QLatin1String("FOR")))
+        return followedBy(QLatin1String("UPDATE"));
+    return isWord(i, QLatin1String("HAVING")) || isWord(i, QLatin1String("WINDOW")) || isWord(i, QLatin1String("LIMIT"))
+        || isWord(i, QLatin1String("OFFSET")) || isWord(i, QLatin1String("FETCH"))
+        || isWord(i, QLatin1String("RETURNING"));
+}
+
+// ----------------------------------------------------------------------------
+// Emission
+
+void Translator::emitVerbatim(qsizetype b, qsizetype e, QString &out) const
+{
+    if (b < e)
+        out += QStringView(m_src).mid(m_tok[b].pos, m_tok[e - 1].pos + m_tok[e - 1].len - m_tok[b].pos);
+}
+
+// A core emitted somewhere else than where it stood: a line comment at its end
+// would swallow what follows, so it gets its line break back.
+void Translator::emitCore(const Range &r, QString &out)
+{
+    emitRange(r.cb, r.ce, out);
+    if (r.ce > r.cb && kind(r.ce - 1) == Tok::LineComment)
+        out += QLatin1Char('\n');
+}
+
+void Translator::emitQuotedIdent(qsizetype i, QString &out) const
+{
+    const QStringView t = text(i);
+    if (hasLowerCase(t))
+        out += t;
+    else
+        out += t.toString().toLower();
+}
+
+void Translator::startStatement(qsizetype b, qsizetype e)
+{
+    m_paramIndex.clear();
+    m_paramNames.clear();
+    m_subqueryAliases = 0;
+    for (qsizetype i = b; i < e; ++i) {
+        if (kind(i) != Tok::Parameter)
+            continue;
+        const QString name = SqlTokenizer::parameterName(m_src, m_tok[i]);
+        if (!m_paramIndex.contains(name)) {
+            m_paramIndex.insert(name, int(m_paramNames.size()));
+            m_paramNames.append(name);
+        }
+    }
+}
+
+void Translator::emitStatement(qsizetype b, qsizetype e, QString &out)
+{
+    const qsizetype s = nextSig(b, e);
+    if (s >= e) {
+        emitRange(b, e, out);
+        return;
+    }
+    if (isWord(s, QLatin1String("SELECT")) || isWord(s, QLatin1String("WITH"))) {
+        emitQuery(b, e, out);
+        return;
+    }
+    if (isWord(s, QLatin1String("DELETE"))) {
+        const qsizetype t = nextSig(s + 1, e);
+        if (t < e && !isWord(t, QLatin1String("FROM"))) {
+            emitRange(b, s + 1, out);
+            out += isLowerCaseWord(s) ? QLatin1String(" from") : QLatin1String(" FROM");
+            emitRange(s + 1, e, out);
+            return;
+        }
+    }
+    if (isWord(s, QLatin1String("INSERT"))) {
+        for (qsizetype i = s + 1; i < e; i = step(i)) {
+            if (isWord(i, QLatin1String("SELECT")) || isWord(i, QLatin1String("WITH"))) {
+                emitRange(b, i, out);
+                emitQuery(i, e, out);
+                return;
+            }
+        }
+    }
+    emitRange(b, e, out);
+}
+
+void Translator::emitSequence(qsizetype b, qsizetype e, QString &out)
+{
+    const qsizetype s = nextSig(b, e);
+    if (s < e && (isWord(s, QLatin1String("SELECT")) || isWord(s, QLatin1String("WITH"))))
+        emitQuery(b, e, out);
+    else
+        emitRange(b, e, out);
+}
+
+void Translator::emitQuery(qsizetype b, qsizetype e, QString &out)
+{
+    const bool savedStrip = m_stripOuterJoin;
+    m_stripOuterJoin = false;
+    qsizetype blockStart = b;
+    for (qsizetype i = b; i < e; i = step(i)) {
+        const bool minus = isWord(i, QLatin1String("MINUS"));
+        if (minus || isWord(i, QLatin1String("UNION")) || isWord(i, QLatin1String("INTERSECT"))
+            || isWord(i, QLatin1String("EXCEPT"))) {
+            emitQueryBlock(blockStart, i, out);
+            if (minus)
+                out += isLowerCaseWord(i) ? QLatin1String("except") : QLatin1String("EXCEPT");
+            else
+                out += text(i);
+            blockStart = i + 1;
+        }
+    }
+    emitQueryBlock(blockStart, e, out);
+    m_stripOuterJoin = savedStrip;
+}
+
+void Translator::emitQueryBlock(qsizetype b, qsizetype e, QString &out)
+{
+    qsizetype from = -1;
+    {
+        qsizetype sel = -1;
+        for (qsizetype i = b; i < e; i = step(i)) {
+            if (isWord(i, QLatin1String("SELECT"))) {
+                sel = i;
+                break;
+            }
+        }
+        if (sel >= 0) {
+            for (qsizetype i = sel + 1; i < e; i = step(i)) {
+                if (isWord(i, QLatin1String("FROM"))) {
+                    from = i;
+                    break;
+                }
+            }
+        }
+    }
+    if (from < 0) {
+        emitRange(b, e, out);
+        return;
+    }
+    qsizetype fromEnd = e;
+    for (qsizetype i = from + 1; i < e; i = step(i)) {
+        if (isWord(i, QLatin1String("WHERE")) || isClauseEnd(i, e)) {
+            fromEnd = i;
+            break;
+        }
+    }
+    const qsizetype where = fromEnd < e && isWord(fromEnd, QLatin1String("WHERE")) ? fromEnd : -1;
+    qsizetype whereEnd = e;
+    if (where >= 0) {
+        for (qsizetype i = where + 1; i < e; i = step(i)) {
+            if (isClauseEnd(i, e)) {
+                whereEnd = i;
+                break;
+            }
+        }
+    }
+
+    // FROM items
+    QList<FromItem> items;
+    QHash<QString, int> byName;
+    for (const Range &r : splitTopLevel(from + 1, fromEnd, Tok::Comma)) {
+        FromItem item;
+        static_cast<Range &>(item) = r;
+        const qsizetype first = nextSig(r.cb, r.ce);
+        const qsizetype last = prevSig(r.ce, r.cb);
+        if (first < r.ce && last >= first) {
+            if (first != last && isName(last) && !isKeyword(last) && kind(last - 1) != Tok::Dot) {
+                item.name = normalisedName(last); // alias
+            } else if (isName(last)) {
+                item.name = normalisedName(last); // table name without alias
+            }
+            if (kind(first) == Tok::LParen && m_match[first] == last) {
+                const qsizetype inner = nextSig(first + 1, last);
+                if (inner < last && (isWord(inner, QLatin1String("SELECT")) || isWord(inner, QLatin1String("WITH"))))
+                    item.aliasAt = last + 1;
+            }
+        }
+        if (!item.name.isEmpty())
+            byName.insert(item.name, byName.contains(item.name) ? -1 : int(items.size()));
+        items.append(item);
+    }
+
+    // FROM DUAL: dropped together with the blanks before FROM
+    if (items.size() == 1) {
+        const FromItem &only = items.first();
+        const qsizetype first = nextSig(only.cb, only.ce);
+        const qsizetype second = first < only.ce ? nextSig(first + 1, only.ce) : only.ce;
+        const qsizetype third = second < only.ce ? nextSig(second + 1, only.ce) : only.ce;
+        const bool dual = first < only.ce && isWord(first, QLatin1String("DUAL")) && third >= only.ce
+            && (second >= only.ce || (kind(second) == Tok::Word && !isKeyword(second)));
+        if (dual) {
+            qsizetype selectEnd = from;
+            while (selectEnd > b && kind(selectEnd - 1) == Tok::Space)
+                --selectEnd;
+            emitRange(b, selectEnd, out);
+            emitRange(only.ce, fromEnd, out);
+            emitRange(fromEnd, e, out);
+            return;
+        }
+    }
+
+    // (+) marks in the WHERE conjuncts
+    QList<Conjunct> conjuncts;
+    bool anyOuter = false;
+    if (where >= 0) {
+        conjuncts = splitConjuncts(where + 1, whereEnd);
+        for (Conjunct &c : conjuncts) {
+            int target = -1;
+            bool consistent = true;
+            for (qsizetype i = c.cb; i < c.ce; i = step(i)) {
+                if (kind(i) != Tok::OuterJoin)
+                    continue;
+                c.hasMarks = true;
+                const qsizetype col = prevSig(i, c.cb);
+                int itemIndex = -1;
+                if (col - 2 >= c.cb && isName(col) && kind(col - 1) == Tok::Dot && isName(col - 2))
+                    itemIndex = byName.value(normalisedName(col - 2), -1);
+                if (itemIndex < 0 || (target >= 0 && target != itemIndex))
+                    consistent = false;
+                target = itemIndex;
+            }
+            if (c.hasMarks && consistent && target >= 0) {
+                c.outerItem = target;
+                anyOuter = true;
+            }
+        }
+    }
+
+    if (!anyOuter) {
+        emitRange(b, from + 1, out);
+        for (qsizetype k = 0; k < items.size(); ++k) {
+            const FromItem &item = items[k];
+            if (k)
+                out += QLatin1Char(',');
+            emitRange(item.b, item.cb, out);
+            emitFromItem(item, out);
+            emitRange(item.ce, item.e, out);
+        }
+        emitRange(fromEnd, e, out);
+        return;
+    }
+
+    // Outer joins: each outer-joined item becomes LEFT JOIN ... ON <its (+) conjuncts>,
+    // placed after the items its conditions refer to; the others are CROSS JOINed
+    // in their order, so that every ON may reference them.
+    const qsizetype n = items.size();
+    QList<QList<int>> conjunctsOf(n);
+    QList<QList<int>> depsOf(n);
+    for (int ci = 0; ci < conjuncts.size(); ++ci) {
+        const Conjunct &c = conjuncts[ci];
+        if (c.outerItem < 0)
+            continue;
+        conjunctsOf[c.outerItem].append(ci);
+        for (qsizetype i = c.cb; i + 1 < c.ce; ++i) {
+            if (isName(i) && kind(i + 1) == Tok::Dot && (i == c.cb || kind(i - 1) != Tok::Dot)) {
+                const int dep = byName.value(normalisedName(i), -1);
+                if (dep >= 0 && dep != c.outerItem && !depsOf[c.outerItem].contains(dep))
+                    depsOf[c.outerItem].append(dep);
+            }
+        }
+    }
+    QList<int> order;
+    QList<bool> placed(n, false);
+    QList<int> deferred;
+    auto canPlace = [&](int x) {
+        if (conjunctsOf[x].isEmpty())
+            return true;
+        if (order.isEmpty())
+            return false;
+        for (int d : depsOf[x]) {
+            if (!placed[d])
+                return false;
+        }
+        return true;
+    };
+    auto place = [&](int x) {
+        order.append(x);
+        placed[x] = true;
+    };
+    for (int x = 0; x < n; ++x) {
+        if (!canPlace(x)) {
+            deferred.append(x);
+            continue;
+        }
+        place(x);
+        for (int k = 0; k < deferred.size();) {
+            if (canPlace(deferred[k])) {
+                place(deferred.takeAt(k));
+                k = 0;
+            } else {
+                ++k;
+            }
+        }
+    }
+    for (int x : std::as_const(deferred))
+        place(x);
+    auto joined = [&](int x) { return !conjunctsOf[x].isEmpty() && order.indexOf(x) > 0; };
+
+    QList<int> kept;
+    for (int ci = 0; ci < conjuncts.size(); ++ci) {
+        if (conjuncts[ci].outerItem < 0 || !joined(conjuncts[ci].outerItem))
+            kept.append(ci);
+    }
+    const bool whereGone = kept.isEmpty();
+    const bool lower = isLowerCaseWord(from);
+
+    emitRange(b, from + 1, out);
+    for (qsizetype k = 0; k < n; ++k) {
+        const int x = order[k];
+        const FromItem &slot = items[k];
+        if (k == 0) {
+            emitRange(slot.b, slot.cb, out);
+        } else {
+            if (items[k - 1].ce == items[k - 1].e)
+                out += QLatin1Char(' ');
+            if (joined(x))
+                out += lower ? QLatin1String("left join") : QLatin1String("LEFT JOIN");
+            else
+                out += lower ? QLatin1String("cross join") : QLatin1String("CROSS JOIN");
+            if (slot.b == slot.cb)
+                out += QLatin1Char(' ');
+            else
+                emitRange(slot.b, slot.cb, out);
+        }
+        emitFromItem(items[x], out);
+        if (joined(x)) {
+            out += lower ? QLatin1String(" on ") : QLatin1String(" ON ");
+            bool firstCondition = true;
+            for (int ci : std::as_const(conjunctsOf[x])) {
+                if (!firstCondition)
+                    out += lower ? QLatin1String(" and ") : QLatin1String(" AND ");
+                firstCondition = false;
+                m_stripOuterJoin = true;
+                emitCore(conjuncts[ci], out);
+                m_stripOuterJoin = false;
+            }
+        }
+        if (!(k == n - 1 && whereGone))
+            emitRange(slot.ce, slot.e, out);
+    }
+    if (whereGone) {
+        emitRange(conjuncts.last().ce, whereEnd, out);
+    } else {
+        emitRange(where, conjuncts.first().cb, out);
+        for (qsizetype k = 0; k < kept.size(); ++k) {
+            const int ci = kept[k];
+            if (k > 0)
+                emitRange(conjuncts[ci - 1].ce, conjuncts[ci].cb, out);
+            const Conjunct &c = conjuncts[ci];
+            m_stripOuterJoin = c.outerItem >= 0; // joined to nothing: the condition filters
+            emitRange(c.cb, c.ce, out);
+            m_stripOuterJoin = false;
+        }
+        emitRange(conjuncts.last().ce, whereEnd, out);
+    }
+    emitRange(whereEnd, e, out);
+}
+
+void Translator::emitFromItem(const FromItem &item, QString &out)
+{
+    if (item.aliasAt < 0) {
+        emitRange(item.cb, item.ce, out);
+        return;
+    }
+    emitRange(item.cb, item.aliasAt, out);
+    out += QLatin1String(" AS sub_") + QString::number(++m_subqueryAliases);
+    emitRange(item.aliasAt, item.ce, out);
+}
+
+void Translator::emitRange(qsizetype b, qsizetype e, QString &out)
+{
+    // || chains at this level
+    QVarLengthArray<Chain, 4> chains;
+    {
+        qsizetype floor = b;
+        qsizetype i = b;
+        while (i < e) {
+            if (kind(i) != Tok::Concat) {
+                i = step(i);
+                continue;
+            }
+            Chain ch;
+            ch.start = std::min(operandStart(i, floor), i);
+            ch.ops.append(i);
+            qsizetype r = operandEnd(i + 1, e, false);
+            for (;;) {
+                const qsizetype t = nextSig(r, e);
+                if (t < e && kind(t) == Tok::Concat) {
+                    ch.ops.append(t);
+                    r = operandEnd(t + 1, e, false);
+                } else {
+                    break;
+                }
+            }
+            ch.end = std::max(r, ch.ops.last() + 1);
+            chains.append(ch);
+            floor = ch.end;
+            i = ch.end;
+        }
+    }
+
+    qsizetype nextChain = 0;
+    qsizetype pendingEscape = -1;
+    qsizetype i = b;
+    while (i < e) {
+        if (pendingEscape >= 0 && i >= pendingEscape) {
+            out += QLatin1String(" ESCAPE ''");
+            pendingEscape = -1;
+        }
+        while (nextChain < chains.size() && chains[nextChain].start < i)
+            ++nextChain;
+        if (nextChain < chains.size() && chains[nextChain].start == i) {
+            emitChain(chains[nextChain], out);
+            i = chains[nextChain].end;
+            ++nextChain;
+            continue;
+        }
+        i = emitToken(i, e, out, pendingEscape);
+    }
+    if (pendingEscape >= 0)
+        out += QLatin1String(" ESCAPE ''");
+}
+
+void Translator::emitChain(const Chain &c, QString &out)
+{
+    out += QLatin1String("NULLIF(CONCAT(");
+    qsizetype s = c.start;
+    for (const qsizetype op : c.ops) {
+        qsizetype coreEnd = op;
+        while (coreEnd > s && isTrivia(coreEnd - 1))
+            --coreEnd;
+        emitRange(s, coreEnd, out);
+        out += QLatin1Char(',');
+        // blanks before || go; a comment or a line break there stays
+        bool keep = false;
+        for (qsizetype j = coreEnd; j < op; ++j) {
+            if (kind(j) != Tok::Space || text(j).contains(u'\n'))
+                keep = true;
+        }
+        if (keep)
+            emitVerbatim(coreEnd, op, out);
+        s = op + 1;
+    }
+    emitRange(s, c.end, out);
+    out += QLatin1String("), '')");
+}
+
+qsizetype Translator::emitToken(qsizetype i, qsizetype e, QString &out, qsizetype &pendingEscape)
+{
+    switch (kind(i)) {
+    case Tok::Space:
+        if (m_stripOuterJoin && i + 1 < e && kind(i + 1) == Tok::OuterJoin)
+            return i + 1;
+        out += text(i);
+        return i + 1;
+    case Tok::OuterJoin:
+        if (!m_stripOuterJoin)
+            out += text(i);
+        return i + 1;
+    case Tok::Parameter: {
+        const int index = m_paramIndex.value(SqlTokenizer::parameterName(m_src, m_tok[i]), -1);
+        if (index < 0)
+            out += text(i);
+        else
+            out += QLatin1Char('$') + QString::number(index + 1);
+        return i + 1;
+    }
+    case Tok::QuotedIdent:
+        if (i + 2 < e && kind(i + 1) == Tok::Dot && isName(i + 2))
+            return emitDotted(i, e, out);
+        emitQuotedIdent(i, out);
+        return i + 1;
+    case Tok::LParen: {
+        const qsizetype m = m_match[i];
+        if (m <= i || m >= e) {
+            out += text(i);
+            return i + 1;
+        }
+        out += QLatin1Char('(');
+        emitSequence(i + 1, m, out);
+        out += QLatin1Char(')');
+        return m + 1;
+    }
+    case Tok::Word:
+        return emitWord(i, e, out, pendingEscape);
+    default:
+        out += text(i);
+        return i + 1;
+    }
+}
+
+qsizetype Translator::emitWord(qsizetype i, qsizetype e, QString &out, qsizetype &pendingEscape)
+{
+    if (i + 2 < e && kind(i + 1) == Tok::Dot && isName(i + 2))
+        return emitDotted(i, e, out);
+    const qsizetype next = nextSig(i + 1, e);
+    const bool call = next < e && kind(next) == Tok::LParen && m_match[next] > next && m_match[next] < e;
+    if (call && isWord(i, QLatin1String("NVL"))) {
+        out += QLatin1String("COALESCE");
+        return i + 1;
+    }
+    if (call && isWord(i, QLatin1String("DECODE")))
+        return emitDecode(i, next, out);
+    if (call && isWord(i, QLatin1String("TABLE"))) {
+        // TABLE(f(...)) alias -> f(...) alias
+        emitSequence(next + 1, m_match[next], out);
+        return m_match[next] + 1;
+    }
+    if (!call && isWord(i, QLatin1String("SYSDATE"))) {
+        out += kSysdate;
+        return i + 1;
+    }
+    out += text(i);
+    if (isWord(i, QLatin1String("LIKE"))) {
+        const qsizetype end = operandEnd(i + 1, e, true);
+        const qsizetype t = nextSig(end, e);
+        if (!(t < e && isWord(t, QLatin1String("ESCAPE"))))
+            pendingEscape = end;
+    }
+    return i + 1;
+}
+
+qsizetype Translator::emitDotted(qsizetype i, qsizetype e, QString &out)
+{
+    const auto parts = dottedParts(i, e);
+    const qsizetype after = parts.last() + 1;
+    const qsizetype n = parts.size();
+    const qsizetype last = parts.last();
+    if (n >= 2 && (isWord(last, QLatin1String("NEXTVAL")) || isWord(last, QLatin1String("CURRVAL")))) {
+        QString sequence;
+        for (qsizetype k = 0; k + 1 < n; ++k) {
+            if (k)
+                sequence += QLatin1Char('.');
+            sequence += lowerName(parts[k]);
+        }
+        out += isWord(last, QLatin1String("NEXTVAL")) ? QLatin1String("nextval('") : QLatin1String("currval('");
+        out += sequence;
+        out += QLatin1String("')");
+        return after;
+    }
+    const qsizetype next = nextSig(after, e);
+    const bool call = next < e && kind(next) == Tok::LParen;
+    if (n == 3) {
+        // SCHEMA.PACKAGE.ROUTINE -> schema.package__routine(...)
+        out += routineName(parts);
+        if (!call)
+            out += QLatin1String("()");
+        return after;
+    }
+    for (qsizetype k = 0; k < n; ++k) {
+        if (k)
+            out += QLatin1Char('.');
+        if (kind(parts[k]) == Tok::QuotedIdent)
+            emitQuotedIdent(parts[k], out);
+        else
+            out += text(parts[k]);
+    }
+    return after;
+}
+
+// DECODE(x, a1, r1, ..., [default]) -> CASE WHEN x IS NOT DISTINCT FROM a1 THEN r1 ... [ELSE default] END
+qsizetype Translator::emitDecode(qsizetype word, qsizetype lp, QString &out)
+{
+    const qsizetype rp = m_match[lp];
+    const QList<Range> args = splitTopLevel(lp + 1, rp, Tok::Comma);
+    if (args.size() < 3) {
+        out += text(word);
+        return word + 1;
+    }
+    QString subject;
+    emitCore(args[0], subject);
+    out += QLatin1String("CASE");
+    qsizetype k = 1;
+    for (; k + 1 < args.size(); k += 2) {
+        out += QLatin1String(" WHEN ");
+        out += subject;
+        out += QLatin1String(" IS NOT DISTINCT FROM");
+        emitDecodeArgument(args[k], out);
+        out += QLatin1String(" THEN");
+        emitDecodeArgument(args[k + 1], out);
+    }
+    if (k < args.size()) {
+        out += QLatin1String(" ELSE");
+        emitDecodeArgument(args[k], out);
+    }
+    out += QLatin1String(" END");
+    return rp + 1;
+}
+
+void Translator::emitDecodeArgument(const Range &r, QString &out)
+{
+    if (r.b == r.cb)
+        out += QLatin1Char(' ');
+    else
+        emitVerbatim(r.b, r.cb, out);
+    emitCore(r, out);
+    emitVerbatim(r.ce, r.e, out);
+}
+
+// A routine call standing as a statement of a block: SELECT routine(args)
+void Translator::emitBlockCall(qsizetype b, qsizetype e, QString &out)
+{
+    const auto parts = dottedParts(b, e);
+    const qsizetype after = parts.last() + 1;
+    out += QLatin1String("SELECT ");
+    out += routineName(parts);
+    const qsizetype next = nextSig(after, e);
+    if (!(next < e && kind(next) == Tok::LParen))
+        out += QLatin1String("()");
+    emitRange(after, e, out);
+}
+
+Translation Translator::run()
+{
+    Translation result;
+    const qsizetype n = m_tok.size();
+    const qsizetype s = nextSig(0, n);
+    bool block = false;
+    if (s < n && isWord(s, QLatin1String("BEGIN"))) {
+        const qsizetype t = nextSig(s + 1, n);
+        block = t < n && kind(t) != Tok::Semicolon && !isWord(t, QLatin1String("TRANSACTION"))
+            && !isWord(t, QLatin1String("WORK"));
+    }
+    if (!block) {
+        TranslatedStatement st;
+        startStatement(0, n);
+        st.sql.reserve(m_src.size() + m_src.size() / 4);
+        emitStatement(0, n, st.sql);
+        st.paramNames = m_paramNames;
+        result.statements.append(st);
+        return result;
+    }
+
+    result.isBlock = true;
+    bool ended = false;
+    qsizetype start = s + 1;
+    auto piece = [&](qsizetype b, qsizetype e) {
+        qsizetype cb = nextSig(b, e);
+        qsizetype ce = e;
+        while (ce > cb && isTrivia(ce - 1))
+            --ce;
+        if (ended || cb >= ce)
+            return;
+        if (isWord(cb, QLatin1String("END"))) {
+            ended = true;
+            return;
+        }
+        if (isWord(cb, QLatin1String("NULL")) && nextSig(cb + 1, ce) >= ce)
+            return;
+        TranslatedStatement st;
+        startStatement(cb, ce);
+        if (isWord(cb, QLatin1String("SELECT")) || isWord(cb, QLatin1String("WITH")) || isWord(cb, QLatin1String("INSERT"))
+            || isWord(cb, QLatin1String("UPDATE")) || isWord(cb, QLatin1String("DELETE"))
+            || isWord(cb, QLatin1String("MERGE"))) {
+            emitStatement(cb, ce, st.sql);
+        } else if (isName(cb) && !isKeyword(cb)) {
+            emitBlockCall(cb, ce, st.sql);
+        } else {
+            emitRange(cb, ce, st.sql);
+        }
+        st.paramNames = m_paramNames;
+        result.statements.append(st);
+    };
+    for (qsizetype i = start; i < n; i = step(i)) {
+        if (kind(i) == Tok::Semicolon) {
+            piece(start, i);
+            start = i + 1;
+        }
+    }
+    piece(start, n);
+    return result;
+}
+
+QStringList Translator::allParameterNames() const
+{
+    QStringList names;
+    QHash<QString, bool> seen;
+    for (const SqlToken &t : m_tok) {
+        if (t.kind != Tok::Parameter)
+            continue;
+        const QString name = SqlTokenizer::parameterName(m_src, t);
+        if (!seen.contains(name)) {
+            seen.insert(name, true);
+            names.append(name);
+        }
+    }
+    return names;
+}
+
+// Most recently used translations; the texts of the module are few and fixed,
+// so the cache keeps all of them in practice.
+class TranslationCache
+{
+public:
+    static constexpr qsizetype Capacity = 512;
+
+    Translation get(const QString &sql)
+    {
+        const auto it = m_index.constFind(sql);
+        if (it != m_index.constEnd()) {
+            m_entries.splice(m_entries.begin(), m_entries, it.value());
+            return m_entries.front().second;
+        }
+        Translation t = OracleDialect::translate(sql);
+        m_entries.emplace_front(sql, t);
+        m_index.insert(sql, m_entries.begin());
+        if (m_entries.size() > size_t(Capacity)) {
+            m_index.remove(m_entries.back().first);
+            m_entries.pop_back();
+        }
+        return t;
+    }
+
+private:
+    using Entries = std::list<std::pair<QString, Translation>>;
+    Entries m_entries;
+    QHash<QString, Entries::iterator> m_index;
+};
+
+} // namespace
+
+Translation OracleDialect::translate(const QString &oracleSql)
+{
+    return Translator(oracleSql).run();
+}
+
+Translation OracleDialect::translateCached(const QString &oracleSql)
+{
+    static TranslationCache cache;
+    return cache.get(oracleSql);
+}
+
+QStringList OracleDialect::parameterNames(const QString &oracleSql)
+{
+    return Translator(oracleSql).allParameterNames();
+}
+
+} // namespace data
