@@ -1,0 +1,343 @@
+-- korva_pcp: access rules of the transfer-order tables and the package that
+-- releases, undoes and cancels an order.
+--
+-- The user is session_user (the login of the connection); superusers are not
+-- restricted. Refusals raise an error with a Portuguese message:
+-- ERRCODE 42501 for a missing permission, P0001 for a refused operation.
+
+CREATE OR REPLACE FUNCTION korva_pcp.descricao_situacao(p_situacao varchar)
+RETURNS varchar
+LANGUAGE sql IMMUTABLE
+AS $$
+    SELECT CASE p_situacao
+             WHEN 'P' THEN 'Pendente'
+             WHEN 'L' THEN 'Liberado Expedição'
+             WHEN 'E' THEN 'Expedido'
+             WHEN 'T' THEN 'Em Trânsito'
+             WHEN 'F' THEN 'Fechado'
+             WHEN 'C' THEN 'Cancelado'
+             WHEN 'R' THEN 'Recepcionado'
+             ELSE p_situacao
+           END
+$$;
+
+-- Refuses unless the user may do the operation (INSERT, UPDATE or DELETE) on
+-- transfer orders of the company: the user's flag for the operation must not
+-- be 1, and korva.permissao_empresa must answer 1 for the company (a NULL
+-- company is not checked).
+CREATE OR REPLACE FUNCTION korva_pcp.verifica_acesso(p_operacao text, p_codigo_empresa numeric)
+RETURNS void
+LANGUAGE plpgsql STABLE
+SET search_path = pg_catalog
+AS $$
+DECLARE
+    v_flag numeric;
+BEGIN
+    IF korva.usuario_superusuario() THEN
+        RETURN;
+    END IF;
+    v_flag := CASE p_operacao
+                WHEN 'INSERT' THEN korva.pkg_korva__get_no_insert()
+                WHEN 'UPDATE' THEN korva.pkg_korva__get_no_update()
+                WHEN 'DELETE' THEN korva.pkg_korva__get_no_delete()
+              END;
+    IF v_flag = 1 THEN
+        RAISE EXCEPTION 'O usuário % não tem permissão para % Ordens de Transferência.',
+              upper(session_user),
+              CASE p_operacao WHEN 'INSERT' THEN 'incluir'
+                              WHEN 'UPDATE' THEN 'alterar'
+                              ELSE 'excluir' END
+              USING ERRCODE = '42501';
+    END IF;
+    IF p_codigo_empresa IS NOT NULL AND korva.permissao_empresa(p_codigo_empresa) <> 1 THEN
+        RAISE EXCEPTION 'O usuário % não tem permissão para trabalhar com a empresa %.',
+              upper(session_user), p_codigo_empresa
+              USING ERRCODE = '42501';
+    END IF;
+END
+$$;
+
+-- Header: the flag of the operation and the origin company (before and after
+-- an update).
+CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_acesso()
+RETURNS trigger
+LANGUAGE plpgsql
+SET search_path = pg_catalog
+AS $$
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        PERFORM korva_pcp.verifica_acesso(TG_OP, NEW.codigo_empresa);
+        RETURN NEW;
+    ELSIF TG_OP = 'UPDATE' THEN
+        PERFORM korva_pcp.verifica_acesso(TG_OP, OLD.codigo_empresa);
+        IF NEW.codigo_empresa IS DISTINCT FROM OLD.codigo_empresa THEN
+            PERFORM korva_pcp.verifica_acesso(TG_OP, NEW.codigo_empresa);
+        END IF;
+        RETURN NEW;
+    ELSE
+        PERFORM korva_pcp.verifica_acesso(TG_OP, OLD.codigo_empresa);
+        RETURN OLD;
+    END IF;
+END
+$$;
+
+-- Items: the flag of the operation and the origin company of the order.
+CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_item_acesso()
+RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER
+SET search_path = pg_catalog
+AS $$
+DECLARE
+    v_empresa integer;
+BEGIN
+    IF TG_OP IN ('UPDATE', 'DELETE') THEN
+        SELECT ot.codigo_empresa INTO v_empresa
+          FROM korva_pcp.ordem_transferencia ot
+         WHERE ot.id_ordem_transferencia = OLD.id_ordem_transferencia;
+        PERFORM korva_pcp.verifica_acesso(TG_OP, v_empresa);
+    END IF;
+    IF TG_OP IN ('INSERT', 'UPDATE') THEN
+        IF TG_OP = 'INSERT' OR NEW.id_ordem_transferencia IS DISTINCT FROM OLD.id_ordem_transferencia THEN
+            SELECT ot.codigo_empresa INTO v_empresa
+              FROM korva_pcp.ordem_transferencia ot
+             WHERE ot.id_ordem_transferencia = NEW.id_ordem_transferencia;
+            PERFORM korva_pcp.verifica_acesso(TG_OP, v_empresa);
+        END IF;
+        RETURN NEW;
+    END IF;
+    RETURN OLD;
+END
+$$;
+
+CREATE OR REPLACE TRIGGER tg_ordem_transferencia_acesso
+    BEFORE INSERT OR UPDATE OR DELETE ON korva_pcp.ordem_transferencia
+    FOR EACH ROW EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_acesso();
+
+CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_acesso
+    BEFORE INSERT OR UPDATE OR DELETE ON korva_pcp.ordem_transferencia_item
+    FOR EACH ROW EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_acesso();
+
+-- Locks the order row and checks update permission; refuses a missing order.
+CREATE OR REPLACE FUNCTION korva_pcp.ordem_transferencia_bloqueia(p_id_ordem_transferencia numeric)
+RETURNS korva_pcp.ordem_transferencia
+LANGUAGE plpgsql VOLATILE
+SET search_path = pg_catalog
+AS $$
+DECLARE
+    v_ot korva_pcp.ordem_transferencia;
+BEGIN
+    SELECT * INTO v_ot
+      FROM korva_pcp.ordem_transferencia ot
+     WHERE ot.id_ordem_transferencia = p_id_ordem_transferencia
+       FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Ordem de Transferência % não encontrada.', p_id_ordem_transferencia
+              USING ERRCODE = 'P0001';
+    END IF;
+    PERFORM korva_pcp.verifica_acesso('UPDATE', v_ot.codigo_empresa);
+    RETURN v_ot;
+END
+$$;
+
+-- Release to shipping. Only a pending order (P) with at least one item and a
+-- destination. Creates the sales order (korva_ven.pedido) for the customer
+-- whose cgc equals the destination company's, with the price table, payment
+-- condition, collection kind, category and agent of the origin's transfer
+-- parameters, and one sales-order item per order item (linked through
+-- ordem_transferencia_item.sequencial_item_pedido); then the order gets the
+-- sales order's number, situation L, the release date and who released it
+-- (user and terminal).
+CREATE OR REPLACE FUNCTION korva_pcp.pkg_ordem_transferencia__liberar_ordem_transferencia(
+    p_id_ordem_transferencia numeric,
+    p_nome_terminal          varchar)
+RETURNS void
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = pg_catalog
+AS $$
+DECLARE
+    v_ot       korva_pcp.ordem_transferencia;
+    v_par      korva_pcp.parametros_transferencia;
+    v_cliente  integer;
+    v_pedido   integer;
+    v_item     integer;
+    v_agora    timestamp(0) := CAST(statement_timestamp() AS timestamp(0));
+    v_usuario  varchar(100);
+    r          record;
+BEGIN
+    v_ot := korva_pcp.ordem_transferencia_bloqueia(p_id_ordem_transferencia);
+
+    IF v_ot.situacao <> 'P' THEN
+        RAISE EXCEPTION 'A Ordem de Transferência % não pode ser liberada: somente uma Ordem de Transferência Pendente pode ser liberada. Situação atual: %.',
+              v_ot.id_ordem_transferencia, korva_pcp.descricao_situacao(v_ot.situacao)
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM korva_pcp.ordem_transferencia_item it
+                    WHERE it.id_ordem_transferencia = v_ot.id_ordem_transferencia) THEN
+        RAISE EXCEPTION 'A Ordem de Transferência % não possui itens. Inclua ao menos um item antes de liberar.',
+              v_ot.id_ordem_transferencia
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF v_ot.codigo_empresa_destino IS NULL THEN
+        RAISE EXCEPTION 'A Ordem de Transferência % não possui empresa destino.',
+              v_ot.id_ordem_transferencia
+              USING ERRCODE = 'P0001';
+    END IF;
+
+    -- On-line accounting of the origin company.
+    IF EXISTS (SELECT 1 FROM korva_fis.inconsistencia_contabil_ot i
+                WHERE i.id_ordem_transferencia = v_ot.id_ordem_transferencia) THEN
+        RAISE EXCEPTION 'CTB_ONLINE: Inconsistências na contabilização on-line da Ordem de Transferência %.',
+              v_ot.id_ordem_transferencia
+              USING ERRCODE = 'P0001';
+    END IF;
+
+    SELECT * INTO v_par
+      FROM korva_pcp.parametros_transferencia p
+     WHERE p.codigo_empresa = v_ot.codigo_empresa;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Não existem Parâmetros de Transferência cadastrados para a empresa %.',
+              v_ot.codigo_empresa
+              USING ERRCODE = 'P0001';
+    END IF;
+
+    SELECT c.codigo_cliente INTO v_cliente
+      FROM korva_fin.cliente c
+      JOIN korva_fis.empresa e ON e.cgc = c.cgc
+     WHERE e.codigo_empresa = v_ot.codigo_empresa_destino
+     ORDER BY c.codigo_cliente
+     LIMIT 1;
+    IF v_cliente IS NULL THEN
+        RAISE EXCEPTION 'Não existe cliente cadastrado com o CGC da empresa destino %.',
+              v_ot.codigo_empresa_destino
+              USING ERRCODE = 'P0001';
+    END IF;
+
+    v_usuario := left(upper(session_user)
+                      || COALESCE(' / ' || NULLIF(btrim(p_nome_terminal), ''), ''), 100);
+    v_pedido := nextval('korva_ven.sq_pedido');
+
+    INSERT INTO korva_ven.pedido
+           (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante,
+            sequencial_tabela_preco, sequencial_condicao_pagamento, id_especie_cobranca,
+            sequencial_categoria_pedido, id_ordem_transferencia, data_pedido, data_entrega,
+            situacao, usuario, valor_total)
+    VALUES (v_pedido, v_ot.codigo_empresa, v_cliente, v_par.codigo_representante_ot,
+            v_par.sequencial_tabela_preco_ot, v_par.sequencial_condicao_pagto_ot,
+            v_par.id_especie_cobranca_ot, v_par.sequencial_categoria_pedido_ot,
+            v_ot.id_ordem_transferencia, v_agora, v_ot.previsao_chegada,
+            'A', v_usuario,
+            (SELECT round(COALESCE(sum(COALESCE(it.quantidade, 0) * COALESCE(it.valor_unitario, 0)), 0), 2)
+               FROM korva_pcp.ordem_transferencia_item it
+              WHERE it.id_ordem_transferencia = v_ot.id_ordem_transferencia));
+
+    FOR r IN SELECT it.*
+               FROM korva_pcp.ordem_transferencia_item it
+              WHERE it.id_ordem_transferencia = v_ot.id_ordem_transferencia
+              ORDER BY it.id_ordem_transferencia_item
+    LOOP
+        v_item := nextval('korva_ven.sq_pedido_item');
+        INSERT INTO korva_ven.pedido_item
+               (sequencial_item_pedido, sequencial_pedido, sequencial_produto,
+                tipo_unidade, quantidade, valor_unitario)
+        VALUES (v_item, v_pedido, r.sequencial_produto, r.tipo_unidade, r.quantidade, r.valor_unitario);
+        UPDATE korva_pcp.ordem_transferencia_item
+           SET sequencial_item_pedido = v_item
+         WHERE id_ordem_transferencia_item = r.id_ordem_transferencia_item;
+    END LOOP;
+
+    UPDATE korva_pcp.ordem_transferencia
+       SET situacao = 'L',
+           transf_sequencial_pedido = v_pedido,
+           data_liberacao_expedicao = v_agora,
+           usuario_liberacao_expedicao = v_usuario
+     WHERE id_ordem_transferencia = v_ot.id_ordem_transferencia;
+END
+$$;
+
+-- Undo of a release. Only an order released to shipping (L), or shipped (E)
+-- with operation A. Removes the sales order and its items, clears the item
+-- links and the order's sales order number, release date and releasing user,
+-- and sets the order back to pending (P). Shipping data stay as they are.
+CREATE OR REPLACE FUNCTION korva_pcp.pkg_ordem_transferencia__desfazer_ordem_transferencia(
+    p_id_ordem_transferencia numeric)
+RETURNS void
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = pg_catalog
+AS $$
+DECLARE
+    v_ot korva_pcp.ordem_transferencia;
+BEGIN
+    v_ot := korva_pcp.ordem_transferencia_bloqueia(p_id_ordem_transferencia);
+
+    IF NOT (v_ot.situacao = 'L' OR (v_ot.situacao = 'E' AND v_ot.operacao = 'A')) THEN
+        RAISE EXCEPTION 'A liberação da Ordem de Transferência % não pode ser desfeita: somente uma Ordem de Transferência Liberada para Expedição, ou Expedida com operação A, pode voltar a Pendente. Situação atual: %.',
+              v_ot.id_ordem_transferencia, korva_pcp.descricao_situacao(v_ot.situacao)
+              USING ERRCODE = 'P0001';
+    END IF;
+
+    UPDATE korva_pcp.ordem_transferencia_item
+       SET sequencial_item_pedido = NULL
+     WHERE id_ordem_transferencia = v_ot.id_ordem_transferencia
+       AND sequencial_item_pedido IS NOT NULL;
+
+    UPDATE korva_pcp.ordem_transferencia
+       SET situacao = 'P',
+           transf_sequencial_pedido = NULL,
+           data_liberacao_expedicao = NULL,
+           usuario_liberacao_expedicao = NULL
+     WHERE id_ordem_transferencia = v_ot.id_ordem_transferencia;
+
+    DELETE FROM korva_ven.pedido
+     WHERE sequencial_pedido = v_ot.transf_sequencial_pedido
+        OR (id_ordem_transferencia = v_ot.id_ordem_transferencia AND situacao = 'A');
+END
+$$;
+
+-- Cancellation. Refuses an order already cancelled (C) and an empty reason.
+-- Sets C, the cancellation date, the reason exactly as given and the user; a
+-- sales order of the order is marked cancelled too.
+CREATE OR REPLACE FUNCTION korva_pcp.pkg_ordem_transferencia__cancelar_ordem_transferencia(
+    p_id_ordem_transferencia numeric,
+    p_motivo_cancelamento    varchar)
+RETURNS void
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = pg_catalog
+AS $$
+DECLARE
+    v_ot korva_pcp.ordem_transferencia;
+BEGIN
+    v_ot := korva_pcp.ordem_transferencia_bloqueia(p_id_ordem_transferencia);
+
+    IF v_ot.situacao = 'C' THEN
+        RAISE EXCEPTION 'A Ordem de Transferência % já está cancelada.', v_ot.id_ordem_transferencia
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF p_motivo_cancelamento IS NULL OR btrim(p_motivo_cancelamento, E' \t\r\n') = '' THEN
+        RAISE EXCEPTION 'Informe o motivo do cancelamento da Ordem de Transferência %.', v_ot.id_ordem_transferencia
+              USING ERRCODE = 'P0001';
+    END IF;
+
+    UPDATE korva_ven.pedido
+       SET situacao = 'C'
+     WHERE sequencial_pedido = v_ot.transf_sequencial_pedido;
+
+    UPDATE korva_pcp.ordem_transferencia
+       SET situacao = 'C',
+           data_cancelamento = CAST(statement_timestamp() AS timestamp(0)),
+           motivo_cancelamento = p_motivo_cancelamento,
+           usuario_cancelamento = left(upper(session_user), 100)
+     WHERE id_ordem_transferencia = v_ot.id_ordem_transferencia;
+END
+$$;
+
+REVOKE EXECUTE ON FUNCTION
+    korva_pcp.pkg_ordem_transferencia__liberar_ordem_transferencia(numeric, varchar),
+    korva_pcp.pkg_ordem_transferencia__desfazer_ordem_transferencia(numeric),
+    korva_pcp.pkg_ordem_transferencia__cancelar_ordem_transferencia(numeric, varchar),
+    korva_pcp.ordem_transferencia_bloqueia(numeric)
+  FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION
+    korva_pcp.pkg_ordem_transferencia__liberar_ordem_transferencia(numeric, varchar),
+    korva_pcp.pkg_ordem_transferencia__desfazer_ordem_transferencia(numeric),
+    korva_pcp.pkg_ordem_transferencia__cancelar_ordem_transferencia(numeric, varchar)
+  TO korva_user;
