@@ -1,0 +1,42 @@
+#pragma once
+
+#include "FieldDataLink.h"
+
+#include <QColor>
+#include <QLabel>
+
+namespace widgets {
+
+class DataSource;
+
+// Read-only text of a field, formatted with the field's display format.
+class DBText : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit DBText(QWidget *parent = nullptr);
+
+    void setDataSource(DataSource *source);
+    DataSource *dataSource() const;
+    void setDataField(const QString &fieldName);
+    QString dataField() const;
+    data::Field *field() const;
+
+    void refresh();
+
+    void setBackgroundColor(const QColor &color);
+    QColor backgroundColor() const;
+
+signals:
+    void focusEntered();
+    void focusLeft();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    FieldDataLink m_link;
+};
+
+} // namespace widgets

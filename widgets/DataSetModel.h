@@ -1,0 +1,116 @@
+#pragma once
+
+#include "DataSetReader.h"
+
+#include <data/FieldType.h>
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QStringList>
+
+#include <vector>
+
+namespace data {
+class Query;
+}
+
+namespace widgets {
+
+class DataSource;
+
+// Table model over the rows of a data set. Columns are configured by field
+// name; with none configured, every field of the data set is a column titled
+// with its name. The model keeps a copy of the rows, read once per change of
+// the rows (open, close, insert, delete, post) and updated in place when a
+// field of the current row changes, so painting never moves the data set.
+//
+// DisplayRole: the value formatted with the column's display format, else
+// the field's. TextAlignmentRole: numbers right-aligned. RawValueRole: the
+// value itself. A check-box column shows 1 as ticked and 0 as clear.
+class DataSetModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Role {
+        RawValueRole = Qt::UserRole + 1,
+        FieldNameRole,      // the column's field name (header data too)
+        FieldTypeRole,      // int(data::FieldType) of the column's field
+    };
+
+    explicit DataSetModel(QObject *parent = nullptr);
+    ~DataSetModel() override;
+
+    void setDataSource(DataSource *source);
+    DataSource *dataSource() const { return m_source; }
+    data::Query *dataSet() const;
+
+    // Columns.
+    int addColumn(const QString &fieldName, const QString &title = {});
+    void clearColumns();
+    bool hasConfiguredColumns() const { return !m_columns.empty(); }
+    QString columnField(int column) const;
+    QString columnTitle(int column) const;
+    void setColumnTitle(int column, const QString &title);
+    QString columnDisplayFormat(int column) const; // own format; "" = the field's
+    void setColumnDisplayFormat(int column, const QString &format);
+    // The format in effect: the column's own, else the field's.
+    QString effectiveDisplayFormat(int column) const;
+    bool isCheckBoxColumn(int column) const;
+    void setCheckBoxColumn(int column, bool on);
+    // Type of the column's field (Unknown while closed or when absent).
+    data::FieldType columnType(int column) const;
+    int columnOfField(const QString &fieldName) const; // -1 when none
+
+    // Editing through the model writes to the data set (moving to the row
+    // first). Off by default.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
+
+    // Row values (any field of the data set, also those without a column).
+    int fieldIndex(const QString &fieldName) const; // -1 when absent
+    QVariant value(int row, int fieldIndex) const;
+    QVariant value(int row, const QString &fieldName) const;
+    QString displayText(int row, int column) const;
+    // The data set's current row as a model row (-1 when none).
+    int currentRow() const;
+
+    // Reads every row again.
+    void reload();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+signals:
+    // The rows were read again (after the model reset).
+    void reloaded();
+
+private:
+    struct Column
+    {
+        QString field;
+        QString title;
+        QString displayFormat;
+        bool checkBox = false;
+    };
+
+    void sourceDataChanged();
+    void sourceStateChanged();
+    void sourceFieldChanged(int field);
+    void readFieldNames();
+    int fieldOfColumn(int column) const;
+    bool writeValue(int row, int column, const QVariant &value);
+
+    QPointer<DataSource> m_source;
+    QList<QMetaObject::Connection> m_connections;
+    std::vector<Column> m_columns;
+    QStringList m_fieldNames;            // of the open data set
+    std::vector<DataSetReader::Row> m_rows;
+    bool m_stale = false;                // rows changed while the data set was in edit or insert
+    bool m_readOnly = true;
+};
+
+} // namespace widgets
