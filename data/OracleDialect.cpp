@@ -657,7 +657,7 @@ void Translator::emitQueryBlock(qsizetype b, qsizetype e, QString &out)
     }
     qsizetype fromEnd = e;
     for (qsizetype i = from + 1; i < e; i = step(i)) {
-        if (isWord(i, QLatin1String("WHERE")) || isClauseEnd(i, e)) {
+        if (isWord(i, QLatin1String("WHERE")) || isClauseEnd(i, e) || kind(i) == Tok::Semicolon) {
             fromEnd = i;
             break;
         }
@@ -666,7 +666,7 @@ void Translator::emitQueryBlock(qsizetype b, qsizetype e, QString &out)
     qsizetype whereEnd = e;
     if (where >= 0) {
         for (qsizetype i = where + 1; i < e; i = step(i)) {
-            if (isClauseEnd(i, e)) {
+            if (isClauseEnd(i, e) || kind(i) == Tok::Semicolon) {
                 whereEnd = i;
                 break;
             }
@@ -710,6 +710,8 @@ void Translator::emitQueryBlock(qsizetype b, qsizetype e, QString &out)
             qsizetype selectEnd = from;
             while (selectEnd > b && kind(selectEnd - 1) == Tok::Space)
                 --selectEnd;
+            if (selectEnd > b && kind(selectEnd - 1) == Tok::LineComment)
+                selectEnd = from; // the line break ends the comment
             emitRange(b, selectEnd, out);
             emitRange(only.ce, fromEnd, out);
             emitRange(fromEnd, e, out);

@@ -118,11 +118,12 @@ class Catalogue : public ::testing::TestWithParam<const catalogue::CatalogueEntr
 {
 };
 
+// As the demo user with every permission, the way the module logs in.
 TEST_P(Catalogue, RunsOnTheDemoDatabase)
 {
     const catalogue::CatalogueEntry &entry = *GetParam();
     testsupport::TestDatabase db;
-    const Outcome out = run(db.connection(), entry.sql, entry.params);
+    const Outcome out = run(db.connectAs(QStringLiteral("ot_admin")), entry.sql, entry.params);
     EXPECT_TRUE(out.ok) << out.message;
 }
 
