@@ -144,6 +144,7 @@ signals:
 
 private:
     friend class Field;
+    friend class Database;
 
     enum class RowStatus { Unmodified, Modified, Inserted, Deleted };
     struct Row
@@ -164,11 +165,13 @@ private:
     void loadResult(const Result &result);
     void startInsert(bool atEnd);
     void applyRow(const Row &row, UpdateSql *upd);
-    void runUpdate(const QStringList &lines, const Row &row);
+    void runUpdate(const QStringList &lines, const Row &row, const QString &kind);
+    void resetBlobFlags();
     void removeRowAt(int index);
     void rebuildView();
     int rowIndexOfId(quint64 id) const;
     int findByValues(const QStringList &names, const QVariantList &values, bool readValues) const;
+    int fieldIndexOf(const QString &name) const;
     int findRow(const Bookmark &bookmark) const;
     void setCurrent(int viewIndex);
     void setState(State state);
@@ -189,7 +192,8 @@ private:
     State m_state = Inactive;
     std::vector<std::unique_ptr<Field>> m_fieldPool; // every field ever made
     std::vector<Field *> m_fields;                   // the open query's fields, in order
-    QHash<QString, int> m_fieldIndex;                // name and upper-cased name -> index
+    QHash<QString, int> m_fieldIndex;                // name -> index
+    QHash<QString, int> m_fieldIndexUpper;           // upper-cased name -> index
     QHash<QString, QString> m_displayFormats;        // by upper-cased field name
 
     std::vector<Row> m_rows;    // every row in buffer order, deleted ones too
@@ -200,6 +204,11 @@ private:
     quint64 m_nextRowId = 1;
     mutable QHash<quint64, int> m_rowIndexById; // id -> index into m_view
     mutable bool m_idIndexDirty = true;
+    // rows by the values of some fields, for bookmarks across a reopen
+    quint64 m_generation = 1; // grows with every change of the buffer
+    mutable QHash<QString, int> m_valueIndex;
+    mutable QString m_valueIndexKey;
+    mutable quint64 m_valueIndexGeneration = 0;
 
     // the row in edit: its values before the edit started
     std::vector<QVariant> m_editBackup;
@@ -212,6 +221,7 @@ private:
     int m_disableCount = 0;
     bool m_pendingRows = false;
     bool m_pendingCurrent = false;
+    bool m_pendingState = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Query::LocateOptions)

@@ -1,0 +1,519 @@
+#include "Database.h"
+
+#include "DatabaseError.h"
+#include "Messages.h"
+#include "OracleDialect.h"
+#include "Query.h"
+#include "SqlTrace.h"
+#include "Values.h"
+
+#include <QElapsedTimer>
+#include <vector>
+
+namespace data {
+
+namespace {
+
+constexpr Oid TimestampOid = 1114;
+constexpr Oid ByteaOid = 17;
+
+QHash<QString, Database *> &registry()
+{
+    static QHash<QString, Database *> aliases;
+    return aliases;
+}
+
+quint64 nextInstance()
+{
+    static quint64 n = 0;
+    return ++n;
+}
+
+void quietNotices(void *, const char *)
+{
+}
+
+QString resultMessage(const PGresult *res, PGconn *conn)
+{
+    QString msg = res ? QString::fromUtf8(PQresultErrorMessage(res)) : QString();
+    if (msg.trimmed().isEmpty() && conn)
+        msg = QString::fromUtf8(PQerrorMessage(conn));
+    return msg.trimmed();
+}
+
+QString errorField(const PGresult *res, int code)
+{
+    return res ? QString::fromUtf8(PQresultErrorField(res, code)) : QString();
+}
+
+DatabaseError errorFrom(const PGresult *res, PGconn *conn)
+{
+    return DatabaseError(resultMessage(res, conn), errorField(res, PG_DIAG_SQLSTATE),
+                         errorField(res, PG_DIAG_MESSAGE_PRIMARY), errorField(res, PG_DIAG_MESSAGE_DETAIL),
+                         errorField(res, PG_DIAG_CONTEXT));
+}
+
+bool failed(const PGresult *res)
+{
+    if (!res)
+        return true;
+    const ExecStatusType st = PQresultStatus(res);
+    return st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY;
+}
+
+// One parameter as sent: text (type unknown) or typed timestamp, bytea binary.
+struct Bound
+{
+    bool isNull = true;
+    QByteArray data;
+    Oid type = 0;
+    int format = 0;
+};
+
+Bound bind(const QVariant &v)
+{
+    Bound b;
+    const int id = v.metaType().id();
+    if (id == QMetaType::QDateTime || id == QMetaType::QDate) {
+        b.type = TimestampOid;
+        const QDateTime dt = id == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+        if (dt.isValid()) {
+            b.isNull = false;
+            b.data = dt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+        }
+        return b;
+    }
+    if (Values::isNullValue(v))
+        return b;
+    switch (id) {
+    case QMetaType::QByteArray:
+        b.data = v.toByteArray();
+        if (!b.data.isEmpty()) {
+            b.isNull = false;
+            b.type = ByteaOid;
+            b.format = 1;
+        }
+        return b;
+    case QMetaType::Bool:
+        b.isNull = false;
+        b.data = v.toBool() ? "1" : "0";
+        return b;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        b.isNull = false;
+        b.data = Values::numberText(v.toDouble()).toLatin1();
+        return b;
+    default:
+        break;
+    }
+    if (Values::isNumeric(v)) {
+        b.isNull = false;
+        b.data = v.toString().toLatin1();
+        return b;
+    }
+    const QString text = v.toString();
+    if (!text.isEmpty()) { // Oracle's empty text is NULL
+        b.isNull = false;
+        b.data = text.toUtf8();
+    }
+    return b;
+}
+
+} // namespace
+
+Database::Database(QObject *parent)
+    : QObject(parent), m_instance(nextInstance())
+{
+}
+
+Database::~Database()
+{
+    for (const QPointer<Query> &q : std::as_const(m_dataSets)) {
+        if (q && q->m_ranOn == this)
+            q->m_ranOn = nullptr;
+    }
+    if (m_conn && m_owned)
+        PQfinish(m_conn);
+    m_conn = nullptr;
+    if (!m_alias.isEmpty()) {
+        auto &reg = registry();
+        const QString key = m_alias.toLower();
+        if (reg.value(key) == this)
+            reg.remove(key);
+    }
+}
+
+void Database::setAlias(const QString &alias)
+{
+    auto &reg = registry();
+    if (!m_alias.isEmpty() && reg.value(m_alias.toLower()) == this)
+        reg.remove(m_alias.toLower());
+    m_alias = alias;
+    if (!alias.isEmpty())
+        reg.insert(alias.toLower(), this);
+}
+
+Database *Database::byAlias(const QString &alias)
+{
+    return registry().value(alias.toLower(), nullptr);
+}
+
+void Database::setParams(const QStringList &lines)
+{
+    if (m_conn)
+        throw DatabaseError(Messages::paramsWhileConnected());
+    m_params = lines;
+}
+
+bool Database::hasParam(const QString &name) const
+{
+    for (const QString &line : m_params) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq >= 0 && QStringView(line).left(eq).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString Database::paramValue(const QString &name) const
+{
+    for (const QString &line : m_params) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq >= 0 && QStringView(line).left(eq).compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
+    }
+    return {};
+}
+
+void Database::setAfterConnect(std::function<void(Database &)> routine)
+{
+    m_afterConnect = std::move(routine);
+}
+
+void Database::attach(PGconn *handle)
+{
+    if (!handle || PQstatus(handle) != CONNECTION_OK)
+        throw DatabaseError(Messages::invalidHandle());
+    if (m_conn == handle && !m_owned)
+        return;
+    if (m_conn)
+        detach();
+    m_conn = handle;
+    m_owned = false;
+    if (m_preparedOn != handle || m_preparedPid != PQbackendPID(handle))
+        forgetStatements();
+}
+
+void Database::detach()
+{
+    if (!m_conn)
+        return;
+    if (m_owned) {
+        PQfinish(m_conn);
+        forgetStatements();
+        m_preparedOn = nullptr;
+    }
+    m_conn = nullptr;
+    m_owned = false;
+}
+
+void Database::open()
+{
+    if (m_conn)
+        return;
+    std::vector<QByteArray> keys;
+    std::vector<QByteArray> values;
+    const QString server = paramValue(QStringLiteral("SERVER NAME")).trimmed();
+    if (!server.isEmpty()) {
+        const bool conninfo = server.contains(QLatin1Char('=')) || server.startsWith(QLatin1String("postgresql://"))
+            || server.startsWith(QLatin1String("postgres://"));
+        keys.emplace_back(conninfo ? "dbname" : "service");
+        values.push_back(server.toUtf8());
+    }
+    const QString user = paramValue(QStringLiteral("USER NAME"));
+    if (!user.isEmpty()) {
+        keys.emplace_back("user");
+        values.push_back(user.toUtf8());
+    }
+    const QString password = paramValue(QStringLiteral("PASSWORD"));
+    if (!password.isEmpty()) {
+        keys.emplace_back("password");
+        values.push_back(password.toUtf8());
+    }
+    keys.emplace_back("client_encoding");
+    values.emplace_back("UTF8");
+
+    std::vector<const char *> k, v;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        k.push_back(keys[i].constData());
+        v.push_back(values[i].constData());
+    }
+    k.push_back(nullptr);
+    v.push_back(nullptr);
+
+    PGconn *conn = PQconnectdbParams(k.data(), v.data(), 1);
+    if (!conn)
+        throw DatabaseError(QStringLiteral("out of memory"));
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString msg = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        PQfinish(conn);
+        throw DatabaseError(msg);
+    }
+    PQsetNoticeProcessor(conn, quietNotices, nullptr);
+    m_conn = conn;
+    m_owned = true;
+    forgetStatements();
+    if (m_afterConnect) {
+        try {
+            m_afterConnect(*this);
+        } catch (...) {
+            detach();
+            throw;
+        }
+    }
+}
+
+void Database::close()
+{
+    closeDataSets();
+    detach();
+}
+
+void Database::closeDataSets()
+{
+    const QList<QPointer<Query>> sets = m_dataSets;
+    for (const QPointer<Query> &q : sets) {
+        if (q)
+            q->close();
+    }
+}
+
+QList<Query *> Database::dataSets() const
+{
+    QList<Query *> list;
+    for (const QPointer<Query> &q : m_dataSets) {
+        if (q)
+            list << q.data();
+    }
+    return list;
+}
+
+void Database::registerDataSet(Query *query)
+{
+    m_dataSets.removeAll(nullptr);
+    for (const QPointer<Query> &q : std::as_const(m_dataSets)) {
+        if (q == query)
+            return;
+    }
+    m_dataSets << query;
+}
+
+void Database::unregisterDataSet(Query *query)
+{
+    for (qsizetype i = m_dataSets.size() - 1; i >= 0; --i) {
+        if (m_dataSets.at(i) == query || m_dataSets.at(i).isNull())
+            m_dataSets.removeAt(i);
+    }
+}
+
+void Database::ensureConnected()
+{
+    if (!m_conn)
+        open();
+}
+
+void Database::forgetStatements()
+{
+    m_prepared.clear();
+    m_preparedOn = m_conn;
+    m_preparedPid = m_conn ? PQbackendPID(m_conn) : 0;
+}
+
+bool Database::inTransaction() const
+{
+    if (!m_conn)
+        return false;
+    const PGTransactionStatusType st = PQtransactionStatus(m_conn);
+    return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
+}
+
+void Database::startTransaction()
+{
+    ensureConnected();
+    if (inTransaction())
+        throw DatabaseError(Messages::transactionActive());
+    runControl(QStringLiteral("BEGIN"));
+}
+
+void Database::commit()
+{
+    if (!inTransaction())
+        return;
+    const Result r = runControl(QStringLiteral("COMMIT"));
+    if (r.commandStatus() == QLatin1String("ROLLBACK"))
+        throw DatabaseError(Messages::transactionRolledBack());
+}
+
+void Database::rollback()
+{
+    if (!inTransaction())
+        return;
+    runControl(QStringLiteral("ROLLBACK"));
+}
+
+QString Database::dateStyle() const
+{
+    if (!m_conn)
+        return QStringLiteral("ISO, MDY");
+    const char *style = PQparameterStatus(m_conn, "DateStyle");
+    return style ? QString::fromLatin1(style) : QStringLiteral("ISO, MDY");
+}
+
+Result Database::runControl(const QString &sql)
+{
+    const QByteArray text = sql.toUtf8();
+    QElapsedTimer timer;
+    timer.start();
+    PGresult *res = PQexec(m_conn, text.constData());
+    if (failed(res)) {
+        const DatabaseError error = errorFrom(res, m_conn);
+        if (res)
+            PQclear(res);
+        if (SqlTrace::enabled())
+            SqlTrace::statement(sql, {}, timer.nsecsElapsed() / 1000, 0, error.message());
+        throw error;
+    }
+    Result result(res, dateStyle());
+    if (SqlTrace::enabled())
+        SqlTrace::statement(sql, {}, timer.nsecsElapsed() / 1000, result.rowsAffected());
+    return result;
+}
+
+Result Database::runStatement(const QString &sql, const QStringList &paramNames, const Params &params)
+{
+    const int n = static_cast<int>(paramNames.size());
+    std::vector<Bound> bound(static_cast<size_t>(n));
+    std::vector<const char *> values(static_cast<size_t>(n));
+    std::vector<int> lengths(static_cast<size_t>(n));
+    std::vector<int> formats(static_cast<size_t>(n));
+    std::vector<Oid> types(static_cast<size_t>(n));
+    QString key = sql;
+    key += QChar(0x1F);
+    for (int i = 0; i < n; ++i) {
+        const Param *p = params.findByName(paramNames.at(i));
+        Bound &b = bound[static_cast<size_t>(i)];
+        b = bind(p ? p->value() : QVariant());
+        values[static_cast<size_t>(i)] = b.isNull ? nullptr : b.data.constData();
+        lengths[static_cast<size_t>(i)] = static_cast<int>(b.data.size());
+        formats[static_cast<size_t>(i)] = b.format;
+        types[static_cast<size_t>(i)] = b.type;
+        key += QString::number(b.type) + QLatin1Char(',');
+    }
+
+    if (m_preparedOn != m_conn || m_preparedPid != PQbackendPID(m_conn))
+        forgetStatements();
+
+    QElapsedTimer timer;
+    timer.start();
+    PGresult *res = nullptr;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QByteArray name = m_prepared.value(key);
+        if (name.isEmpty()) {
+            name = "ot" + QByteArray::number(m_instance) + '_' + QByteArray::number(++m_nextStatement);
+            const QByteArray text = sql.toUtf8();
+            PGresult *prep = PQprepare(m_conn, name.constData(), text.constData(), n, types.data());
+            if (failed(prep)) {
+                const DatabaseError error = errorFrom(prep, m_conn);
+                if (prep)
+                    PQclear(prep);
+                if (SqlTrace::enabled())
+                    SqlTrace::statement(sql, {}, timer.nsecsElapsed() / 1000, 0, error.message());
+                throw error;
+            }
+            PQclear(prep);
+            m_prepared.insert(key, name);
+        }
+        res = PQexecPrepared(m_conn, name.constData(), n, values.data(), lengths.data(), formats.data(), 0);
+        if (!failed(res))
+            break;
+        // A statement the session lost (or whose plan no longer fits a changed
+        // table) is prepared again once, unless a transaction is now aborted.
+        const QString state = errorField(res, PG_DIAG_SQLSTATE);
+        const bool retry = attempt == 0 && PQtransactionStatus(m_conn) != PQTRANS_INERROR
+            && (state == QLatin1String("26000") || state == QLatin1String("0A000"));
+        if (!retry)
+            break;
+        PQclear(res);
+        res = nullptr;
+        m_prepared.remove(key);
+    }
+
+    const qint64 micros = timer.nsecsElapsed() / 1000;
+    QStringList traced;
+    if (SqlTrace::enabled()) {
+        for (int i = 0; i < n; ++i) {
+            const Bound &b = bound[static_cast<size_t>(i)];
+            const QString value = b.format == 1 ? QStringLiteral("<%1 bytes>").arg(b.data.size())
+                                                : QString::fromUtf8(b.data);
+            traced << SqlTrace::paramText(QLatin1Char('$') + QString::number(i + 1) + QLatin1Char(' ')
+                                              + paramNames.at(i),
+                                          value, b.isNull);
+        }
+    }
+    if (failed(res)) {
+        const DatabaseError error = errorFrom(res, m_conn);
+        if (res)
+            PQclear(res);
+        if (SqlTrace::enabled())
+            SqlTrace::statement(sql, traced, micros, 0, error.message());
+        throw error;
+    }
+    Result result(res, dateStyle());
+    if (SqlTrace::enabled())
+        SqlTrace::statement(sql, traced, micros, result.rowsAffected());
+    return result;
+}
+
+Result Database::execute(const QString &oracleSql, const Params &params)
+{
+    ensureConnected();
+    const Translation t = OracleDialect::translateCached(oracleSql);
+    if (t.statements.isEmpty())
+        throw DatabaseError(Messages::emptyStatement());
+    if (!t.isBlock) {
+        Result last;
+        for (const TranslatedStatement &s : t.statements)
+            last = runStatement(s.sql, s.paramNames, params);
+        return last;
+    }
+
+    // An anonymous block: every statement or none.
+    const bool nested = inTransaction();
+    runControl(nested ? QStringLiteral("SAVEPOINT ot_block") : QStringLiteral("BEGIN"));
+    Result last;
+    try {
+        for (const TranslatedStatement &s : t.statements)
+            last = runStatement(s.sql, s.paramNames, params);
+    } catch (...) {
+        try {
+            if (nested) {
+                runControl(QStringLiteral("ROLLBACK TO SAVEPOINT ot_block"));
+                runControl(QStringLiteral("RELEASE SAVEPOINT ot_block"));
+            } else {
+                runControl(QStringLiteral("ROLLBACK"));
+            }
+        } catch (...) {
+        }
+        throw;
+    }
+    if (nested) {
+        runControl(QStringLiteral("RELEASE SAVEPOINT ot_block"));
+    } else {
+        const Result done = runControl(QStringLiteral("COMMIT"));
+        if (done.commandStatus() == QLatin1String("ROLLBACK"))
+            throw DatabaseError(Messages::transactionRolledBack());
+    }
+    return last;
+}
+
+} // namespace data

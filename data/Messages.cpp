@@ -1,0 +1,104 @@
+#include "Messages.h"
+
+#include <QCoreApplication>
+
+namespace data {
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("data::Messages", text);
+}
+} // namespace
+
+QString Messages::recordChangedByOthers()
+{
+    return tr("O registro foi alterado ou excluído por outro usuário. Nenhuma alteração foi gravada.");
+}
+
+QString Messages::unknownField(const QString &name)
+{
+    return tr("Campo '%1' não encontrado.").arg(name);
+}
+
+QString Messages::unknownParam(const QString &name)
+{
+    return tr("Parâmetro '%1' não encontrado.").arg(name);
+}
+
+QString Messages::unknownAlias(const QString &alias)
+{
+    return tr("Banco de dados '%1' não encontrado.").arg(alias);
+}
+
+QString Messages::noDatabase()
+{
+    return tr("A consulta não tem banco de dados.");
+}
+
+QString Messages::dataSetClosed()
+{
+    return tr("Operação não permitida com a consulta fechada.");
+}
+
+QString Messages::dataSetEmpty()
+{
+    return tr("Operação não permitida em uma consulta vazia.");
+}
+
+QString Messages::noResultRows()
+{
+    return tr("O comando não devolve registros.");
+}
+
+QString Messages::emptyStatement()
+{
+    return tr("Não há comando SQL para executar.");
+}
+
+QString Messages::paramsWhileConnected()
+{
+    return tr("Os parâmetros da conexão só podem ser trocados com a conexão fechada.");
+}
+
+QString Messages::transactionActive()
+{
+    return tr("Já existe uma transação ativa.");
+}
+
+QString Messages::transactionRolledBack()
+{
+    return tr("A transação falhou e foi desfeita. Nenhuma alteração foi gravada.");
+}
+
+QString Messages::noUpdateObject()
+{
+    return tr("A consulta não tem comandos de atualização.");
+}
+
+QString Messages::noUpdateStatement(const QString &kind)
+{
+    return tr("Não há comando de %1 para gravar a alteração.").arg(kind);
+}
+
+QString Messages::updateParamNoField(const QString &name)
+{
+    return tr("O parâmetro '%1' do comando de atualização não corresponde a nenhum campo.").arg(name);
+}
+
+QString Messages::invalidValue(const QString &value, const QString &typeName)
+{
+    return tr("'%1' não é um valor %2 válido.").arg(value, typeName);
+}
+
+QString Messages::invalidHandle()
+{
+    return tr("A conexão recebida não está aberta.");
+}
+
+QString Messages::locateArguments()
+{
+    return tr("O número de valores não corresponde ao número de campos da pesquisa.");
+}
+
+} // namespace data

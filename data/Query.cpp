@@ -1,0 +1,971 @@
+#include "Query.h"
+
+#include "Database.h"
+#include "DatabaseError.h"
+#include "Messages.h"
+#include "OracleDialect.h"
+#include "Result.h"
+#include "Values.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace data {
+
+namespace {
+
+quint64 nextQueryId()
+{
+    static quint64 n = 0;
+    return ++n;
+}
+
+// Text that is equal for equal values, for hashing rows by their values.
+void appendKey(QString &key, const QVariant &v)
+{
+    if (Values::isNullValue(v)) {
+        key += QStringLiteral("\x01N");
+    } else {
+        switch (v.metaType().id()) {
+        case QMetaType::QDateTime:
+            key += QLatin1Char('t') + QString::number(v.toDateTime().toMSecsSinceEpoch());
+            break;
+        case QMetaType::QByteArray:
+            key += QLatin1Char('b') + QString::fromLatin1(v.toByteArray().toBase64());
+            break;
+        case QMetaType::Bool:
+            key += v.toBool() ? QStringLiteral("n1") : QStringLiteral("n0");
+            break;
+        default:
+            if (Values::isNumeric(v))
+                key += QLatin1Char('n') + Values::numberText(v.toDouble());
+            else
+                key += QLatin1Char('s') + v.toString();
+        }
+    }
+    key += QChar(0x1F);
+}
+
+bool sameValue(const QVariant &a, const QVariant &b, bool caseInsensitive, bool partial)
+{
+    const bool an = Values::isNullValue(a), bn = Values::isNullValue(b);
+    if (an || bn)
+        return an && bn;
+    const int ta = a.metaType().id(), tb = b.metaType().id();
+    if ((Values::isNumeric(a) || ta == QMetaType::Bool) && (Values::isNumeric(b) || tb == QMetaType::Bool))
+        return a.toDouble() == b.toDouble();
+    if (ta == QMetaType::QDateTime && tb == QMetaType::QDateTime)
+        return a.toDateTime() == b.toDateTime();
+    if (ta == QMetaType::QByteArray && tb == QMetaType::QByteArray)
+        return a.toByteArray() == b.toByteArray();
+    const QString sa = a.toString(), sb = b.toString();
+    const Qt::CaseSensitivity cs = caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return partial ? sa.startsWith(sb, cs) : sa.compare(sb, cs) == 0;
+}
+
+QStringList splitNames(const QString &fields)
+{
+    QStringList names;
+    for (const QString &part : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = part.trimmed();
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+} // namespace
+
+Query::Query(QObject *parent)
+    : QObject(parent), m_id(nextQueryId())
+{
+}
+
+Query::~Query()
+{
+    if (m_ranOn)
+        m_ranOn->unregisterDataSet(this);
+}
+
+// --- database and text ------------------------------------------------------
+
+void Query::setDatabaseName(const QString &alias)
+{
+    m_databaseName = alias;
+    m_database = nullptr;
+}
+
+void Query::setDatabase(Database *database)
+{
+    m_database = database;
+    if (database)
+        m_databaseName = database->alias();
+}
+
+Database *Query::database() const
+{
+    if (m_database)
+        return m_database;
+    if (m_databaseName.isEmpty())
+        throw DatabaseError(Messages::noDatabase());
+    Database *db = Database::byAlias(m_databaseName);
+    if (!db)
+        throw DatabaseError(Messages::unknownAlias(m_databaseName));
+    return db;
+}
+
+void Query::setSql(const QStringList &lines)
+{
+    close();
+    m_sql = lines;
+    const Params previous = m_params;
+    Params fresh;
+    for (const QString &name : OracleDialect::parameterNames(sqlText())) {
+        const Param *old = previous.findByName(name);
+        fresh.add(name, old ? old->value() : QVariant());
+    }
+    m_params = fresh;
+}
+
+// --- open and close ---------------------------------------------------------
+
+void Query::open()
+{
+    if (m_state != Inactive)
+        return;
+    fire(beforeOpen);
+    Database *db = database();
+    const Result result = db->execute(sqlText(), m_params);
+    if (!result.hasRows())
+        throw DatabaseError(Messages::noResultRows());
+    loadResult(result);
+    if (m_ranOn != db) {
+        if (m_ranOn)
+            m_ranOn->unregisterDataSet(this);
+        m_ranOn = db;
+    }
+    db->registerDataSet(this);
+    m_current = m_view.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_view.empty();
+    m_editBackup.clear();
+    m_rowModified = false;
+    setState(Browse);
+    emit opened();
+    notifyRows();
+    notifyCurrent();
+    fire(afterOpen);
+    fire(afterScroll);
+}
+
+void Query::loadResult(const Result &result)
+{
+    const int cols = result.columnCount();
+    m_fields.clear();
+    m_fieldIndex.clear();
+    m_fieldIndexUpper.clear();
+    for (const auto &f : m_fieldPool) {
+        f->m_index = -1;
+        f->m_modified = false;
+    }
+    QSet<QString> used;
+    for (int c = 0; c < cols; ++c) {
+        QString name = result.columnName(c);
+        if (used.contains(name.toUpper())) {
+            int k = 1;
+            while (used.contains((name + QLatin1Char('_') + QString::number(k)).toUpper()))
+                ++k;
+            name += QLatin1Char('_') + QString::number(k);
+        }
+        const QString upper = name.toUpper();
+        used.insert(upper);
+        Field *field = nullptr;
+        for (const auto &f : m_fieldPool) {
+            if (f->m_index < 0 && f->m_name == name) {
+                field = f.get();
+                break;
+            }
+        }
+        if (!field) {
+            m_fieldPool.push_back(std::unique_ptr<Field>(new Field(this, name)));
+            field = m_fieldPool.back().get();
+        }
+        field->m_type = result.columnType(c);
+        field->m_typeOid = result.columnTypeOid(c);
+        field->m_size = result.columnSize(c);
+        field->m_index = c;
+        const auto format = m_displayFormats.constFind(upper);
+        if (format != m_displayFormats.constEnd())
+            field->m_displayFormat = format.value();
+        m_fields.push_back(field);
+        m_fieldIndex.insert(name, c);
+        if (!m_fieldIndexUpper.contains(upper))
+            m_fieldIndexUpper.insert(upper, c);
+    }
+
+    std::vector<FieldType> types(static_cast<size_t>(cols));
+    std::vector<Oid> oids(static_cast<size_t>(cols));
+    for (int c = 0; c < cols; ++c) {
+        types[static_cast<size_t>(c)] = m_fields[static_cast<size_t>(c)]->m_type;
+        oids[static_cast<size_t>(c)] = m_fields[static_cast<size_t>(c)]->m_typeOid;
+    }
+    PGresult *res = result.get();
+    const int n = result.rowCount();
+    const QString dateStyle = result.dateStyle();
+    m_rows.clear();
+    m_rows.reserve(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        Row row;
+        row.id = m_nextRowId++;
+        row.values.resize(static_cast<size_t>(cols));
+        for (int c = 0; c < cols; ++c) {
+            if (!PQgetisnull(res, r, c))
+                row.values[static_cast<size_t>(c)] =
+                    Result::decode(PQgetvalue(res, r, c), PQgetlength(res, r, c), types[static_cast<size_t>(c)],
+                                   oids[static_cast<size_t>(c)], dateStyle);
+        }
+        row.old = row.values;
+        m_rows.push_back(std::move(row));
+    }
+    rebuildView();
+}
+
+void Query::close()
+{
+    if (m_state == Inactive)
+        return;
+    fire(beforeClose);
+    m_rows.clear();
+    m_view.clear();
+    m_fields.clear();
+    m_fieldIndex.clear();
+    m_fieldIndexUpper.clear();
+    for (const auto &f : m_fieldPool) {
+        f->m_index = -1;
+        f->m_modified = false;
+    }
+    m_current = -1;
+    m_bof = m_eof = true;
+    m_editBackup.clear();
+    m_rowModified = false;
+    ++m_generation;
+    m_idIndexDirty = true;
+    setState(Inactive);
+    emit closed();
+    notifyRows();
+    notifyCurrent();
+    fire(afterClose);
+}
+
+qlonglong Query::execSql()
+{
+    Database *db = database();
+    const Result result = db->execute(sqlText(), m_params);
+    return result.rowsAffected();
+}
+
+// --- fields -----------------------------------------------------------------
+
+Field *Query::field(int i) const
+{
+    return i >= 0 && i < fieldCount() ? m_fields[static_cast<size_t>(i)] : nullptr;
+}
+
+int Query::fieldIndexOf(const QString &name) const
+{
+    const int exact = m_fieldIndex.value(name, -1);
+    return exact >= 0 ? exact : m_fieldIndexUpper.value(name.toUpper(), -1);
+}
+
+Field *Query::findField(const QString &name) const
+{
+    return field(fieldIndexOf(name));
+}
+
+Field *Query::fieldByName(const QString &name) const
+{
+    Field *f = findField(name);
+    if (!f)
+        throw DatabaseError(Messages::unknownField(name));
+    return f;
+}
+
+QList<Field *> Query::fields() const
+{
+    return QList<Field *>(m_fields.begin(), m_fields.end());
+}
+
+Query::Row *Query::currentRow()
+{
+    if (m_state == Inactive || m_current < 0 || m_current >= static_cast<int>(m_view.size()))
+        return nullptr;
+    return &m_rows[static_cast<size_t>(m_view[static_cast<size_t>(m_current)])];
+}
+
+const Query::Row *Query::currentRow() const
+{
+    return const_cast<Query *>(this)->currentRow();
+}
+
+QVariant Query::currentValue(int field) const
+{
+    const Row *row = currentRow();
+    return row ? row->values[static_cast<size_t>(field)] : QVariant();
+}
+
+QVariant Query::currentOldValue(int field) const
+{
+    const Row *row = currentRow();
+    return row ? row->old[static_cast<size_t>(field)] : QVariant();
+}
+
+void Query::setCurrentValue(int field, const QVariant &value)
+{
+    checkActive();
+    Field *f = m_fields[static_cast<size_t>(field)];
+    const QVariant coerced = Field::coerce(value, f->type()); // before any state change
+    if (m_state == Browse)
+        edit();
+    Row *row = currentRow();
+    if (!row)
+        throw DatabaseError(Messages::dataSetEmpty());
+    row->values[static_cast<size_t>(field)] = coerced;
+    m_rowModified = true;
+    ++m_generation;
+    if (f->type() == FieldType::Blob)
+        f->m_modified = true;
+    notifyField(field);
+}
+
+void Query::resetBlobFlags()
+{
+    for (Field *f : m_fields)
+        f->m_modified = false;
+}
+
+// --- navigation -------------------------------------------------------------
+
+int Query::recordCount() const
+{
+    return m_state == Inactive ? 0 : static_cast<int>(m_view.size());
+}
+
+int Query::recNo() const
+{
+    return m_state != Inactive && m_current >= 0 ? m_current + 1 : 0;
+}
+
+bool Query::setRecNo(int n)
+{
+    checkActive();
+    checkBrowseMode();
+    if (n < 1 || n > recordCount())
+        return false;
+    moveBy(n - 1 - m_current);
+    return true;
+}
+
+void Query::first()
+{
+    checkActive();
+    checkBrowseMode();
+    setCurrent(m_view.empty() ? -1 : 0);
+    m_bof = true;
+    m_eof = m_view.empty();
+    notifyCurrent();
+    fire(afterScroll);
+}
+
+void Query::last()
+{
+    checkActive();
+    checkBrowseMode();
+    setCurrent(static_cast<int>(m_view.size()) - 1);
+    m_eof = true;
+    m_bof = m_view.empty();
+    notifyCurrent();
+    fire(afterScroll);
+}
+
+void Query::next()
+{
+    moveBy(1);
+}
+
+void Query::prior()
+{
+    moveBy(-1);
+}
+
+int Query::moveBy(int n)
+{
+    checkActive();
+    checkBrowseMode();
+    if (m_view.empty()) {
+        m_bof = m_eof = true;
+        return 0;
+    }
+    const qint64 size = static_cast<qint64>(m_view.size());
+    const qint64 target = std::clamp<qint64>(static_cast<qint64>(m_current) + n, 0, size - 1);
+    const int moved = static_cast<int>(target - m_current);
+    if (moved != 0) {
+        m_current = static_cast<int>(target);
+        m_bof = m_eof = false;
+    }
+    if (n > 0 && moved < n)
+        m_eof = true;
+    if (n < 0 && moved > n)
+        m_bof = true;
+    if (moved != 0) {
+        notifyCurrent();
+        fire(afterScroll);
+    }
+    return moved;
+}
+
+void Query::setCurrent(int viewIndex)
+{
+    m_current = viewIndex;
+}
+
+// --- editing ----------------------------------------------------------------
+
+void Query::checkActive() const
+{
+    if (m_state == Inactive)
+        throw DatabaseError(Messages::dataSetClosed());
+}
+
+void Query::checkBrowseMode()
+{
+    if (m_state == Edit || m_state == Insert)
+        post();
+}
+
+void Query::append()
+{
+    startInsert(true);
+}
+
+void Query::insert()
+{
+    startInsert(false);
+}
+
+void Query::startInsert(bool atEnd)
+{
+    checkActive();
+    checkBrowseMode();
+    fire(beforeInsert);
+    Row row;
+    row.id = m_nextRowId++;
+    row.status = RowStatus::Inserted;
+    row.values.assign(m_fields.size(), QVariant());
+    row.old = row.values;
+    if (atEnd || m_current < 0 || m_view.empty()) {
+        m_rows.push_back(std::move(row));
+        rebuildView();
+        m_current = static_cast<int>(m_view.size()) - 1;
+    } else {
+        const int at = m_view[static_cast<size_t>(m_current)];
+        m_rows.insert(m_rows.begin() + at, std::move(row));
+        rebuildView(); // the new row now stands at the current position
+    }
+    m_bof = false;
+    m_eof = atEnd;
+    m_editBackup.clear();
+    m_rowModified = false;
+    resetBlobFlags();
+    setState(Insert);
+    notifyRows();
+    notifyCurrent();
+    fire(afterInsert);
+    fire(afterScroll);
+}
+
+void Query::edit()
+{
+    checkActive();
+    if (m_state == Edit || m_state == Insert)
+        return;
+    if (m_view.empty()) {
+        insert();
+        return;
+    }
+    fire(beforeEdit);
+    const Row *row = currentRow();
+    m_editBackup = row->values;
+    m_editBackupStatus = row->status;
+    m_rowModified = false;
+    setState(Edit);
+    fire(afterEdit);
+}
+
+void Query::post()
+{
+    checkActive();
+    if (m_state != Edit && m_state != Insert)
+        return;
+    fire(beforePost);
+    Row &row = *currentRow();
+    const bool inserting = m_state == Insert;
+    if (m_cachedUpdates) {
+        if (!inserting && m_rowModified && row.status == RowStatus::Unmodified)
+            row.status = RowStatus::Modified;
+    } else {
+        if (m_updateObject) {
+            if (inserting)
+                runUpdate(m_updateObject->insertSql(), row, QStringLiteral("inclusão"));
+            else if (m_rowModified)
+                runUpdate(m_updateObject->modifySql(), row, QStringLiteral("alteração"));
+        }
+        row.old = row.values;
+        row.status = RowStatus::Unmodified;
+    }
+    m_editBackup.clear();
+    m_rowModified = false;
+    resetBlobFlags();
+    ++m_generation;
+    setState(Browse);
+    fire(afterPost);
+}
+
+void Query::cancel()
+{
+    checkActive();
+    if (m_state != Edit && m_state != Insert)
+        return;
+    fire(beforeCancel);
+    const bool wasInsert = m_state == Insert;
+    if (wasInsert) {
+        removeRowAt(m_view[static_cast<size_t>(m_current)]);
+        if (m_current >= static_cast<int>(m_view.size()))
+            m_current = static_cast<int>(m_view.size()) - 1;
+        if (m_view.empty())
+            m_bof = m_eof = true;
+    } else {
+        Row *row = currentRow();
+        row->values = m_editBackup;
+        row->status = m_editBackupStatus;
+        ++m_generation;
+    }
+    m_editBackup.clear();
+    m_rowModified = false;
+    resetBlobFlags();
+    setState(Browse);
+    notifyRows();
+    notifyCurrent();
+    fire(afterCancel);
+    if (wasInsert)
+        fire(afterScroll);
+}
+
+void Query::deleteRecord()
+{
+    checkActive();
+    if (m_state == Insert) {
+        cancel();
+        return;
+    }
+    if (m_view.empty())
+        throw DatabaseError(Messages::dataSetEmpty());
+    fire(beforeDelete);
+    if (m_state == Edit) { // the edit is dropped, not posted
+        Row *row = currentRow();
+        row->values = m_editBackup;
+        row->status = m_editBackupStatus;
+        m_editBackup.clear();
+        m_rowModified = false;
+        resetBlobFlags();
+        ++m_generation;
+        setState(Browse);
+    }
+    const int index = m_view[static_cast<size_t>(m_current)];
+    Row &row = m_rows[static_cast<size_t>(index)];
+    if (m_cachedUpdates) {
+        if (row.status == RowStatus::Inserted) {
+            removeRowAt(index);
+        } else {
+            row.status = RowStatus::Deleted;
+            rebuildView();
+        }
+    } else {
+        if (m_updateObject)
+            runUpdate(m_updateObject->deleteSql(), row, QStringLiteral("exclusão"));
+        removeRowAt(index);
+    }
+    if (m_current >= static_cast<int>(m_view.size()))
+        m_current = static_cast<int>(m_view.size()) - 1;
+    if (m_view.empty())
+        m_bof = m_eof = true;
+    notifyRows();
+    notifyCurrent();
+    fire(afterDelete);
+    fire(afterScroll);
+}
+
+void Query::removeRowAt(int index)
+{
+    m_rows.erase(m_rows.begin() + index);
+    rebuildView();
+}
+
+void Query::rebuildView()
+{
+    m_view.clear();
+    m_view.reserve(m_rows.size());
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].status != RowStatus::Deleted)
+            m_view.push_back(static_cast<int>(i));
+    }
+    m_idIndexDirty = true;
+    ++m_generation;
+}
+
+int Query::rowIndexOfId(quint64 id) const
+{
+    if (m_idIndexDirty) {
+        m_rowIndexById.clear();
+        m_rowIndexById.reserve(static_cast<qsizetype>(m_view.size()));
+        for (size_t v = 0; v < m_view.size(); ++v)
+            m_rowIndexById.insert(m_rows[static_cast<size_t>(m_view[v])].id, static_cast<int>(v));
+        m_idIndexDirty = false;
+    }
+    return m_rowIndexById.value(id, -1);
+}
+
+// --- cached updates ---------------------------------------------------------
+
+void Query::setCachedUpdates(bool on)
+{
+    m_cachedUpdates = on;
+}
+
+void Query::setUpdateObject(UpdateSql *updateObject)
+{
+    m_updateObject = updateObject;
+}
+
+bool Query::updatesPending() const
+{
+    const Row *editing = m_state == Insert ? currentRow() : nullptr;
+    for (const Row &row : m_rows) {
+        if (row.status != RowStatus::Unmodified && &row != editing)
+            return true;
+    }
+    return false;
+}
+
+void Query::runUpdate(const QStringList &lines, const Row &row, const QString &kind)
+{
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (text.trimmed().isEmpty())
+        throw DatabaseError(Messages::noUpdateStatement(kind));
+    Params params;
+    for (const QString &name : OracleDialect::parameterNames(text)) {
+        int f = -1;
+        if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive) && (f = fieldIndexOf(name.mid(4))) >= 0) {
+            params.add(name, row.old[static_cast<size_t>(f)]);
+        } else if ((f = fieldIndexOf(name)) >= 0) {
+            params.add(name, row.values[static_cast<size_t>(f)]);
+        } else {
+            throw DatabaseError(Messages::updateParamNoField(name));
+        }
+    }
+    const Result result = database()->execute(text, params);
+    if (result.rowsAffected() == 0)
+        throw DatabaseError(Messages::recordChangedByOthers());
+}
+
+void Query::applyRow(const Row &row, UpdateSql *upd)
+{
+    switch (row.status) {
+    case RowStatus::Inserted:
+        runUpdate(upd->insertSql(), row, QStringLiteral("inclusão"));
+        break;
+    case RowStatus::Modified:
+        runUpdate(upd->modifySql(), row, QStringLiteral("alteração"));
+        break;
+    case RowStatus::Deleted:
+        runUpdate(upd->deleteSql(), row, QStringLiteral("exclusão"));
+        break;
+    case RowStatus::Unmodified:
+        break;
+    }
+}
+
+void Query::applyUpdates()
+{
+    checkActive();
+    checkBrowseMode();
+    if (!updatesPending())
+        return;
+    if (!m_updateObject)
+        throw DatabaseError(Messages::noUpdateObject());
+    Database *db = database();
+    const bool own = !db->inTransaction();
+    if (own)
+        db->startTransaction();
+    try {
+        for (const Row &row : m_rows)
+            applyRow(row, m_updateObject);
+        if (own)
+            db->commit();
+    } catch (...) {
+        if (own) {
+            try {
+                db->rollback();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+}
+
+void Query::commitUpdates()
+{
+    if (m_state == Inactive)
+        return;
+    const Row *editing = (m_state == Insert || m_state == Edit) ? currentRow() : nullptr;
+    const quint64 editingId = editing ? editing->id : 0;
+    for (size_t i = m_rows.size(); i-- > 0;) {
+        Row &row = m_rows[i];
+        if (editingId && row.id == editingId)
+            continue; // a row still being edited keeps its state
+        if (row.status == RowStatus::Deleted) {
+            m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        row.old = row.values;
+        row.status = RowStatus::Unmodified;
+    }
+    rebuildView();
+    resetBlobFlags();
+    notifyRows();
+}
+
+void Query::cancelUpdates()
+{
+    if (m_state == Inactive)
+        return;
+    if (m_state == Edit || m_state == Insert)
+        cancel();
+    const Row *current = currentRow();
+    const quint64 currentId = current ? current->id : 0;
+    for (size_t i = m_rows.size(); i-- > 0;) {
+        Row &row = m_rows[i];
+        if (row.status == RowStatus::Inserted) {
+            m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (row.status != RowStatus::Unmodified) {
+            row.values = row.old;
+            row.status = RowStatus::Unmodified;
+        }
+    }
+    rebuildView();
+    const int found = currentId ? rowIndexOfId(currentId) : -1;
+    if (found >= 0)
+        m_current = found;
+    else
+        m_current = std::min(std::max(m_current, 0), static_cast<int>(m_view.size()) - 1);
+    if (m_view.empty())
+        m_bof = m_eof = true;
+    resetBlobFlags();
+    notifyRows();
+    notifyCurrent();
+}
+
+// --- bookmarks and locate ---------------------------------------------------
+
+void Query::setKeyFields(const QString &fields)
+{
+    m_keyFields = splitNames(fields);
+}
+
+Bookmark Query::bookmark() const
+{
+    Bookmark b;
+    const Row *row = currentRow();
+    if (!row)
+        return b;
+    b.m_queryId = m_id;
+    b.m_rowId = row->id;
+    for (const QString &name : m_keyFields) {
+        const int f = fieldIndexOf(name);
+        if (f < 0) {
+            b.m_keyFields.clear();
+            b.m_keyValues.clear();
+            break;
+        }
+        b.m_keyFields << m_fields[static_cast<size_t>(f)]->name();
+        b.m_keyValues << row->values[static_cast<size_t>(f)];
+    }
+    const std::vector<QVariant> &read = row->status == RowStatus::Inserted ? row->values : row->old;
+    for (size_t f = 0; f < m_fields.size(); ++f) {
+        b.m_fieldNames << m_fields[f]->name();
+        b.m_readValues << read[f];
+    }
+    return b;
+}
+
+int Query::findByValues(const QStringList &names, const QVariantList &values, bool readValues) const
+{
+    std::vector<size_t> cols;
+    for (const QString &name : names) {
+        const int f = fieldIndexOf(name);
+        if (f < 0)
+            return -1;
+        cols.push_back(static_cast<size_t>(f));
+    }
+    const QString indexKey = (readValues ? QStringLiteral("r:") : QStringLiteral("v:")) + names.join(QLatin1Char(';'));
+    if (m_valueIndexKey != indexKey || m_valueIndexGeneration != m_generation) {
+        m_valueIndex.clear();
+        m_valueIndex.reserve(static_cast<qsizetype>(m_view.size()));
+        for (size_t v = 0; v < m_view.size(); ++v) {
+            const Row &row = m_rows[static_cast<size_t>(m_view[v])];
+            const std::vector<QVariant> &src =
+                readValues && row.status != RowStatus::Inserted ? row.old : row.values;
+            QString key;
+            for (size_t c : cols)
+                appendKey(key, src[c]);
+            if (!m_valueIndex.contains(key))
+                m_valueIndex.insert(key, static_cast<int>(v));
+        }
+        m_valueIndexKey = indexKey;
+        m_valueIndexGeneration = m_generation;
+    }
+    QString key;
+    for (const QVariant &v : values)
+        appendKey(key, v);
+    return m_valueIndex.value(key, -1);
+}
+
+int Query::findRow(const Bookmark &bookmark) const
+{
+    if (m_state == Inactive || bookmark.isNull() || bookmark.m_queryId != m_id)
+        return -1;
+    const int byId = rowIndexOfId(bookmark.m_rowId);
+    if (byId >= 0)
+        return byId;
+    if (!bookmark.m_keyFields.isEmpty())
+        return findByValues(bookmark.m_keyFields, bookmark.m_keyValues, false);
+    return findByValues(bookmark.m_fieldNames, bookmark.m_readValues, true);
+}
+
+bool Query::bookmarkValid(const Bookmark &bookmark) const
+{
+    return findRow(bookmark) >= 0;
+}
+
+bool Query::gotoBookmark(const Bookmark &bookmark)
+{
+    checkActive();
+    checkBrowseMode();
+    const int found = findRow(bookmark);
+    if (found < 0)
+        return false;
+    m_current = found;
+    m_bof = m_eof = false;
+    notifyCurrent();
+    fire(afterScroll);
+    return true;
+}
+
+bool Query::locate(const QString &fields, const QVariantList &values, LocateOptions options)
+{
+    checkActive();
+    checkBrowseMode();
+    const QStringList names = splitNames(fields);
+    if (names.isEmpty() || names.size() != values.size())
+        throw DatabaseError(Messages::locateArguments());
+    std::vector<size_t> cols;
+    QVariantList wanted;
+    for (int i = 0; i < names.size(); ++i) {
+        const Field *f = fieldByName(names.at(i));
+        cols.push_back(static_cast<size_t>(f->index()));
+        wanted << Field::coerce(values.at(i), f->type());
+    }
+    const bool ci = options.testFlag(CaseInsensitive);
+    const bool partial = options.testFlag(PartialKey);
+    for (size_t v = 0; v < m_view.size(); ++v) {
+        const Row &row = m_rows[static_cast<size_t>(m_view[v])];
+        bool match = true;
+        for (size_t i = 0; i < cols.size() && match; ++i) {
+            const bool text = m_fields[cols[i]]->type() == FieldType::String
+                || m_fields[cols[i]]->type() == FieldType::Unknown;
+            match = sameValue(row.values[cols[i]], wanted.at(static_cast<qsizetype>(i)), ci && text,
+                              partial && text);
+        }
+        if (match) {
+            m_current = static_cast<int>(v);
+            m_bof = m_eof = false;
+            notifyCurrent();
+            fire(afterScroll);
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- notification -----------------------------------------------------------
+
+void Query::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    if (m_disableCount > 0)
+        m_pendingState = true;
+    else
+        emit stateChanged();
+}
+
+void Query::fire(const Event &event)
+{
+    if (event)
+        event(*this);
+}
+
+void Query::notifyRows()
+{
+    if (m_disableCount > 0)
+        m_pendingRows = true;
+    else
+        emit rowsChanged();
+}
+
+void Query::notifyCurrent()
+{
+    if (m_disableCount > 0)
+        m_pendingCurrent = true;
+    else
+        emit currentRowChanged();
+}
+
+void Query::notifyField(int field)
+{
+    if (m_disableCount > 0)
+        m_pendingRows = true;
+    else
+        emit fieldChanged(field);
+}
+
+void Query::disableControls()
+{
+    ++m_disableCount;
+}
+
+void Query::enableControls()
+{
+    if (m_disableCount == 0 || --m_disableCount > 0)
+        return;
+    const bool state = m_pendingState;
+    m_pendingState = m_pendingRows = m_pendingCurrent = false;
+    if (state)
+        emit stateChanged();
+    emit rowsChanged();
+    emit currentRowChanged();
+}
+
+} // namespace data

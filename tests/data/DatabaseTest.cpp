@@ -1,0 +1,260 @@
+#include "DataFixture.h"
+
+#include <data/DatabaseError.h>
+#include <data/Params.h>
+
+#include <stdexcept>
+
+using data::Database;
+using data::DatabaseError;
+using data::Params;
+
+namespace {
+
+class DatabaseTest : public DataFixture
+{
+};
+
+Params params(std::initializer_list<std::pair<const char *, QVariant>> list)
+{
+    Params p;
+    for (const auto &[name, value] : list)
+        p.add(QString::fromLatin1(name), value);
+    return p;
+}
+
+} // namespace
+
+TEST(DatabaseParams, LookupIgnoresCaseTheFirstLineWinsAndTheValueKeepsEquals)
+{
+    Database d;
+    d.setParams({QStringLiteral("LANGUAGE=3"), QStringLiteral("User Name=ana"), QStringLiteral("user name=bob"),
+                 QStringLiteral("SERVER NAME=host=x port=5"), QStringLiteral("EMPTY="), QStringLiteral("NOEQUALS")});
+    const struct { const char *name; const char *value; bool present; } cases[] = {
+        {"language", "3", true},
+        {"USER NAME", "ana", true},
+        {"server name", "host=x port=5", true},
+        {"EMPTY", "", true},
+        {"NOEQUALS", "", false},
+        {"MISSING", "", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(d.paramValue(QString::fromLatin1(c.name)), QString::fromLatin1(c.value));
+        EXPECT_EQ(d.hasParam(QString::fromLatin1(c.name)), c.present);
+    }
+}
+
+TEST(DatabaseAlias, IsFoundInAnyCaseWhileTheDatabaseLives)
+{
+    {
+        Database d;
+        d.setAlias(QStringLiteral("Alias_Test"));
+        EXPECT_EQ(Database::byAlias(QStringLiteral("ALIAS_TEST")), &d);
+        EXPECT_EQ(Database::byAlias(QStringLiteral("alias_test")), &d);
+    }
+    EXPECT_EQ(Database::byAlias(QStringLiteral("Alias_Test")), nullptr);
+}
+
+TEST_F(DatabaseTest, AnAttachedHandleIsNeverClosedAndAttachingRunsNoAfterConnect)
+{
+    database.detach();
+    bool ran = false;
+    database.setAfterConnect([&](Database &) { ran = true; });
+    database.attach(db.connection());
+    EXPECT_TRUE(database.isAttached());
+    EXPECT_FALSE(ran);
+
+    auto q = query({QStringLiteral("select 1 as one from dual")});
+    q->open();
+    EXPECT_THROW(database.setParams({QStringLiteral("USER NAME=x")}), DatabaseError);
+
+    database.close(); // closes the data sets, then only detaches
+    EXPECT_FALSE(q->isOpen());
+    EXPECT_FALSE(database.isConnected());
+    EXPECT_EQ(PQstatus(db.connection()), CONNECTION_OK);
+    EXPECT_EQ(db.scalar(QStringLiteral("select 2")), QStringLiteral("2"));
+
+    {
+        Database other;
+        other.attach(db.connection());
+        other.execute(QStringLiteral("select 1 from dual"));
+    } // destroyed while attached
+    EXPECT_EQ(db.scalar(QStringLiteral("select 3")), QStringLiteral("3"));
+
+    database.attach(db.connection());
+    database.detach();
+    EXPECT_EQ(db.scalar(QStringLiteral("select 4")), QStringLiteral("4"));
+    EXPECT_NO_THROW(database.setParams({QStringLiteral("USER NAME=x")}));
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(DatabaseTest, ConnectsByItselfFromItsParametersAndRunsTheAfterConnectRoutine)
+{
+    Database own;
+    own.setAlias(QStringLiteral("Own_Db"));
+    own.setParams({QStringLiteral("SERVER NAME=") + db.conninfo(), QStringLiteral("DEFAULT COMPANY=7")});
+    int runs = 0;
+    own.setAfterConnect([&](Database &d) {
+        ++runs;
+        d.execute(QStringLiteral("select set_config('application_name', :NAME, false) from dual"),
+                  params({{"NAME", QStringLiteral("empresa_") + d.paramValue(QStringLiteral("default company"))}}));
+    });
+
+    data::Query q; // a query on a closed database opens it
+    q.setDatabaseName(QStringLiteral("own_db"));
+    q.setSql({QStringLiteral("select current_setting('application_name') as app from dual")});
+    q.open();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(own.isConnected());
+    EXPECT_FALSE(own.isAttached());
+    EXPECT_EQ(q.fieldByName(QStringLiteral("APP"))->asString(), QStringLiteral("empresa_7"));
+
+    own.close();
+    EXPECT_FALSE(q.isOpen());
+    EXPECT_FALSE(own.isConnected());
+    EXPECT_EQ(own.handle(), nullptr);
+}
+
+TEST_F(DatabaseTest, AFailedConnectOrAfterConnectLeavesTheDatabaseClosed)
+{
+    Database bad;
+    bad.setParams({QStringLiteral("SERVER NAME=host=/nonexistent/socket-dir connect_timeout=1")});
+    try {
+        bad.open();
+        FAIL() << "connected to nowhere";
+    } catch (const DatabaseError &e) {
+        EXPECT_FALSE(e.message().isEmpty());
+    }
+    EXPECT_FALSE(bad.isConnected());
+
+    Database refusing;
+    refusing.setParams({QStringLiteral("SERVER NAME=") + db.conninfo()});
+    refusing.setAfterConnect([](Database &) { throw std::runtime_error("refused"); });
+    EXPECT_THROW(refusing.open(), std::runtime_error);
+    EXPECT_FALSE(refusing.isConnected());
+}
+
+TEST_F(DatabaseTest, TransactionsCommitRollBackAndAFailedOneCannotCommit)
+{
+    db.exec(QStringLiteral("create table tx (id int primary key)"));
+    EXPECT_FALSE(database.inTransaction());
+    database.startTransaction();
+    EXPECT_TRUE(database.inTransaction());
+    EXPECT_THROW(database.startTransaction(), DatabaseError);
+    database.execute(QStringLiteral("insert into tx values (1)"));
+    database.rollback();
+    EXPECT_FALSE(database.inTransaction());
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from tx")), QStringLiteral("0"));
+
+    database.startTransaction();
+    database.execute(QStringLiteral("insert into tx values (2)"));
+    database.commit();
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from tx")), QStringLiteral("1"));
+
+    database.startTransaction();
+    database.execute(QStringLiteral("insert into tx values (3)"));
+    EXPECT_THROW(database.execute(QStringLiteral("insert into tx values (2)")), DatabaseError);
+    EXPECT_THROW(database.commit(), DatabaseError); // the server rolled it back
+    EXPECT_FALSE(database.inTransaction());
+    EXPECT_EQ(db.scalar(QStringLiteral("select string_agg(id::text, ',') from tx")), QStringLiteral("2"));
+}
+
+TEST_F(DatabaseTest, AnAnonymousBlockIsAtomic)
+{
+    db.exec(QStringLiteral("create table blk (id int primary key)"));
+    const QString failing = QStringLiteral("BEGIN\n  INSERT INTO blk VALUES (:A);\n  INSERT INTO blk VALUES (:B);\nEND;");
+
+    // On its own: its own transaction.
+    EXPECT_THROW(database.execute(failing, params({{"A", 1}, {"B", 1}})), DatabaseError);
+    EXPECT_FALSE(database.inTransaction());
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from blk")), QStringLiteral("0"));
+
+    // Inside an open transaction: undone alone, the transaction goes on.
+    database.startTransaction();
+    database.execute(QStringLiteral("insert into blk values (:ID)"), params({{"ID", 5}}));
+    EXPECT_THROW(database.execute(failing, params({{"A", 6}, {"B", 5}})), DatabaseError);
+    EXPECT_TRUE(database.inTransaction());
+    database.execute(failing, params({{"A", 7}, {"B", 8}}));
+    database.commit();
+    EXPECT_EQ(db.scalar(QStringLiteral("select string_agg(id::text, ',' order by id) from blk")),
+              QStringLiteral("5,7,8"));
+}
+
+TEST_F(DatabaseTest, AServerErrorCarriesTheServerReport)
+{
+    db.exec(QStringLiteral("create function falha() returns int language plpgsql as $$ begin "
+                           "raise exception 'Sem estoque' using detail = 'linha 3', errcode = 'P0001'; end $$"));
+    try {
+        database.execute(QStringLiteral("select falha() from dual"));
+        FAIL() << "no error";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("P0001"));
+        EXPECT_EQ(e.primary(), QStringLiteral("Sem estoque"));
+        EXPECT_EQ(e.detail(), QStringLiteral("linha 3"));
+        EXPECT_TRUE(e.context().contains(QStringLiteral("falha")));
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("ERROR:  Sem estoque\nDETAIL:  linha 3")));
+        EXPECT_EQ(e.message(), e.message().trimmed());
+        EXPECT_STREQ(e.what(), e.message().toUtf8().constData());
+    }
+}
+
+TEST_F(DatabaseTest, ValuesAreBoundAsTheServerExpectsThem)
+{
+    db.exec(QStringLiteral("create table v (n numeric, t varchar(30), d timestamp(0))"));
+    const struct { const char *column; QVariant value; const char *stored; } cases[] = {
+        {"t", QString(), "<null>"},
+        {"t", QStringLiteral(""), "<null>"}, // Oracle's empty text is NULL
+        {"t", QStringLiteral("São Paulo"), "São Paulo"},
+        {"n", 0.1, "0.1"},
+        {"n", 1e20, "100000000000000000000"},
+        {"n", 12, "12"},
+        {"n", -2.5, "-2.5"},
+        {"n", QStringLiteral("12.50"), "12.50"},
+        {"n", true, "1"},
+        {"d", QDateTime(QDate(2024, 2, 29), QTime(13, 45, 7)), "2024-02-29 13:45:07"},
+        {"d", QDate(2024, 3, 1), "2024-03-01 00:00:00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString() + " into " + c.column);
+        db.exec(QStringLiteral("delete from v"));
+        database.execute(QStringLiteral("insert into v (%1) values (:VAL)").arg(QLatin1String(c.column)),
+                         params({{"VAL", c.value}}));
+        EXPECT_EQ(db.scalar(QStringLiteral("select coalesce(%1::text, '<null>') from v").arg(QLatin1String(c.column))),
+                  QString::fromUtf8(c.stored));
+    }
+    // A text key compared to a number column takes the column's type.
+    db.exec(QStringLiteral("insert into v (n) values (12)"));
+    const auto r = database.execute(QStringLiteral("select count(*) as c from v where n = :K"),
+                                    params({{"K", QStringLiteral("12")}}));
+    EXPECT_EQ(r.value(0, 0).toInt(), 1);
+}
+
+TEST_F(DatabaseTest, AStatementIsPreparedOncePerTextAndParameterTypes)
+{
+    const QString sql = QStringLiteral("select :A as v from dual");
+    const QString count = QStringLiteral("select count(*) from pg_prepared_statements where statement = 'select $1 as v'");
+    EXPECT_EQ(database.execute(sql, params({{"A", 1}})).value(0, 0).toString(), QStringLiteral("1"));
+    EXPECT_EQ(database.execute(sql, params({{"A", QStringLiteral("x")}})).value(0, 0).toString(), QStringLiteral("x"));
+    EXPECT_EQ(db.scalar(count), QStringLiteral("1"));
+    database.execute(sql, params({{"A", QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))}}));
+    EXPECT_EQ(db.scalar(count), QStringLiteral("2")); // typed timestamp: another signature
+}
+
+TEST_F(DatabaseTest, TheTraceLogsStatementsWithValuesButNoPassword)
+{
+    qputenv("OT_SQL_TRACE", "1");
+    testing::internal::CaptureStderr();
+    database.execute(QStringLiteral("select :SENHA as s, :CODIGO as c from dual"),
+                     params({{"SENHA", QStringLiteral("segredo123")}, {"CODIGO", QStringLiteral("abc")}}));
+    const std::string log = testing::internal::GetCapturedStderr();
+    qunsetenv("OT_SQL_TRACE");
+    EXPECT_NE(log.find("select $1 as s, $2 as c"), std::string::npos) << log;
+    EXPECT_NE(log.find("CODIGO='abc'"), std::string::npos) << log;
+    EXPECT_NE(log.find("1 rows"), std::string::npos) << log;
+    EXPECT_EQ(log.find("segredo123"), std::string::npos) << log;
+
+    testing::internal::CaptureStderr();
+    database.execute(QStringLiteral("select 1 from dual"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string()); // off again
+}
