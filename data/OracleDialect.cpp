@@ -682,11 +682,9 @@ void Translator::emitQueryBlock(qsizetype b, qsizetype e, QString &out)
         const qsizetype first = nextSig(r.cb, r.ce);
         const qsizetype last = prevSig(r.ce, r.cb);
         if (first < r.ce && last >= first) {
-            if (first != last && isName(last) && !isKeyword(last) && kind(last - 1) != Tok::Dot) {
-                item.name = normalisedName(last); // alias
-            } else if (isName(last)) {
-                item.name = normalisedName(last); // table name without alias
-            }
+            // the alias, or the table name when there is none
+            if (isName(last) && !isKeyword(last))
+                item.name = normalisedName(last);
             if (kind(first) == Tok::LParen && m_match[first] == last) {
                 const qsizetype inner = nextSig(first + 1, last);
                 if (inner < last && (isWord(inner, QLatin1String("SELECT")) || isWord(inner, QLatin1String("WITH"))))
