@@ -1,0 +1,128 @@
+#pragma once
+
+#include <data/Query.h>
+
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace widgets {
+class SpeedButton;
+class ToolbarStrip;
+}
+
+namespace framework {
+
+class CriteriaCtrlGrid;
+
+// The criteria dialog of the list screens: the user builds a list of
+// conditions (connector, field, operator, values) and the dialog turns them
+// into the where part of the list's main query, tests the new text on the
+// server and re-opens the main query with it.
+//
+// Use: create it owned by the list window, copy the remembered criteria into
+// Q_Criterio (CopiaCriterios), call Filtro(MainTable); when OK is set, copy
+// Q_Criterio back. The dialog is meant for one filter and released after it.
+class TF_FiltroGlobal2 : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TF_FiltroGlobal2(QWidget *owner);
+    ~TF_FiltroGlobal2() override;
+
+    // Shows the dialog for the main query and, on OK with valid criteria,
+    // rewrites its where part, re-opens it and sets OK. Boxes: "Erro no
+    // Critério de Seleção!" for invalid criteria or a text the server
+    // refuses, the two-line invalid-date box for a date value that does not
+    // parse. A failure to re-open after a successful test propagates.
+    virtual void Filtro(data::Query &MTable);
+    // Whether the text of Qry (the new text without its order-by part) opens
+    // on the server with an always-false condition appended.
+    virtual bool TestaCriterio(data::Query &Qry);
+
+    // Set when the new criteria were applied to the main query.
+    bool OK = false;
+    // Name of the main query's first field: the field of a new criteria row.
+    QString CampoDefault;
+    // The main query's parameter values, in parameter order, while Filtro runs.
+    QVariantList ParametersValues;
+
+    // The criteria table: columns CONECTOR, CAMPO, OPERADOR, VALOR1, VALOR2
+    // (texts), rows held on the client only, never written to the server.
+    // Open (and empty) from construction on.
+    data::Query Q_Criterio;
+    // The query on Data_Base that tries the new text.
+    data::Query QryTeste;
+
+    // Gives a query the shape of the criteria table (its text and the alias
+    // Data_Base); open it to get an empty criteria table.
+    static void PreparaTabelaCriterio(data::Query &table);
+    // Empties `to` and appends every row of `from`, in order, column by
+    // column by position. Both must be open; `from` is left on its first row.
+    static void CopiaCriterios(data::Query &from, data::Query &to);
+
+    // The operators as the field list offers them (alphabetical).
+    static QStringList operadores();
+    // "E" -> "AND", "OU" -> "OR"; the SQL operator of a criteria operator
+    // ("" when unknown).
+    static QString conectorSql(const QString &conector);
+    static QString operadorSql(const QString &operador);
+
+    // Texts of the boxes.
+    static QString erroCriterio();   // "Erro no Critério de Seleção!"
+    static QString dataInvalida();   // "Data Inválida!" LF CR "Formato válido : DD/MM/AAAA"
+
+    // Controls (objectName as the member name).
+    widgets::ToolbarStrip *Panel_ToolBar = nullptr;
+    widgets::SpeedButton *B_OK = nullptr;
+    widgets::SpeedButton *B_Cancela = nullptr;
+    QWidget *Panel2 = nullptr;
+    QLabel *Label1 = nullptr; // "Critério de Seleção"
+    QLabel *Label2 = nullptr; // "Campo"
+    QLabel *Label3 = nullptr; // "Operador"
+    QLabel *Label4 = nullptr; // "Valor"
+    QWidget *DBNavigator1 = nullptr;
+    QToolButton *DBNavigator1_Insert = nullptr;
+    QToolButton *DBNavigator1_Delete = nullptr;
+    CriteriaCtrlGrid *DBCtrlGrid1 = nullptr;
+    // The controls of the current criteria row.
+    QComboBox *DBComboBox3 = nullptr; // connector
+    QComboBox *DBComboBox1 = nullptr; // field
+    QComboBox *DBComboBox2 = nullptr; // operator
+    QLineEdit *DBEdit1 = nullptr;     // first value
+    QLineEdit *DBEdit2 = nullptr;     // second value
+
+    // Handlers (a derived dialog extends one by calling the base first).
+    virtual void B_OK1Click();
+    virtual void B_Cancela1Click();
+    virtual void Q_CriterioAfterInsert(data::Query &DataSet);
+    virtual void DBComboBox2Change();
+    virtual void DBEdit1Click();
+    virtual void DBEdit2Click();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    virtual void retranslateUi();
+
+    // The where lines of the criteria table against the main query's fields
+    // (after the WHERE marker line). Throws CriteriaError for a value that is
+    // not acceptable; returns an empty list for an empty table.
+    QStringList criteriaLines(const data::Query &MTable);
+
+private:
+    void buildUi();
+    void showCurrentRow();
+    void writeCombo(QComboBox *combo, const QString &fieldName);
+    void writeEdit(QLineEdit *edit, const QString &fieldName);
+
+    bool m_showing = false;
+};
+
+} // namespace framework

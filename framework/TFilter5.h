@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QChar>
+#include <QDialog>
+
+namespace widgets {
+class SpeedButton;
+class ToolbarStrip;
+}
+
+namespace framework {
+
+// The base of small modal dialogs that ask for a few values and end with OK
+// or Cancel. A derived dialog places its controls in Body (below the
+// toolbar strip) and reads them after exec() returned Accepted.
+//
+// Enter moves the focus to the next control like Tab (in a plain data grid it
+// selects the next column, wrapping to the first); Escape has no binding.
+class TFilter5 : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFilter5(QWidget *parent = nullptr);
+    ~TFilter5() override;
+
+    widgets::ToolbarStrip *Panel_ToolBar = nullptr;
+    widgets::SpeedButton *SpeedButton2 = nullptr; // "&OK"
+    widgets::SpeedButton *SpeedButton1 = nullptr; // "&Cancela"
+    // The area below the strip for the derived dialog's controls.
+    QWidget *Body = nullptr;
+
+    // OK: takes the focus away from the focused control (committing its
+    // pending text), then ends the modal display with Accepted.
+    virtual void SpeedButton2Click();
+    // Cancela: the same, ending with Rejected.
+    virtual void SpeedButton1Click();
+    // Every key press inside the dialog, before the focused control (key
+    // preview). Setting Key to the null character swallows the key.
+    virtual void FormKeyPress(QChar &Key);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    virtual void retranslateUi();
+
+private:
+    // Takes the focus away from the focused control; the dialog keeps it.
+    void releaseFocus();
+    bool m_previewing = false;
+};
+
+} // namespace framework
