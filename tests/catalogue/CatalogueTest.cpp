@@ -11,8 +11,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace catalogue {
+
+// Test names and messages show the entry's id.
+void PrintTo(const CatalogueEntry *entry, std::ostream *os)
+{
+    *os << entry->id.toStdString();
+}
+
+} // namespace catalogue
 
 namespace {
 
