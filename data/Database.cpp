@@ -8,6 +8,7 @@
 #include "Values.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <vector>
 
 namespace data {
@@ -17,17 +18,17 @@ namespace {
 constexpr Oid TimestampOid = 1114;
 constexpr Oid ByteaOid = 17;
 
+// Never destroyed: databases owned by objects that die late (at unload) may
+// still unregister themselves.
 QHash<QString, Database *> &registry()
 {
-    static QHash<QString, Database *> aliases;
-    return aliases;
+    static auto *aliases = new QHash<QString, Database *>;
+    return *aliases;
 }
 
-quint64 nextInstance()
-{
-    static quint64 n = 0;
-    return ++n;
-}
+// Prepared statements a session keeps at most for one database object; the
+// oldest go when a new one is needed outside a transaction.
+constexpr int MaxPrepared = 200;
 
 void quietNotices(void *, const char *)
 {
@@ -122,8 +123,11 @@ Bound bind(const QVariant &v)
 } // namespace
 
 Database::Database(QObject *parent)
-    : QObject(parent), m_instance(nextInstance())
+    : QObject(parent)
 {
+    // Statement names unique on a session that several database objects (of
+    // this process, perhaps from different copies of this library) share.
+    m_instance = (quint64(QRandomGenerator::global()->generate()) << 32) ^ quint64(quintptr(this));
 }
 
 Database::~Database()
@@ -325,6 +329,7 @@ void Database::ensureConnected()
 void Database::forgetStatements()
 {
     m_prepared.clear();
+    m_preparedOrder.clear();
     m_preparedOn = m_conn;
     m_preparedPid = m_conn ? PQbackendPID(m_conn) : 0;
 }
@@ -419,7 +424,8 @@ Result Database::runStatement(const QString &sql, const QStringList &paramNames,
     for (int attempt = 0; attempt < 2; ++attempt) {
         QByteArray name = m_prepared.value(key);
         if (name.isEmpty()) {
-            name = "ot" + QByteArray::number(m_instance) + '_' + QByteArray::number(++m_nextStatement);
+            evictStatements();
+            name = "ot_" + QByteArray::number(m_instance, 36) + '_' + QByteArray::number(++m_nextStatement);
             const QByteArray text = sql.toUtf8();
             PGresult *prep = PQprepare(m_conn, name.constData(), text.constData(), n, types.data());
             if (failed(prep)) {
@@ -432,6 +438,7 @@ Result Database::runStatement(const QString &sql, const QStringList &paramNames,
             }
             PQclear(prep);
             m_prepared.insert(key, name);
+            m_preparedOrder.append(key);
         }
         res = PQexecPrepared(m_conn, name.constData(), n, values.data(), lengths.data(), formats.data(), 0);
         if (!failed(res))
@@ -446,6 +453,7 @@ Result Database::runStatement(const QString &sql, const QStringList &paramNames,
         PQclear(res);
         res = nullptr;
         m_prepared.remove(key);
+        m_preparedOrder.removeOne(key);
     }
 
     const qint64 micros = timer.nsecsElapsed() / 1000;
@@ -472,6 +480,21 @@ Result Database::runStatement(const QString &sql, const QStringList &paramNames,
     if (SqlTrace::enabled())
         SqlTrace::statement(sql, traced, micros, result.rowsAffected());
     return result;
+}
+
+void Database::evictStatements()
+{
+    // DEALLOCATE of a name the session lost would abort a transaction: only
+    // outside one.
+    if (m_prepared.size() < MaxPrepared || PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+        return;
+    while (m_prepared.size() >= MaxPrepared / 2 && !m_preparedOrder.isEmpty()) {
+        const QString key = m_preparedOrder.takeFirst();
+        const QByteArray name = m_prepared.take(key);
+        PGresult *res = PQexec(m_conn, ("DEALLOCATE " + name).constData());
+        if (res)
+            PQclear(res);
+    }
 }
 
 Result Database::execute(const QString &oracleSql, const Params &params)

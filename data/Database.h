@@ -93,6 +93,7 @@ private:
     Result runControl(const QString &sql);
     void ensureConnected();
     void forgetStatements();
+    void evictStatements();
 
     QString m_alias;
     QStringList m_params;
@@ -105,6 +106,7 @@ private:
     PGconn *m_preparedOn = nullptr;
     int m_preparedPid = 0;
     QHash<QString, QByteArray> m_prepared; // text + type signature -> statement name
+    QStringList m_preparedOrder;           // keys, oldest first
     quint64 m_instance = 0;
     quint64 m_nextStatement = 0;
 };

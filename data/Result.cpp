@@ -198,7 +198,7 @@ QVariant Result::decode(const char *text, int length, FieldType type, Oid oid, c
     }
     case FieldType::DateTime: {
         bool ok = false;
-        const QDateTime dt = Values::parseServerDateTime(QString::fromLatin1(text, length), dateStyle, &ok);
+        const QDateTime dt = Values::parseServerDateTime(text, length, dateStyle, &ok);
         return ok ? QVariant(dt) : QVariant(); // infinity and unreadable values: null
     }
     case FieldType::Blob: {

@@ -102,6 +102,117 @@ QDateTime Values::parseDateTime(const QString &text, bool *ok)
     return *ok ? QDateTime(date, time) : QDateTime();
 }
 
+namespace {
+
+// Fast path for the numeric styles (ISO, SQL, German, Postgres dates):
+// "a<sep>b<sep>c[ HH:MM:SS[.f]][zone offset]". Returns false when the text
+// needs the general parser (zone names, eras, the Postgres timestamp style).
+bool parseNumeric(const char *p, const char *end, bool dmy, QDateTime *out)
+{
+    auto number = [&](int *value, int *digits) {
+        int v = 0, n = 0;
+        while (p < end && *p >= '0' && *p <= '9') {
+            v = v * 10 + (*p - '0');
+            ++p;
+            ++n;
+        }
+        *value = v;
+        *digits = n;
+        return n > 0;
+    };
+    int a, b, c, na, nb, nc;
+    if (!number(&a, &na) || p >= end)
+        return false;
+    const char sep = *p;
+    if (sep != '-' && sep != '/' && sep != '.')
+        return false;
+    ++p;
+    if (!number(&b, &nb) || p >= end || *p != sep)
+        return false;
+    ++p;
+    if (!number(&c, &nc))
+        return false;
+    QDate date;
+    if (na >= 4)
+        date = QDate(a, b, c);
+    else if (sep == '.' || dmy)
+        date = QDate(c, b, a);
+    else
+        date = QDate(c, a, b);
+    QTime time(0, 0);
+    bool hasTime = false;
+    if (p < end && (*p == ' ' || *p == 'T') && end - p >= 9 && p[3] == ':') {
+        ++p;
+        int h, m, sec, n1, n2, n3;
+        if (!number(&h, &n1) || p >= end || *p != ':')
+            return false;
+        ++p;
+        if (!number(&m, &n2) || p >= end || *p != ':')
+            return false;
+        ++p;
+        if (!number(&sec, &n3))
+            return false;
+        int ms = 0;
+        if (p < end && *p == '.') {
+            ++p;
+            int scale = 100;
+            double rest = 0;
+            while (p < end && *p >= '0' && *p <= '9') {
+                rest += (*p - '0') * scale;
+                scale /= 10;
+                ++p;
+            }
+            ms = qRound(rest);
+        }
+        time = QTime(h, m, sec);
+        if (ms)
+            time = time.addMSecs(ms);
+        hasTime = true;
+    }
+    if (!date.isValid() || !time.isValid())
+        return false;
+    if (p == end) {
+        *out = QDateTime(date, time);
+        return true;
+    }
+    if (!hasTime)
+        return false;
+    if (*p == ' ')
+        ++p;
+    if (p >= end || (*p != '+' && *p != '-'))
+        return false;
+    const int sign = *p == '-' ? -1 : 1;
+    ++p;
+    int parts[3] = {0, 0, 0};
+    for (int i = 0; i < 3 && p < end; ++i) {
+        if (i > 0 && *p == ':')
+            ++p;
+        if (end - p < 2 || p[0] < '0' || p[0] > '9' || p[1] < '0' || p[1] > '9')
+            return false;
+        parts[i] = (p[0] - '0') * 10 + (p[1] - '0');
+        p += 2;
+    }
+    if (p != end)
+        return false;
+    const int offset = sign * (parts[0] * 3600 + parts[1] * 60 + parts[2]);
+    *out = QDateTime(date, time, Qt::OffsetFromUTC, offset).toLocalTime();
+    return true;
+}
+
+} // namespace
+
+QDateTime Values::parseServerDateTime(const char *text, int length, const QString &dateStyle, bool *ok)
+{
+    const bool dmy = dateStyle.contains(QLatin1String("DMY"), Qt::CaseInsensitive)
+        || dateStyle.startsWith(QLatin1String("German"), Qt::CaseInsensitive);
+    QDateTime dt;
+    if (parseNumeric(text, text + length, dmy, &dt)) {
+        *ok = true;
+        return dt;
+    }
+    return parseServerDateTime(QString::fromLatin1(text, length), dateStyle, ok);
+}
+
 QDateTime Values::parseServerDateTime(const QString &text, const QString &dateStyle, bool *ok)
 {
     // Date part in every style the server writes, then an optional time, zone and era.

@@ -23,6 +23,7 @@ public:
     // A date, timestamp or timestamptz as the server writes it in a DateStyle
     // (ISO, SQL with DMY or MDY, German, Postgres); local time.
     static QDateTime parseServerDateTime(const QString &text, const QString &dateStyle, bool *ok);
+    static QDateTime parseServerDateTime(const char *text, int length, const QString &dateStyle, bool *ok);
     static bool isNumeric(const QVariant &value);
     static bool isNullValue(const QVariant &value);
 };

@@ -239,6 +239,12 @@ TEST_F(DatabaseTest, AStatementIsPreparedOncePerTextAndParameterTypes)
     EXPECT_EQ(db.scalar(count), QStringLiteral("1"));
     database.execute(sql, params({{"A", QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))}}));
     EXPECT_EQ(db.scalar(count), QStringLiteral("2")); // typed timestamp: another signature
+
+    // Texts built anew each time (criteria) do not pile up on the session.
+    for (int i = 0; i < 450; ++i)
+        database.execute(QStringLiteral("select %1 as n from dual").arg(i));
+    EXPECT_LE(db.scalar(QStringLiteral("select count(*) from pg_prepared_statements")).toInt(), 200);
+    EXPECT_EQ(database.execute(sql, params({{"A", 3}})).value(0, 0).toString(), QStringLiteral("3"));
 }
 
 TEST_F(DatabaseTest, TheTraceLogsStatementsWithValuesButNoPassword)
