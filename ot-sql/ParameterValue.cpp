@@ -9,6 +9,8 @@ QVariant parse(const QString &text)
 {
     if (text.isEmpty())
         return {};
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('\'')) && text.endsWith(QLatin1Char('\'')))
+        return text.mid(1, text.size() - 2);
     static const QRegularExpression number(QStringLiteral("^[+-]?\\d+(\\.\\d+)?$"));
     if (number.match(text).hasMatch())
         return text.toDouble();

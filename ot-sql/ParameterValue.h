@@ -5,6 +5,7 @@
 
 namespace ParameterValue {
 // A typed value from the command line: a plain number becomes a number, an
-// ISO date or date-time a date-time, an empty text null, anything else text.
+// ISO date or date-time a date-time, an empty text null, a text in single quotes
+// that text, anything else text.
 QVariant parse(const QString &text);
 }

@@ -74,9 +74,11 @@ int main(int argc, char **argv)
                                 QStringLiteral("conninfo"));
     const QCommandLineOption param({QStringLiteral("p"), QStringLiteral("param")},
                                    QStringLiteral("Parameter value NAME=VALUE (number, yyyy-mm-dd[ hh:mm:ss] date, "
-                                                  "else text; empty is null). Repeatable."),
+                                                  "'quoted' or other text; empty is null). Repeatable."),
                                    QStringLiteral("name=value"));
-    parser.addOptions({db, param});
+    const QCommandLineOption rollback(QStringLiteral("rollback"),
+                                      QStringLiteral("Run everything in one transaction and roll it back at the end."));
+    parser.addOptions({db, param, rollback});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -93,6 +95,14 @@ int main(int argc, char **argv)
     database.setAlias(QStringLiteral("ot_sql"));
     database.setParams({QStringLiteral("SERVER NAME=") + parser.value(db)});
     int status = 0;
+    if (parser.isSet(rollback)) {
+        try {
+            database.startTransaction();
+        } catch (const data::DatabaseError &e) {
+            std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
+            return 1;
+        }
+    }
     for (const QString &s : statements) {
         printTranslation(out, s);
         out.flush();
@@ -118,5 +128,7 @@ int main(int argc, char **argv)
         }
         out << '\n';
     }
+    if (parser.isSet(rollback) && database.inTransaction())
+        database.rollback();
     return status;
 }

@@ -29,3 +29,37 @@ TEST(OtSql, RunsStatementsAndPrintsRowsOrTheServerError)
     EXPECT_TRUE(r.out.contains(QStringLiteral("(1 row)"))) << r.out.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("tabela_que_nao_existe"))) << r.err.toStdString();
 }
+
+#ifdef OT_HAVE_CATALOGUE
+#include <StatementCatalogue.h>
+
+#include <QDateTime>
+
+namespace {
+
+QString commandLineValue(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    const QString text = value.toString();
+    return text.isEmpty() ? text : QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+} // namespace
+
+// Every statement the module sends translates and runs through the tool.
+TEST(OtSql, RunsEveryStatementOfTheCatalogue)
+{
+    testsupport::TestDatabase db;
+    for (const catalogue::CatalogueEntry &entry : catalogue::statementCatalogue()) {
+        QStringList arguments{QStringLiteral("-d"), db.conninfo(QStringLiteral("ot_admin")), QStringLiteral("--rollback")};
+        for (auto it = entry.params.cbegin(); it != entry.params.cend(); ++it)
+            arguments << QStringLiteral("-p") << it.key() + QLatin1Char('=') + commandLineValue(it.value());
+        const ToolRun r = ToolRun::run(QStringLiteral("ot-sql"), arguments, entry.sql.toUtf8());
+        EXPECT_EQ(r.exitCode, 0) << entry.id.toStdString() << ": " << r.err.toStdString();
+        EXPECT_FALSE(r.out.trimmed().isEmpty()) << entry.id.toStdString();
+    }
+}
+#endif
