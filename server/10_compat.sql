@@ -27,3 +27,26 @@ CREATE OR REPLACE VIEW public.dual AS
     SELECT 'X'::varchar(1) AS dummy;
 
 GRANT SELECT ON public.dual TO PUBLIC;
+
+-- UPPER and LOWER of a number or a date-time give its text, as Oracle's
+-- implicit conversion does (the lookup dialogs search any column with
+-- Upper("column") LIKE ...). Text arguments keep PostgreSQL's own functions.
+CREATE OR REPLACE FUNCTION public.upper(p_value numeric)
+RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_value::text $$;
+
+CREATE OR REPLACE FUNCTION public.lower(p_value numeric)
+RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_value::text $$;
+
+CREATE OR REPLACE FUNCTION public.upper(p_value timestamp without time zone)
+RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT to_char(p_value, 'DD/MM/YYYY') $$;
+
+CREATE OR REPLACE FUNCTION public.lower(p_value timestamp without time zone)
+RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT to_char(p_value, 'DD/MM/YYYY') $$;
