@@ -50,7 +50,7 @@ TEST_F(ModuleSession, ALookupTakesTheLowerOrderWhateverTheCase)
 
 TEST_F(ModuleSession, LanguageFallsBackToPortuguese)
 {
-    for (const QString value : {QStringLiteral("abc"), QStringLiteral(""), QStringLiteral("9")}) {
+    for (const QString &value : {QStringLiteral("abc"), QStringLiteral(""), QStringLiteral("9")}) {
         writeSessionRow(kLanguage, 1, value);
         module::DBSync(db.connection());
         EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 1) << value.toStdString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,8 @@ struct ToolRun
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        static QTemporaryDir runtimeDir; // Qt warns on standard error without one
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(OT_BIN_DIR "/") + program, arguments);
         p.write(input);
