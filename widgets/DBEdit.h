@@ -46,6 +46,9 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // A display format set after the data set opened (screens set them in
+    // the after-open event) shows at the next paint.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QString textOf(bool forEditing) const;

@@ -43,6 +43,8 @@ public:
     void setColumnDisplayFormat(int column, const QString &format);
     // A column of a 0/1 field drawn as a check box; a click on it writes 1 or 0.
     void setCheckBoxColumn(int column, bool on = true);
+    // A column that is never edited (in an editable grid).
+    void setColumnReadOnly(int column, bool readOnly = true);
     // Width of every column fitted to its content.
     void fitColumnsToContent();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataSource.h"
+
 #include "FieldDataLink.h"
 
 #include <QColor>
@@ -9,7 +11,6 @@
 
 namespace widgets {
 
-class DataSource;
 
 // Drop-down list over a list query: each entry shows the list field of one
 // row and stands for the key field's value. Bound to a field of its own data

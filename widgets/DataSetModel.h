@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataSource.h"
+
 #include "DataSetReader.h"
 
 #include <data/FieldType.h>
@@ -16,7 +18,6 @@ class Query;
 
 namespace widgets {
 
-class DataSource;
 
 // Table model over the rows of a data set. Columns are configured by field
 // name; with none configured, every field of the data set is a column titled
@@ -61,10 +62,20 @@ public:
     data::FieldType columnType(int column) const;
     int columnOfField(const QString &fieldName) const; // -1 when none
 
+    // With no column configured, show every field of the data set (on by
+    // default; grid views turn it off).
+    void setAutoColumns(bool on);
+    bool autoColumns() const { return m_autoColumns; }
+
     // Editing through the model writes to the data set (moving to the row
-    // first). Off by default.
+    // first). Off by default; a read-only column is never edited.
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool isReadOnly() const { return m_readOnly; }
+    void setColumnReadOnly(int column, bool readOnly);
+    bool isColumnReadOnly(int column) const;
+    // Writes a value to the column's field in the row (moves the data set to
+    // the row and puts it into edit); errors are routed. False on failure.
+    bool writeValue(int row, int column, const QVariant &value);
 
     // Row values (any field of the data set, also those without a column).
     int fieldIndex(const QString &fieldName) const; // -1 when absent
@@ -95,6 +106,7 @@ private:
         QString title;
         QString displayFormat;
         bool checkBox = false;
+        bool readOnly = false;
     };
 
     void sourceDataChanged();
@@ -102,7 +114,6 @@ private:
     void sourceFieldChanged(int field);
     void readFieldNames();
     int fieldOfColumn(int column) const;
-    bool writeValue(int row, int column, const QVariant &value);
 
     QPointer<DataSource> m_source;
     QList<QMetaObject::Connection> m_connections;
@@ -111,6 +122,7 @@ private:
     std::vector<DataSetReader::Row> m_rows;
     bool m_stale = false;                // rows changed while the data set was in edit or insert
     bool m_readOnly = true;
+    bool m_autoColumns = true;
 };
 
 } // namespace widgets

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataSource.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -12,7 +14,6 @@ class Query;
 
 namespace widgets {
 
-class DataSource;
 
 // The link of one data-aware control to one field of a data source: it finds
 // the field by name (again after every open), tells the control when to show

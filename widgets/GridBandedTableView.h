@@ -29,6 +29,7 @@ public:
 
 protected:
     int bandRowHeight() const override;
+    void columnAdded(GridColumn *column) override;
 
 private:
     friend class GridBand;

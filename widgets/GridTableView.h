@@ -113,7 +113,6 @@ protected:
     void updateGeometries() override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
     // For banded views: the extra height above the column headers.
@@ -125,6 +124,7 @@ protected:
     void applyColumnWidths();
 
 private:
+    friend class GridBand;
     friend class GridColumn;
     friend class GridFooter;
     friend class GridHeaderView;

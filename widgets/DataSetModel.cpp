@@ -1,0 +1,437 @@
+#include "DataSetModel.h"
+
+#include "DataSource.h"
+#include "DisplayFormat.h"
+#include "ErrorRouting.h"
+
+#include <data/Field.h>
+#include <data/Query.h>
+
+namespace widgets {
+
+DataSetModel::DataSetModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+DataSetModel::~DataSetModel() = default;
+
+void DataSetModel::setDataSource(DataSource *source)
+{
+    if (m_source == source)
+        return;
+    for (const auto &c : std::as_const(m_connections))
+        disconnect(c);
+    m_connections.clear();
+    m_source = source;
+    if (source) {
+        m_connections << connect(source, &DataSource::dataChanged, this, &DataSetModel::sourceDataChanged);
+        m_connections << connect(source, &DataSource::dataSetChanged, this, &DataSetModel::sourceDataChanged);
+        m_connections << connect(source, &DataSource::stateChanged, this, &DataSetModel::sourceStateChanged);
+        m_connections << connect(source, &DataSource::fieldChanged, this, &DataSetModel::sourceFieldChanged);
+        m_connections << connect(source, &QObject::destroyed, this, [this] {
+            m_connections.clear();
+            reload();
+        });
+    }
+    reload();
+}
+
+data::Query *DataSetModel::dataSet() const
+{
+    return m_source ? m_source->dataSet() : nullptr;
+}
+
+int DataSetModel::addColumn(const QString &fieldName, const QString &title)
+{
+    const int column = static_cast<int>(m_columns.size());
+    const bool wasAuto = m_columns.empty();
+    if (wasAuto) {
+        beginResetModel();
+        m_columns.push_back({fieldName, title, {}, false, false});
+        endResetModel();
+    } else {
+        beginInsertColumns({}, column, column);
+        m_columns.push_back({fieldName, title, {}, false, false});
+        endInsertColumns();
+    }
+    return column;
+}
+
+void DataSetModel::clearColumns()
+{
+    beginResetModel();
+    m_columns.clear();
+    endResetModel();
+}
+
+QString DataSetModel::columnField(int column) const
+{
+    if (!m_columns.empty())
+        return column >= 0 && column < static_cast<int>(m_columns.size()) ? m_columns[static_cast<size_t>(column)].field
+                                                                          : QString();
+    return m_autoColumns ? m_fieldNames.value(column) : QString();
+}
+
+QString DataSetModel::columnTitle(int column) const
+{
+    if (!m_columns.empty()) {
+        if (column < 0 || column >= static_cast<int>(m_columns.size()))
+            return {};
+        const Column &c = m_columns[static_cast<size_t>(column)];
+        return c.title.isNull() ? c.field : c.title;
+    }
+    return m_fieldNames.value(column);
+}
+
+void DataSetModel::setColumnTitle(int column, const QString &title)
+{
+    if (column < 0 || column >= static_cast<int>(m_columns.size()))
+        return;
+    m_columns[static_cast<size_t>(column)].title = title;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QString DataSetModel::columnDisplayFormat(int column) const
+{
+    if (column < 0 || column >= static_cast<int>(m_columns.size()))
+        return {};
+    return m_columns[static_cast<size_t>(column)].displayFormat;
+}
+
+void DataSetModel::setColumnDisplayFormat(int column, const QString &format)
+{
+    if (column < 0 || column >= static_cast<int>(m_columns.size()))
+        return;
+    m_columns[static_cast<size_t>(column)].displayFormat = format;
+    if (!m_rows.empty())
+        emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
+}
+
+QString DataSetModel::effectiveDisplayFormat(int column) const
+{
+    const QString own = columnDisplayFormat(column);
+    if (!own.isEmpty())
+        return own;
+    data::Query *q = dataSet();
+    if (!q || !q->isOpen())
+        return {};
+    data::Field *f = q->findField(columnField(column));
+    return f ? f->displayFormat() : QString();
+}
+
+void DataSetModel::setAutoColumns(bool on)
+{
+    if (m_autoColumns == on)
+        return;
+    beginResetModel();
+    m_autoColumns = on;
+    endResetModel();
+}
+
+void DataSetModel::setColumnReadOnly(int column, bool readOnly)
+{
+    if (column >= 0 && column < static_cast<int>(m_columns.size()))
+        m_columns[static_cast<size_t>(column)].readOnly = readOnly;
+}
+
+bool DataSetModel::isColumnReadOnly(int column) const
+{
+    if (column < 0 || column >= static_cast<int>(m_columns.size()))
+        return false;
+    return m_columns[static_cast<size_t>(column)].readOnly;
+}
+
+bool DataSetModel::isCheckBoxColumn(int column) const
+{
+    if (column < 0 || column >= static_cast<int>(m_columns.size()))
+        return false;
+    return m_columns[static_cast<size_t>(column)].checkBox;
+}
+
+void DataSetModel::setCheckBoxColumn(int column, bool on)
+{
+    if (column < 0 || column >= static_cast<int>(m_columns.size()))
+        return;
+    m_columns[static_cast<size_t>(column)].checkBox = on;
+    if (!m_rows.empty())
+        emit dataChanged(index(0, column), index(rowCount() - 1, column));
+}
+
+data::FieldType DataSetModel::columnType(int column) const
+{
+    data::Query *q = dataSet();
+    if (!q || !q->isOpen())
+        return data::FieldType::Unknown;
+    data::Field *f = q->findField(columnField(column));
+    return f ? f->type() : data::FieldType::Unknown;
+}
+
+int DataSetModel::columnOfField(const QString &fieldName) const
+{
+    const int n = columnCount();
+    for (int c = 0; c < n; ++c)
+        if (columnField(c).compare(fieldName, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+int DataSetModel::fieldIndex(const QString &fieldName) const
+{
+    for (int i = 0; i < m_fieldNames.size(); ++i)
+        if (m_fieldNames.at(i) == fieldName)
+            return i;
+    for (int i = 0; i < m_fieldNames.size(); ++i)
+        if (m_fieldNames.at(i).compare(fieldName, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant DataSetModel::value(int row, int field) const
+{
+    if (row < 0 || row >= static_cast<int>(m_rows.size()))
+        return {};
+    const DataSetReader::Row &r = m_rows[static_cast<size_t>(row)];
+    if (field < 0 || field >= static_cast<int>(r.size()))
+        return {};
+    return r[static_cast<size_t>(field)];
+}
+
+QVariant DataSetModel::value(int row, const QString &fieldName) const
+{
+    return value(row, fieldIndex(fieldName));
+}
+
+QString DataSetModel::displayText(int row, int column) const
+{
+    return DisplayFormat::display(value(row, fieldOfColumn(column)), effectiveDisplayFormat(column));
+}
+
+int DataSetModel::currentRow() const
+{
+    data::Query *q = dataSet();
+    if (!q || !q->isOpen() || !m_source->isActive())
+        return -1;
+    const int r = q->recNo() - 1;
+    return r < rowCount() ? r : -1;
+}
+
+void DataSetModel::reload()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_fieldNames.clear();
+    m_stale = false;
+    data::Query *q = dataSet();
+    if (q && m_source->isActive()) {
+        readFieldNames();
+        if (q->state() == data::Query::Browse) {
+            try {
+                DataSetReader::read(q, m_rows);
+            } catch (...) {
+                m_rows.clear();
+                endResetModel();
+                ErrorRouting::handle(std::current_exception());
+                emit reloaded();
+                return;
+            }
+        } else {
+            // In edit or insert the data set cannot be walked: show the
+            // current row alone until it is posted or cancelled.
+            m_stale = true;
+            const int current = q->recNo();
+            const int count = q->recordCount();
+            m_rows.assign(static_cast<size_t>(count), DataSetReader::Row(static_cast<size_t>(m_fieldNames.size())));
+            if (current >= 1 && current <= count)
+                m_rows[static_cast<size_t>(current - 1)] = DataSetReader::currentRow(q);
+        }
+    }
+    endResetModel();
+    emit reloaded();
+}
+
+void DataSetModel::readFieldNames()
+{
+    m_fieldNames.clear();
+    data::Query *q = dataSet();
+    if (!q || !q->isOpen())
+        return;
+    for (int i = 0; i < q->fieldCount(); ++i)
+        m_fieldNames << q->field(i)->name();
+}
+
+void DataSetModel::sourceDataChanged()
+{
+    data::Query *q = dataSet();
+    if (q && m_source->isActive() && q->state() != data::Query::Browse) {
+        // A row was inserted or appended: it is the current one; the other
+        // rows keep their places around it.
+        const int count = q->recordCount();
+        const int current = q->recNo() - 1;
+        if (!m_stale && count == rowCount() + 1 && current >= 0 && current < count) {
+            beginInsertRows({}, current, current);
+            m_rows.insert(m_rows.begin() + current, DataSetReader::currentRow(q));
+            endInsertRows();
+            return;
+        }
+        if (!m_stale && count == rowCount() && current >= 0) {
+            m_rows[static_cast<size_t>(current)] = DataSetReader::currentRow(q);
+            emit dataChanged(index(current, 0), index(current, qMax(0, columnCount() - 1)));
+            return;
+        }
+    }
+    reload();
+}
+
+void DataSetModel::sourceStateChanged()
+{
+    data::Query *q = dataSet();
+    if (!q || !m_source->isActive()) {
+        if (!m_rows.empty() || !m_fieldNames.isEmpty())
+            reload();
+        return;
+    }
+    // Back in browse after a post or a cancel: read the rows again (a cancel
+    // restores values, a post may have moved the row).
+    if (q->state() == data::Query::Browse)
+        reload();
+}
+
+void DataSetModel::sourceFieldChanged(int field)
+{
+    data::Query *q = dataSet();
+    if (!q || !m_source->isActive())
+        return;
+    const int current = q->recNo() - 1;
+    if (current < 0 || current >= rowCount())
+        return;
+    DataSetReader::Row &row = m_rows[static_cast<size_t>(current)];
+    if (field >= 0 && field < static_cast<int>(row.size()))
+        row[static_cast<size_t>(field)] = q->field(field)->value();
+    else
+        row = DataSetReader::currentRow(q);
+    emit dataChanged(index(current, 0), index(current, qMax(0, columnCount() - 1)));
+}
+
+int DataSetModel::fieldOfColumn(int column) const
+{
+    return fieldIndex(columnField(column));
+}
+
+int DataSetModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int DataSetModel::columnCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    if (m_columns.empty())
+        return m_autoColumns ? static_cast<int>(m_fieldNames.size()) : 0;
+    return static_cast<int>(m_columns.size());
+}
+
+QVariant DataSetModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const QVariant raw = value(index.row(), fieldOfColumn(index.column()));
+    switch (role) {
+    case Qt::DisplayRole:
+        if (isCheckBoxColumn(index.column()))
+            return {};
+        return DisplayFormat::display(raw, effectiveDisplayFormat(index.column()));
+    case Qt::EditRole:
+        if (DisplayFormat::isNumeric(raw))
+            return DisplayFormat::plainNumber(raw.toDouble());
+        return DisplayFormat::display(raw);
+    case Qt::CheckStateRole:
+        if (!isCheckBoxColumn(index.column()))
+            return {};
+        return raw.isValid() && !raw.isNull() && raw.toDouble() == 1.0 ? Qt::Checked : Qt::Unchecked;
+    case Qt::TextAlignmentRole: {
+        const data::FieldType type = columnType(index.column());
+        const bool numeric = type == data::FieldType::Unknown ? DisplayFormat::isNumeric(raw)
+                                                              : DisplayFormat::isNumeric(type);
+        return QVariant::fromValue(Qt::Alignment((numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    }
+    case RawValueRole:
+        return raw;
+    case FieldNameRole:
+        return columnField(index.column());
+    case FieldTypeRole:
+        return static_cast<int>(columnType(index.column()));
+    default:
+        return {};
+    }
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (role) {
+    case Qt::DisplayRole:
+        return columnTitle(section);
+    case FieldNameRole:
+        return columnField(section);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags DataSetModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    // Check-box columns are toggled by the grid itself, never edited in place.
+    if (!m_readOnly && !isColumnReadOnly(index.column()) && !isCheckBoxColumn(index.column())
+        && fieldOfColumn(index.column()) >= 0)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool DataSetModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || m_readOnly || isColumnReadOnly(index.column()))
+        return false;
+    if (role == Qt::CheckStateRole && isCheckBoxColumn(index.column())) {
+        const bool checked = value.toInt() == Qt::Checked;
+        return writeValue(index.row(), index.column(), checked ? 1 : 0);
+    }
+    if (role != Qt::EditRole)
+        return false;
+    QVariant v = value;
+    const data::FieldType type = columnType(index.column());
+    if (DisplayFormat::isNumeric(type) && v.typeId() == QMetaType::QString) {
+        const QString text = v.toString();
+        if (text.trimmed().isEmpty()) {
+            v = QVariant();
+        } else {
+            bool ok = false;
+            const double d = DisplayFormat::parseNumber(text, &ok);
+            if (ok)
+                v = d;
+        }
+    }
+    return writeValue(index.row(), index.column(), v);
+}
+
+bool DataSetModel::writeValue(int row, int column, const QVariant &value)
+{
+    data::Query *q = dataSet();
+    if (!q || !m_source->isActive())
+        return false;
+    const QString name = columnField(column);
+    return ErrorRouting::guard([&] {
+        if (q->recNo() != row + 1)
+            q->setRecNo(row + 1);
+        data::Field *f = q->fieldByName(name);
+        m_source->edit();
+        f->setValue(value);
+    });
+}
+
+} // namespace widgets

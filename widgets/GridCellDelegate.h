@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace widgets {
+
+class GridTableView;
+
+// Draws the cells of a grid view with the style the view gives each cell
+// (grid style colours, then the custom-draw hook).
+class GridCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit GridCellDelegate(GridTableView *view);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    GridTableView *m_view;
+};
+
+} // namespace widgets

@@ -1,0 +1,63 @@
+#include "SpeedButton.h"
+
+namespace widgets {
+
+SpeedButton::SpeedButton(QWidget *parent)
+    : QToolButton(parent)
+{
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(captionFont());
+    QPalette p = palette();
+    p.setColor(QPalette::ButtonText, captionColor());
+    p.setColor(QPalette::WindowText, captionColor());
+    setPalette(p);
+    setGlyphPosition(GlyphPosition::Above);
+}
+
+SpeedButton::SpeedButton(const QString &objectName, const QString &caption, const QString &toolTip,
+                         QWidget *parent)
+    : SpeedButton(parent)
+{
+    setObjectName(objectName);
+    setText(caption);
+    setToolTip(toolTip);
+}
+
+QFont SpeedButton::captionFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    font.setBold(true);
+    return font;
+}
+
+void SpeedButton::setGlyph(const QIcon &glyph)
+{
+    m_glyph = glyph;
+    setIcon(glyph);
+    setGlyphPosition(m_position);
+}
+
+void SpeedButton::setDisabledGlyph(const QPixmap &glyph)
+{
+    QIcon icon = m_glyph;
+    icon.addPixmap(glyph, QIcon::Disabled);
+    m_glyph = icon;
+    setIcon(icon);
+}
+
+void SpeedButton::setGlyphPosition(GlyphPosition position)
+{
+    m_position = position;
+    const bool hasGlyph = !m_glyph.isNull();
+    if (!hasGlyph)
+        setToolButtonStyle(Qt::ToolButtonTextOnly);
+    else
+        setToolButtonStyle(position == GlyphPosition::Above ? Qt::ToolButtonTextUnderIcon
+                                                            : Qt::ToolButtonTextBesideIcon);
+    setFixedSize(position == GlyphPosition::Above ? standardSize() : besideSize());
+    setIconSize(position == GlyphPosition::Above ? QSize(12, 12) : QSize(16, 16));
+}
+
+} // namespace widgets
