@@ -295,7 +295,7 @@ QString GridTableView::localizedText(const QString &id, const QString &builtIn)
 
 QString GridTableView::noDataText() const
 {
-    return localizedText(QStringLiteral("scxGridNoDataInfoText"), Texts::noData());
+    return localizedText(QStringLiteral("NoData"), Texts::noData());
 }
 
 void GridTableView::resizeEvent(QResizeEvent *event)
