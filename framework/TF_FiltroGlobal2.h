@@ -13,6 +13,7 @@ class QLineEdit;
 class QToolButton;
 
 namespace widgets {
+class DataSource;
 class SpeedButton;
 class ToolbarStrip;
 }
@@ -59,6 +60,8 @@ public:
     data::Query Q_Criterio;
     // The query on Data_Base that tries the new text.
     data::Query QryTeste;
+    // The data source of the criteria rows.
+    widgets::DataSource *DS_Criterio = nullptr;
 
     // Gives a query the shape of the criteria table (its text and the alias
     // Data_Base); open it to get an empty criteria table.
@@ -108,12 +111,14 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // Escape does not close the dialog.
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     virtual void retranslateUi();
 
     // The where lines of the criteria table against the main query's fields
-    // (after the WHERE marker line). Throws CriteriaError for a value that is
-    // not acceptable; returns an empty list for an empty table.
+    // (after the WHERE marker line): "WHERE " and one line per row. Throws
+    // for a value that is not acceptable; empty for an empty table.
     QStringList criteriaLines(const data::Query &MTable);
 
 private:

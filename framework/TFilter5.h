@@ -10,6 +10,8 @@ class ToolbarStrip;
 
 namespace framework {
 
+class KeyPreview;
+
 // The base of small modal dialogs that ask for a few values and end with OK
 // or Cancel. A derived dialog places its controls in Body (below the
 // toolbar strip) and reads them after exec() returned Accepted.
@@ -39,16 +41,16 @@ public:
     virtual void FormKeyPress(QChar &Key);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    // Escape does not close the dialog.
+    void keyPressEvent(QKeyEvent *event) override;
     virtual void retranslateUi();
+    // Takes the focus away from the focused control (the dialog keeps it),
+    // so that the control writes its pending text.
+    void releaseFocus();
 
 private:
-    // Takes the focus away from the focused control; the dialog keeps it.
-    void releaseFocus();
-    bool m_previewing = false;
+    KeyPreview *m_keyPreview = nullptr;
 };
 
 } // namespace framework

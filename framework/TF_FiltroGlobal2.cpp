@@ -1,0 +1,606 @@
+#include "TF_FiltroGlobal2.h"
+
+#include "CriteriaCtrlGrid.h"
+#include "CriteriaValue.h"
+#include "QueryTextMarkers.h"
+
+#include <widgets/DataSource.h>
+#include <widgets/ErrorRouting.h>
+#include <widgets/MessageService.h>
+#include <widgets/SpeedButton.h>
+#include <widgets/ToolbarStrip.h>
+
+#include <data/Field.h>
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace framework {
+
+namespace {
+
+// A criteria row whose value breaks the rules: the filter stops with the
+// criteria error box.
+struct InvalidCriteria
+{
+};
+// A date value that is not a day/month/year date: the filter stops with the
+// invalid-date box.
+struct InvalidDate
+{
+};
+
+const QString Conector = QStringLiteral("CONECTOR");
+const QString Campo = QStringLiteral("CAMPO");
+const QString Operador = QStringLiteral("OPERADOR");
+const QString Valor1 = QStringLiteral("VALOR1");
+const QString Valor2 = QStringLiteral("VALOR2");
+
+QString textOf(const data::Query &table, const QString &name)
+{
+    const data::Field *f = table.findField(name);
+    return f ? f->asString().trimmed() : QString();
+}
+
+// Clears the ParametersValues list when Filtro ends, also by an exception.
+struct ClearOnExit
+{
+    QVariantList &list;
+    ~ClearOnExit() { list.clear(); }
+};
+
+void setParametersByPosition(data::Query &query, const QVariantList &values)
+{
+    data::Params &params = query.params();
+    const int n = qMin(params.count(), static_cast<int>(values.size()));
+    for (int i = 0; i < n; ++i)
+        params.at(i).setValue(values.at(i));
+}
+
+QComboBox *makeCombo(const QString &name, int width, QWidget *parent)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(false);
+    combo->setFixedWidth(width);
+    return combo;
+}
+
+QLineEdit *makeEdit(const QString &name, int width, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setFixedWidth(width);
+    edit->setMaxLength(40);
+    return edit;
+}
+
+} // namespace
+
+TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("F_FiltroGlobal2"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    Q_Criterio.setObjectName(QStringLiteral("Q_Criterio"));
+    QryTeste.setObjectName(QStringLiteral("QryTeste"));
+    QryTeste.setDatabaseName(QStringLiteral("Data_Base"));
+    PreparaTabelaCriterio(Q_Criterio);
+    Q_Criterio.afterInsert = [this](data::Query &q) { Q_CriterioAfterInsert(q); };
+    buildUi();
+    retranslateUi();
+    Q_Criterio.open();
+}
+
+TF_FiltroGlobal2::~TF_FiltroGlobal2()
+{
+    // the controls let go of the criteria table before it goes
+    m_showing = true;
+    delete DS_Criterio;
+    DS_Criterio = nullptr;
+    Q_Criterio.afterInsert = nullptr;
+}
+
+void TF_FiltroGlobal2::buildUi()
+{
+    setFixedSize(602, 309);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    Panel_ToolBar = new widgets::ToolbarStrip(this);
+    Panel_ToolBar->setButtonSize(widgets::SpeedButton::besideSize());
+    B_OK = Panel_ToolBar->addButton(QStringLiteral("B_OK"), QString(), QString());
+    B_OK->setGlyphPosition(widgets::SpeedButton::GlyphPosition::Beside);
+    B_Cancela = Panel_ToolBar->addButton(QStringLiteral("B_Cancela"), QString(), QString());
+    B_Cancela->setGlyphPosition(widgets::SpeedButton::GlyphPosition::Beside);
+    column->addWidget(Panel_ToolBar);
+    connect(B_OK, &QToolButton::clicked, this, [this] { widgets::ErrorRouting::guard([this] { B_OK1Click(); }); });
+    connect(B_Cancela, &QToolButton::clicked, this,
+            [this] { widgets::ErrorRouting::guard([this] { B_Cancela1Click(); }); });
+
+    // heading: title, column labels and the insert / delete navigator
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(42);
+    Label1 = new QLabel(Panel2);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont heading = font();
+    heading.setPointSize(10);
+    heading.setBold(true);
+    Label1->setFont(heading);
+    Label1->move(8, 3);
+    Label2 = new QLabel(Panel2);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(52, 25);
+    Label3 = new QLabel(Panel2);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->move(246, 25);
+    Label4 = new QLabel(Panel2);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->move(353, 25);
+    DBNavigator1 = new QWidget(Panel2);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    auto *nav = new QHBoxLayout(DBNavigator1);
+    nav->setContentsMargins(0, 0, 0, 0);
+    nav->setSpacing(0);
+    DBNavigator1_Insert = new QToolButton(DBNavigator1);
+    DBNavigator1_Insert->setObjectName(QStringLiteral("DBNavigator1_Insert"));
+    DBNavigator1_Insert->setText(QStringLiteral("+"));
+    DBNavigator1_Insert->setFixedSize(25, 21);
+    DBNavigator1_Delete = new QToolButton(DBNavigator1);
+    DBNavigator1_Delete->setObjectName(QStringLiteral("DBNavigator1_Delete"));
+    DBNavigator1_Delete->setText(QStringLiteral("-"));
+    DBNavigator1_Delete->setFixedSize(25, 21);
+    nav->addWidget(DBNavigator1_Insert);
+    nav->addWidget(DBNavigator1_Delete);
+    DBNavigator1->setGeometry(602 - 8 - 50, 10, 50, 21);
+    connect(DBNavigator1_Insert, &QToolButton::clicked, this,
+            [this] { widgets::ErrorRouting::guard([this] { Q_Criterio.insert(); }); });
+    connect(DBNavigator1_Delete, &QToolButton::clicked, this, [this] {
+        widgets::ErrorRouting::guard([this] {
+            if (Q_Criterio.state() == data::Query::Insert || !Q_Criterio.isEmpty())
+                Q_Criterio.deleteRecord(); // no confirmation
+        });
+    });
+    column->addWidget(Panel2);
+
+    // the rows: connector, field, operator, first and second value
+    DBCtrlGrid1 = new CriteriaCtrlGrid(this);
+    DBCtrlGrid1->setObjectName(QStringLiteral("DBCtrlGrid1"));
+    DBComboBox3 = makeCombo(QStringLiteral("DBComboBox3"), 48, DBCtrlGrid1);
+    DBComboBox3->addItems({QStringLiteral("E"), QStringLiteral("OU")});
+    DBComboBox1 = makeCombo(QStringLiteral("DBComboBox1"), 192, DBCtrlGrid1);
+    DBComboBox2 = makeCombo(QStringLiteral("DBComboBox2"), 105, DBCtrlGrid1);
+    DBComboBox2->addItems(operadores());
+    DBEdit1 = makeEdit(QStringLiteral("DBEdit1"), 114, DBCtrlGrid1);
+    DBEdit2 = makeEdit(QStringLiteral("DBEdit2"), 114, DBCtrlGrid1);
+    DBEdit2->setCursor(Qt::ForbiddenCursor);
+    QFont rowFont = widgets::SpeedButton::captionFont();
+    QPalette rowPalette = palette();
+    rowPalette.setColor(QPalette::Text, widgets::SpeedButton::captionColor());
+    rowPalette.setColor(QPalette::ButtonText, widgets::SpeedButton::captionColor());
+    for (QWidget *w : std::initializer_list<QWidget *>{DBComboBox3, DBComboBox1, DBComboBox2, DBEdit1, DBEdit2}) {
+        w->setFont(rowFont);
+        w->setPalette(rowPalette);
+    }
+    auto *source = DS_Criterio = new widgets::DataSource(&Q_Criterio, this);
+    source->setObjectName(QStringLiteral("DS_Criterio"));
+    DBCtrlGrid1->setDataSource(source);
+    DBCtrlGrid1->setRowControls({DBComboBox3, DBComboBox1, DBComboBox2, DBEdit1, DBEdit2});
+    column->addWidget(DBCtrlGrid1, 1);
+
+    connect(source, &widgets::DataSource::currentChanged, this, &TF_FiltroGlobal2::showCurrentRow);
+    connect(source, &widgets::DataSource::stateChanged, this, &TF_FiltroGlobal2::showCurrentRow);
+    connect(source, &widgets::DataSource::dataChanged, this, &TF_FiltroGlobal2::showCurrentRow);
+    connect(source, &widgets::DataSource::fieldChanged, this, &TF_FiltroGlobal2::showCurrentRow);
+
+    connect(DBComboBox3, &QComboBox::activated, this, [this] { writeCombo(DBComboBox3, Conector); });
+    connect(DBComboBox1, &QComboBox::activated, this, [this] { writeCombo(DBComboBox1, Campo); });
+    connect(DBComboBox2, &QComboBox::activated, this, [this] {
+        writeCombo(DBComboBox2, Operador);
+        widgets::ErrorRouting::guard([this] { DBComboBox2Change(); });
+    });
+    connect(DBEdit1, &QLineEdit::textEdited, this, [this] { writeEdit(DBEdit1, Valor1); });
+    connect(DBEdit2, &QLineEdit::textEdited, this, [this] { writeEdit(DBEdit2, Valor2); });
+    DBEdit1->installEventFilter(this);
+    DBEdit2->installEventFilter(this);
+}
+
+void TF_FiltroGlobal2::retranslateUi()
+{
+    setWindowTitle(tr("Filtro"));
+    B_OK->setCaption(tr("&OK"));
+    B_Cancela->setCaption(tr("&Cancela"));
+    Label1->setText(tr("Critério de Seleção"));
+    Label2->setText(tr("Campo"));
+    Label3->setText(tr("Operador"));
+    Label4->setText(tr("Valor"));
+    for (QLabel *l : {Label1, Label2, Label3, Label4})
+        l->adjustSize();
+}
+
+void TF_FiltroGlobal2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TF_FiltroGlobal2::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+bool TF_FiltroGlobal2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == DBEdit1 && event->type() == QEvent::MouseButtonPress) {
+        widgets::ErrorRouting::guard([this] { DBEdit1Click(); });
+    } else if (watched == DBEdit2
+               && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
+                   || event->type() == QEvent::FocusIn)) {
+        widgets::ErrorRouting::guard([this] { DBEdit2Click(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- the criteria table -------------------------------------------------------
+
+void TF_FiltroGlobal2::PreparaTabelaCriterio(data::Query &table)
+{
+    table.close();
+    table.setDatabaseName(QStringLiteral("Data_Base"));
+    table.setSql({QStringLiteral("SELECT CAST(' ' AS CHAR(2)) CONECTOR, CAST(' ' AS CHAR(30)) CAMPO,"),
+                  QStringLiteral("       CAST(' ' AS CHAR(15)) OPERADOR, CAST(' ' AS CHAR(40)) VALOR1,"),
+                  QStringLiteral("       CAST(' ' AS CHAR(40)) VALOR2"),
+                  QStringLiteral("FROM DUAL"),
+                  QStringLiteral("WHERE 1 = 0")});
+}
+
+void TF_FiltroGlobal2::CopiaCriterios(data::Query &from, data::Query &to)
+{
+    if (to.state() == data::Query::Edit || to.state() == data::Query::Insert)
+        to.cancel();
+    to.disableControls();
+    from.disableControls();
+    struct Enable
+    {
+        data::Query &a, &b;
+        ~Enable()
+        {
+            a.enableControls();
+            b.enableControls();
+        }
+    } enable{from, to};
+    to.first();
+    while (!to.isEmpty())
+        to.deleteRecord();
+    from.first();
+    const int columns = qMin(from.fieldCount(), to.fieldCount());
+    while (!from.isEmpty() && !from.eof()) {
+        to.append();
+        for (int i = 0; i < columns; ++i)
+            to.field(i)->setValue(from.field(i)->value());
+        to.post();
+        from.next();
+    }
+    from.first();
+    to.first();
+}
+
+QStringList TF_FiltroGlobal2::operadores()
+{
+    return {QStringLiteral("CONTENDO"), QStringLiteral("DENTRO"), QStringLiteral("DIFERENTE"),
+            QStringLiteral("ENTRE"), QStringLiteral("FINALIZADO"), QStringLiteral("IGUAL"),
+            QStringLiteral("INICIADO"), QStringLiteral("MAIOR"), QStringLiteral("MAIOR IGUAL"),
+            QStringLiteral("MENOR"), QStringLiteral("MENOR IGUAL"), QStringLiteral("NULO")};
+}
+
+QString TF_FiltroGlobal2::conectorSql(const QString &conector)
+{
+    if (conector == QLatin1String("E"))
+        return QStringLiteral("AND");
+    if (conector == QLatin1String("OU"))
+        return QStringLiteral("OR");
+    return {};
+}
+
+QString TF_FiltroGlobal2::operadorSql(const QString &operador)
+{
+    static const QHash<QString, QString> table{
+        {QStringLiteral("IGUAL"), QStringLiteral("=")},
+        {QStringLiteral("DIFERENTE"), QStringLiteral("<>")},
+        {QStringLiteral("MAIOR"), QStringLiteral(">")},
+        {QStringLiteral("MAIOR IGUAL"), QStringLiteral(">=")},
+        {QStringLiteral("MENOR"), QStringLiteral("<")},
+        {QStringLiteral("MENOR IGUAL"), QStringLiteral("<=")},
+        {QStringLiteral("ENTRE"), QStringLiteral("BETWEEN")},
+        {QStringLiteral("CONTENDO"), QStringLiteral("LIKE")},
+        {QStringLiteral("INICIADO"), QStringLiteral("LIKE")},
+        {QStringLiteral("FINALIZADO"), QStringLiteral("LIKE")},
+        {QStringLiteral("NULO"), QStringLiteral("IS NULL")},
+        {QStringLiteral("DENTRO"), QStringLiteral("IN")},
+    };
+    return table.value(operador);
+}
+
+QString TF_FiltroGlobal2::erroCriterio()
+{
+    return tr("Erro no Critério de Seleção!");
+}
+
+QString TF_FiltroGlobal2::dataInvalida()
+{
+    return tr("Data Inválida!") + QStringLiteral("\n\r") + tr("Formato válido : DD/MM/AAAA");
+}
+
+// --- the controls of the current row -------------------------------------------
+
+void TF_FiltroGlobal2::showCurrentRow()
+{
+    if (m_showing)
+        return;
+    m_showing = true;
+    const bool active = Q_Criterio.isOpen() && (Q_Criterio.recordCount() > 0);
+    auto showCombo = [&](QComboBox *combo, const QString &name) {
+        combo->setCurrentIndex(active ? combo->findText(textOf(Q_Criterio, name)) : -1);
+    };
+    auto showEdit = [&](QLineEdit *edit, const QString &name) {
+        const QString text = active ? textOf(Q_Criterio, name) : QString();
+        if (edit->text().trimmed() != text)
+            edit->setText(text);
+    };
+    showCombo(DBComboBox3, Conector);
+    showCombo(DBComboBox1, Campo);
+    showCombo(DBComboBox2, Operador);
+    showEdit(DBEdit1, Valor1);
+    showEdit(DBEdit2, Valor2);
+    m_showing = false;
+}
+
+void TF_FiltroGlobal2::writeCombo(QComboBox *combo, const QString &fieldName)
+{
+    if (m_showing)
+        return;
+    widgets::ErrorRouting::guard([&] {
+        if (Q_Criterio.state() == data::Query::Browse)
+            Q_Criterio.edit(); // on an empty table this inserts a row
+        Q_Criterio.fieldByName(fieldName)->setValue(combo->currentText());
+    });
+}
+
+void TF_FiltroGlobal2::writeEdit(QLineEdit *edit, const QString &fieldName)
+{
+    if (m_showing)
+        return;
+    const QString text = edit->text();
+    widgets::ErrorRouting::guard([&] {
+        if (Q_Criterio.state() == data::Query::Browse)
+            Q_Criterio.edit();
+        Q_Criterio.fieldByName(fieldName)->setValue(text);
+    });
+    if (edit->text() != text) { // a new row's defaults were shown meanwhile
+        m_showing = true;
+        edit->setText(text);
+        m_showing = false;
+    }
+}
+
+// --- handlers ---------------------------------------------------------------
+
+void TF_FiltroGlobal2::B_OK1Click()
+{
+    done(QDialog::Accepted);
+}
+
+void TF_FiltroGlobal2::B_Cancela1Click()
+{
+    done(QDialog::Rejected);
+}
+
+void TF_FiltroGlobal2::Q_CriterioAfterInsert(data::Query &DataSet)
+{
+    DataSet.fieldByName(Conector)->setValue(QStringLiteral("E"));
+    DataSet.fieldByName(Operador)->setValue(QStringLiteral("IGUAL"));
+    if (textOf(DataSet, Campo).isEmpty())
+        DataSet.fieldByName(Campo)->setValue(CampoDefault);
+}
+
+void TF_FiltroGlobal2::DBComboBox2Change()
+{
+    if (!Q_Criterio.isOpen() || Q_Criterio.recordCount() == 0)
+        return;
+    const QString operador = textOf(Q_Criterio, Operador);
+    if (operador == QLatin1String("NULO")) {
+        if (!Q_Criterio.fieldByName(Valor1)->isNull())
+            Q_Criterio.fieldByName(Valor1)->clear();
+        if (!Q_Criterio.fieldByName(Valor2)->isNull())
+            Q_Criterio.fieldByName(Valor2)->clear();
+    } else if (operador != QLatin1String("ENTRE")) {
+        if (!Q_Criterio.fieldByName(Valor2)->isNull())
+            Q_Criterio.fieldByName(Valor2)->clear();
+    }
+}
+
+void TF_FiltroGlobal2::DBEdit1Click()
+{
+    const bool nulo = textOf(Q_Criterio, Operador) == QLatin1String("NULO");
+    DBEdit1->setReadOnly(nulo);
+    DBEdit1->setCursor(nulo ? Qt::ForbiddenCursor : Qt::IBeamCursor);
+}
+
+void TF_FiltroGlobal2::DBEdit2Click()
+{
+    const bool entre = textOf(Q_Criterio, Operador) == QLatin1String("ENTRE");
+    DBEdit2->setReadOnly(!entre);
+    DBEdit2->setCursor(entre ? Qt::IBeamCursor : Qt::ForbiddenCursor);
+}
+
+// --- the filter -----------------------------------------------------------------
+
+QStringList TF_FiltroGlobal2::criteriaLines(const data::Query &MTable)
+{
+    QStringList lines;
+    Q_Criterio.first();
+    bool firstRow = true;
+    while (!Q_Criterio.isEmpty() && !Q_Criterio.eof()) {
+        const QString operador = textOf(Q_Criterio, Operador);
+        const QString campo = textOf(Q_Criterio, Campo);
+        QString conector;
+        if (!firstRow) {
+            conector = conectorSql(textOf(Q_Criterio, Conector));
+            if (conector.isEmpty())
+                throw InvalidCriteria();
+        }
+        const QString sqlOperator = operadorSql(operador);
+        const data::Field *field = campo.isEmpty() ? nullptr : MTable.findField(campo);
+        if (sqlOperator.isEmpty() || !field)
+            throw InvalidCriteria();
+
+        // the value, checked and quoted by the column's kind
+        auto literal = [&](const QString &typed) -> QString {
+            if (field->type() == data::FieldType::DateTime) {
+                const auto date = CriteriaValue::date(typed);
+                if (!date)
+                    throw InvalidDate();
+                return *date;
+            }
+            const auto value = CriteriaValue::literalFor(field->type(), typed);
+            if (!value)
+                throw InvalidCriteria();
+            return *value;
+        };
+        const QString valor1 = textOf(Q_Criterio, Valor1);
+        QString value;
+        if (operador == QLatin1String("NULO")) {
+            value.clear();
+        } else if (operador == QLatin1String("DENTRO")) {
+            const auto list = CriteriaValue::inList(valor1);
+            if (!list)
+                throw InvalidCriteria();
+            value = QLatin1Char('(') + *list + QLatin1Char(')');
+        } else if (operador == QLatin1String("CONTENDO")) {
+            value = literal(QLatin1Char('%') + valor1 + QLatin1Char('%'));
+        } else if (operador == QLatin1String("INICIADO")) {
+            value = literal(valor1 + QLatin1Char('%'));
+        } else if (operador == QLatin1String("FINALIZADO")) {
+            value = literal(QLatin1Char('%') + valor1);
+        } else if (operador == QLatin1String("ENTRE")) {
+            value = literal(valor1);
+            value += QStringLiteral(" AND ") + literal(textOf(Q_Criterio, Valor2));
+        } else {
+            value = literal(valor1);
+        }
+
+        if (firstRow)
+            lines << QStringLiteral("WHERE ");
+        QString name = campo;
+        name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        lines << conector + QStringLiteral("  \"") + name + QStringLiteral("\" ") + sqlOperator
+                     + QLatin1Char(' ') + value;
+        firstRow = false;
+        Q_Criterio.next();
+    }
+    return lines;
+}
+
+bool TF_FiltroGlobal2::TestaCriterio(data::Query &Qry)
+{
+    QStringList text = Qry.sql();
+    const bool hasCriteria = Q_Criterio.isOpen() && !Q_Criterio.isEmpty();
+    text << (hasCriteria ? QStringLiteral("AND 1 = 0") : QStringLiteral("WHERE 1 = 0"));
+    Qry.setSql(text);
+    setParametersByPosition(Qry, ParametersValues);
+    bool opened = false;
+    try {
+        Qry.open();
+        opened = Qry.isOpen();
+    } catch (...) {
+        opened = false;
+    }
+    try {
+        Qry.close();
+    } catch (...) {
+    }
+    return opened;
+}
+
+void TF_FiltroGlobal2::Filtro(data::Query &MTable)
+{
+    ClearOnExit clear{ParametersValues};
+
+    // 1. the fields of the main query
+    DBComboBox1->clear();
+    CampoDefault.clear();
+    for (int i = 0; i < MTable.fieldCount(); ++i)
+        DBComboBox1->addItem(MTable.field(i)->name());
+    if (MTable.fieldCount() > 0)
+        CampoDefault = MTable.field(0)->name();
+    // 2. its parameter values
+    ParametersValues = MTable.params().values();
+    // 3. the text
+    QStringList working = MTable.sql();
+    QStringList orderBy;
+
+    // 4. the dialog
+    Q_Criterio.first();
+    showCurrentRow();
+    OK = false;
+    if (exec() != QDialog::Accepted)
+        return;
+
+    // 5. keep the order-by part aside and drop the where part
+    Q_Criterio.first(); // takes a pending edit of the current row
+    const int orderByLine = QueryTextMarkers::orderByLine(working);
+    if (orderByLine >= 0) {
+        orderBy = working.mid(orderByLine);
+        working = working.mid(0, orderByLine);
+    }
+    const int whereLine = QueryTextMarkers::whereLine(working);
+    if (whereLine >= 0)
+        working = working.mid(0, whereLine);
+
+    // 6. one line per criteria row
+    QStringList lines;
+    try {
+        lines = criteriaLines(MTable);
+    } catch (const InvalidDate &) {
+        Q_Criterio.first();
+        widgets::MessageService::error(dataInvalida(), this);
+        return;
+    } catch (const InvalidCriteria &) {
+        Q_Criterio.first();
+        widgets::MessageService::error(erroCriterio(), this);
+        return;
+    }
+    Q_Criterio.first();
+    if (!lines.isEmpty())
+        working << QueryTextMarkers::whereMarker() << lines;
+
+    // 7. try the new text
+    QryTeste.close();
+    QryTeste.setSql(working);
+    if (!TestaCriterio(QryTeste)) {
+        // 9.
+        widgets::MessageService::error(erroCriterio(), this);
+        return;
+    }
+    // 8. the main query takes the new text
+    MTable.setSql(working + orderBy);
+    setParametersByPosition(MTable, ParametersValues);
+    MTable.open();
+    OK = true;
+}
+
+} // namespace framework

@@ -1,0 +1,101 @@
+#include "TFilter5.h"
+
+#include "EnterKeyNavigation.h"
+#include "KeyPreview.h"
+
+#include <widgets/ErrorRouting.h>
+#include <widgets/SpeedButton.h>
+#include <widgets/ToolbarStrip.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace framework {
+
+TFilter5::TFilter5(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Filter5"));
+    resize(405, 187);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    Panel_ToolBar = new widgets::ToolbarStrip(this);
+    Panel_ToolBar->setButtonSize(widgets::SpeedButton::besideSize());
+    SpeedButton2 = Panel_ToolBar->addButton(QStringLiteral("SpeedButton2"), QString(), QString());
+    SpeedButton2->setGlyphPosition(widgets::SpeedButton::GlyphPosition::Beside);
+    SpeedButton1 = Panel_ToolBar->addButton(QStringLiteral("SpeedButton1"), QString(), QString());
+    SpeedButton1->setGlyphPosition(widgets::SpeedButton::GlyphPosition::Beside);
+    column->addWidget(Panel_ToolBar);
+
+    Body = new QWidget(this);
+    Body->setObjectName(QStringLiteral("Body"));
+    column->addWidget(Body, 1);
+
+    connect(SpeedButton2, &QToolButton::clicked, this,
+            [this] { widgets::ErrorRouting::guard([this] { SpeedButton2Click(); }); });
+    connect(SpeedButton1, &QToolButton::clicked, this,
+            [this] { widgets::ErrorRouting::guard([this] { SpeedButton1Click(); }); });
+
+    m_keyPreview = new KeyPreview(this, [this](QChar &Key) { FormKeyPress(Key); });
+    m_keyPreview->setEnabled(true);
+    retranslateUi();
+}
+
+TFilter5::~TFilter5() = default;
+
+void TFilter5::retranslateUi()
+{
+    setWindowTitle(tr("Filter5"));
+    SpeedButton2->setCaption(tr("&OK"));
+    SpeedButton1->setCaption(tr("&Cancela"));
+}
+
+void TFilter5::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFilter5::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void TFilter5::releaseFocus()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && focused != this && isAncestorOf(focused)) {
+        // the dialog takes the focus: the control writes its pending text
+        setFocus(Qt::OtherFocusReason);
+        if (QApplication::focusWidget() == focused)
+            focused->clearFocus();
+    }
+}
+
+void TFilter5::SpeedButton2Click()
+{
+    releaseFocus();
+    done(QDialog::Accepted);
+}
+
+void TFilter5::SpeedButton1Click()
+{
+    releaseFocus();
+    done(QDialog::Rejected);
+}
+
+void TFilter5::FormKeyPress(QChar &Key)
+{
+    EnterKeyNavigation::handle(this, Key, EnterKeyNavigation::filterDialog());
+}
+
+} // namespace framework
