@@ -350,6 +350,14 @@ int Query::recordCount() const
     return m_state == Inactive ? 0 : static_cast<int>(m_view.size());
 }
 
+QVariant Query::valueAt(int row, int field) const
+{
+    if (m_state == Inactive || row < 0 || row >= static_cast<int>(m_view.size()) || field < 0
+        || field >= fieldCount())
+        return {};
+    return m_rows[static_cast<size_t>(m_view[static_cast<size_t>(row)])].values[static_cast<size_t>(field)];
+}
+
 int Query::recNo() const
 {
     return m_state != Inactive && m_current >= 0 ? m_current + 1 : 0;

@@ -73,6 +73,9 @@ public:
     QList<Field *> fields() const;
 
     int recordCount() const;
+    // The value of a field in any row (0-based, in the order the rows are
+    // shown), without moving: what grids and lists read. Null outside the range.
+    QVariant valueAt(int row, int field) const;
     bool isEmpty() const { return recordCount() == 0; }
     // 1-based number of the current row; 0 when there is none.
     int recNo() const;

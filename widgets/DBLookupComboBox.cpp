@@ -136,13 +136,7 @@ void DBLookupComboBox::reloadList()
     std::vector<DataSetReader::Row> rows;
     if (list && m_listSource->isActive() && !m_keyField.isEmpty()) {
         const QString shown = m_listField.isEmpty() ? m_keyField : m_listField;
-        try {
-            if (!DataSetReader::read(list, {m_keyField, shown}, rows))
-                return; // the list is being edited: keep the entries shown
-        } catch (...) {
-            ErrorRouting::handle(std::current_exception());
-            return;
-        }
+        DataSetReader::read(list, {m_keyField, shown}, rows);
     }
     m_updating = true;
     clear();

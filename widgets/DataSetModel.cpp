@@ -221,30 +221,10 @@ void DataSetModel::reload()
     beginResetModel();
     m_rows.clear();
     m_fieldNames.clear();
-    m_stale = false;
     data::Query *q = dataSet();
     if (q && m_source->isActive()) {
         readFieldNames();
-        if (q->state() == data::Query::Browse) {
-            try {
-                DataSetReader::read(q, m_rows);
-            } catch (...) {
-                m_rows.clear();
-                endResetModel();
-                ErrorRouting::handle(std::current_exception());
-                emit reloaded();
-                return;
-            }
-        } else {
-            // In edit or insert the data set cannot be walked: show the
-            // current row alone until it is posted or cancelled.
-            m_stale = true;
-            const int current = q->recNo();
-            const int count = q->recordCount();
-            m_rows.assign(static_cast<size_t>(count), DataSetReader::Row(static_cast<size_t>(m_fieldNames.size())));
-            if (current >= 1 && current <= count)
-                m_rows[static_cast<size_t>(current - 1)] = DataSetReader::currentRow(q);
-        }
+        DataSetReader::read(q, m_rows);
     }
     endResetModel();
     emit reloaded();
@@ -268,13 +248,13 @@ void DataSetModel::sourceDataChanged()
         // rows keep their places around it.
         const int count = q->recordCount();
         const int current = q->recNo() - 1;
-        if (!m_stale && count == rowCount() + 1 && current >= 0 && current < count) {
+        if (count == rowCount() + 1 && current >= 0 && current < count) {
             beginInsertRows({}, current, current);
             m_rows.insert(m_rows.begin() + current, DataSetReader::currentRow(q));
             endInsertRows();
             return;
         }
-        if (!m_stale && count == rowCount() && current >= 0) {
+        if (count == rowCount() && current >= 0) {
             m_rows[static_cast<size_t>(current)] = DataSetReader::currentRow(q);
             emit dataChanged(index(current, 0), index(current, qMax(0, columnCount() - 1)));
             return;

@@ -120,7 +120,6 @@ private:
     std::vector<Column> m_columns;
     QStringList m_fieldNames;            // of the open data set
     std::vector<DataSetReader::Row> m_rows;
-    bool m_stale = false;                // rows changed while the data set was in edit or insert
     bool m_readOnly = true;
     bool m_autoColumns = true;
 };

@@ -3,59 +3,24 @@
 #include <data/Field.h>
 #include <data/Query.h>
 
-#include <QSignalBlocker>
 
 namespace widgets {
 
 namespace {
 
-bool walk(data::Query *q, const std::vector<int> &fields, std::vector<DataSetReader::Row> &rows)
+bool readRows(const data::Query *q, const std::vector<int> &fields, std::vector<DataSetReader::Row> &rows)
 {
     rows.clear();
-    if (!q || !q->isOpen() || q->state() != data::Query::Browse)
+    if (!q || !q->isOpen())
         return false;
     const int count = q->recordCount();
     rows.reserve(static_cast<size_t>(count));
-    if (count == 0)
-        return true;
-
-    auto readCurrent = [&] {
+    for (int n = 0; n < count; ++n) {
         DataSetReader::Row row;
         row.reserve(fields.size());
         for (int f : fields)
-            row.push_back(f >= 0 ? q->field(f)->value() : QVariant());
+            row.push_back(q->valueAt(n, f));
         rows.push_back(std::move(row));
-    };
-
-    const int start = q->recNo();
-    if (count == 1 && start == 1) {
-        readCurrent();
-        return true;
-    }
-    // Nobody may notice the walk: no signals, no after-scroll event.
-    const QSignalBlocker blocker(q);
-    data::Query::Event afterScroll = std::move(q->afterScroll);
-    q->afterScroll = nullptr;
-    struct Restore
-    {
-        data::Query *q;
-        data::Query::Event &saved;
-        int start;
-        ~Restore()
-        {
-            try {
-                if (start > 0)
-                    q->setRecNo(start);
-            } catch (...) {
-            }
-            q->afterScroll = std::move(saved);
-        }
-    } restore{q, afterScroll, start};
-
-    for (int n = 1; n <= count; ++n) {
-        if (!q->setRecNo(n))
-            break;
-        readCurrent();
     }
     return true;
 }
@@ -68,7 +33,7 @@ bool DataSetReader::read(data::Query *dataSet, std::vector<Row> &rows)
     if (dataSet && dataSet->isOpen())
         for (int i = 0; i < dataSet->fieldCount(); ++i)
             fields.push_back(i);
-    return walk(dataSet, fields, rows);
+    return readRows(dataSet, fields, rows);
 }
 
 bool DataSetReader::read(data::Query *dataSet, const QStringList &names, std::vector<Row> &rows)
@@ -80,7 +45,7 @@ bool DataSetReader::read(data::Query *dataSet, const QStringList &names, std::ve
             fields.push_back(f ? f->index() : -1);
         }
     }
-    return walk(dataSet, fields, rows);
+    return readRows(dataSet, fields, rows);
 }
 
 DataSetReader::Row DataSetReader::currentRow(data::Query *dataSet)
