@@ -85,7 +85,6 @@ max_connections = 200
 fsync = off
 synchronous_commit = off
 full_page_writes = off
-timezone = 'America/Sao_Paulo'
 CONF
   fi
   if ! ot_pg_run "$OT_PG_BIN/pg_ctl" -D "$OT_PG_DIR/data" status >/dev/null 2>&1; then
