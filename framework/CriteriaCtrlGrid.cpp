@@ -102,32 +102,24 @@ QRect CriteriaCtrlGrid::controlRect(int panel, int control) const
     return QRect(x, y, c ? c->width() : 0, qMin(h, ph));
 }
 
+int CriteriaCtrlGrid::rowCount() const
+{
+    data::Query *q = m_source && m_source->isActive() ? m_source->dataSet() : nullptr;
+    return q ? q->recordCount() : 0;
+}
+
 QString CriteriaCtrlGrid::cellText(int row, int field) const
 {
-    if (row < 0 || row >= static_cast<int>(m_rows.size()))
+    data::Query *q = m_source && m_source->isActive() ? m_source->dataSet() : nullptr;
+    if (!q)
         return {};
-    const auto &values = m_rows[static_cast<size_t>(row)];
-    if (field < 0 || field >= static_cast<int>(values.size()))
-        return {};
-    return widgets::DisplayFormat::display(values[static_cast<size_t>(field)]).trimmed();
+    return widgets::DisplayFormat::display(q->valueAt(row, field)).trimmed();
 }
 
 void CriteriaCtrlGrid::refresh()
 {
     data::Query *q = m_source ? m_source->dataSet() : nullptr;
     const bool active = q && m_source->isActive();
-    if (!active) {
-        m_rows.clear();
-    } else if (q->state() == data::Query::Browse) {
-        widgets::DataSetReader::read(q, m_rows);
-    } else if (static_cast<int>(m_rows.size()) != q->recordCount()) {
-        // a row being inserted: the other rows keep what was read before
-        const int at = qBound(0, q->recNo() - 1, static_cast<int>(m_rows.size()));
-        if (static_cast<int>(m_rows.size()) < q->recordCount())
-            m_rows.insert(m_rows.begin() + at, widgets::DataSetReader::Row());
-        else
-            m_rows.resize(static_cast<size_t>(q->recordCount()));
-    }
     const int count = active ? q->recordCount() : 0;
     const int current = active && count > 0 ? q->recNo() - 1 : 0;
     if (current < m_top)
@@ -180,7 +172,7 @@ void CriteriaCtrlGrid::paintEvent(QPaintEvent *)
         p.setPen(palette().color(QPalette::Mid));
         p.drawLine(panelRect.bottomLeft(), panelRect.bottomRight());
         const int row = m_top + panel;
-        if (panel == current || row >= static_cast<int>(m_rows.size()))
+        if (panel == current || row >= rowCount())
             continue;
         for (int i = 0; i < m_controls.size(); ++i) {
             const QRect r = controlRect(panel, i);

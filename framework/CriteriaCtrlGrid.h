@@ -1,12 +1,8 @@
 #pragma once
 
-#include <widgets/DataSetReader.h>
-
 #include <QList>
 #include <QPointer>
 #include <QWidget>
-
-#include <vector>
 
 class QScrollBar;
 
@@ -42,7 +38,7 @@ public:
     int currentPanel() const;
     // Text drawn for a row's field on a panel that is not current.
     QString cellText(int row, int field) const;
-    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    int rowCount() const;
 
     // Moves the current row (errors are routed).
     void moveNext();
@@ -66,7 +62,6 @@ private:
     QPointer<widgets::DataSource> m_source;
     QList<QMetaObject::Connection> m_connections;
     QList<QPointer<QWidget>> m_controls;
-    std::vector<widgets::DataSetReader::Row> m_rows;
     QScrollBar *m_scroll;
     int m_panels = 8;
     int m_top = 0;

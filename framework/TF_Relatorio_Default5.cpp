@@ -192,7 +192,7 @@ int TF_Relatorio_Default5::pageCount() const
     return (rows + perPage - 1) / perPage;
 }
 
-void TF_Relatorio_Default5::paintBand(QPainter &painter, ReportBand &band, int top, int page)
+void TF_Relatorio_Default5::paintBand(QPainter &painter, ReportBand &band, int top, int page, int row)
 {
     const int width = bandWidth();
     const QRect bandRect(0, top, width, band.height());
@@ -232,7 +232,7 @@ void TF_Relatorio_Default5::paintBand(QPainter &painter, ReportBand &band, int t
         case ReportElement::Kind::DataText: {
             const data::Field *field = DataSet && DataSet->isOpen() ? DataSet->findField(e->fieldName) : nullptr;
             if (field)
-                text = widgets::DisplayFormat::display(field->value(), field->displayFormat());
+                text = widgets::DisplayFormat::display(DataSet->valueAt(row, field->index()), field->displayFormat());
             break;
         }
         default:
@@ -255,6 +255,31 @@ void TF_Relatorio_Default5::paintBand(QPainter &painter, ReportBand &band, int t
     }
 }
 
+void TF_Relatorio_Default5::paintPage(QPainter &painter, int page)
+{
+    if (!m_issuedAt.isValid())
+        m_issuedAt = QDateTime::currentDateTime();
+    ReportBand *columns = columnHeaderBand();
+    ReportBand *detail = detailBand();
+    int y = 0;
+    QRBand2BeforePrint();
+    paintBand(painter, QRBand2, y, page);
+    y += QRBand2.height();
+    if (columns) {
+        paintBand(painter, *columns, y, page);
+        y += columns->height();
+    }
+    if (detail) {
+        const int perPage = rowsPerPage();
+        const int rows = rowCount();
+        for (int row = (page - 1) * perPage, n = 0; n < perPage && row < rows; ++n, ++row) {
+            paintBand(painter, *detail, y, page, row);
+            y += detail->height();
+        }
+    }
+    paintBand(painter, QRBand4, pageHeight() - QRBand4.height(), page);
+}
+
 int TF_Relatorio_Default5::print(QPagedPaintDevice &device)
 {
     m_issuedAt = QDateTime::currentDateTime();
@@ -266,62 +291,11 @@ int TF_Relatorio_Default5::print(QPagedPaintDevice &device)
     const double scale = device.logicalDpiX() / 96.0;
     painter.scale(scale, scale);
 
-    ReportBand *columns = columnHeaderBand();
-    ReportBand *detail = detailBand();
     const int pages = pageCount();
-    const int perPage = rowsPerPage();
-    const int rows = detail ? rowCount() : 0;
-
-    // walk the data set without anybody noticing, and come back to the row
-    // it stood on
-    data::Query *q = DataSet;
-    const bool walk = q && q->isOpen() && rows > 0 && q->state() == data::Query::Browse;
-    const int startRow = walk ? q->recNo() : 0;
-    const QSignalBlocker blocker(q);
-    data::Query::Event afterScroll;
-    if (walk) {
-        afterScroll = std::move(q->afterScroll);
-        q->afterScroll = nullptr;
-    }
-    struct Restore
-    {
-        data::Query *q;
-        bool walk;
-        int start;
-        data::Query::Event &saved;
-        ~Restore()
-        {
-            if (!walk)
-                return;
-            try {
-                if (start > 0)
-                    q->setRecNo(start);
-            } catch (...) {
-            }
-            q->afterScroll = std::move(saved);
-        }
-    } restore{q, walk, startRow, afterScroll};
-
-    int row = 0;
     for (int page = 1; page <= pages; ++page) {
         if (page > 1)
             device.newPage();
-        int y = 0;
-        QRBand2BeforePrint();
-        paintBand(painter, QRBand2, y, page);
-        y += QRBand2.height();
-        if (columns) {
-            paintBand(painter, *columns, y, page);
-            y += columns->height();
-        }
-        if (detail && walk) {
-            for (int n = 0; n < perPage && row < rows; ++n, ++row) {
-                q->setRecNo(row + 1);
-                paintBand(painter, *detail, y, page);
-                y += detail->height();
-            }
-        }
-        paintBand(painter, QRBand4, pageHeight() - QRBand4.height(), page);
+        paintPage(painter, page);
     }
     painter.end();
     return pages;

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
 
 namespace data {
@@ -79,6 +80,9 @@ public:
     // Paints every page on a printer or PDF writer (its page layout is set
     // from the report's). Returns the number of pages painted.
     int print(QPagedPaintDevice &device);
+    // Paints one page (1-based) in report pixels from the painter's origin
+    // (the top left of the printable area), with the rows of that page.
+    void paintPage(QPainter &painter, int page);
     // Writes the report as a PDF file. False when the file cannot be written.
     bool renderToPdf(const QString &path);
     // The print preview, modal. A preview hook (tests) replaces it.
@@ -97,14 +101,14 @@ protected:
     virtual ReportBand *detailBand() { return nullptr; }
     int rowCount() const;
     int rowsPerPage() const;
-    void paintBand(class QPainter &painter, ReportBand &band, int top, int page);
+    // Paints a band at top; data texts show the data set's row (0-based).
+    void paintBand(QPainter &painter, ReportBand &band, int top, int page, int row = -1);
     void retranslate();
     bool event(QEvent *event) override;
 
 private:
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     QDateTime m_issuedAt;
-    int m_row = -1; // row of the data set being printed
     bool m_titleSet = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "EnterKeyNavigation.h"
 #include "KeyPreview.h"
+#include "PendingEdit.h"
 
 #include <widgets/ErrorRouting.h>
 #include <widgets/SpeedButton.h>
@@ -72,13 +73,9 @@ void TFilter5::changeEvent(QEvent *event)
 
 void TFilter5::releaseFocus()
 {
-    QWidget *focused = QApplication::focusWidget();
-    if (focused && focused != this && isAncestorOf(focused)) {
-        // the dialog takes the focus: the control writes its pending text
-        setFocus(Qt::OtherFocusReason);
-        if (QApplication::focusWidget() == focused)
-            focused->clearFocus();
-    }
+    // a value the field refuses stops here: the error is shown and the
+    // dialog stays open with the focus in the control
+    PendingEdit::takeFocusAway(this);
 }
 
 void TFilter5::SpeedButton2Click()

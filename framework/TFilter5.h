@@ -46,7 +46,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     virtual void retranslateUi();
     // Takes the focus away from the focused control (the dialog keeps it),
-    // so that the control writes its pending text.
+    // so that the control writes its pending text; a value the field
+    // refuses throws and the focus stays.
     void releaseFocus();
 
 private:
