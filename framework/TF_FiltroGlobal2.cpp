@@ -270,6 +270,8 @@ void TF_FiltroGlobal2::PreparaTabelaCriterio(data::Query &table)
 
 void TF_FiltroGlobal2::CopiaCriterios(data::Query &from, data::Query &to)
 {
+    if (!to.isOpen())
+        to.open();
     if (to.state() == data::Query::Edit || to.state() == data::Query::Insert)
         to.cancel();
     to.disableControls();
@@ -286,6 +288,8 @@ void TF_FiltroGlobal2::CopiaCriterios(data::Query &from, data::Query &to)
     to.first();
     while (!to.isEmpty())
         to.deleteRecord();
+    if (!from.isOpen()) // a closed table holds no criteria
+        return;
     from.first();
     const int columns = qMin(from.fieldCount(), to.fieldCount());
     while (!from.isEmpty() && !from.eof()) {

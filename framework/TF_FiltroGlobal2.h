@@ -66,8 +66,9 @@ public:
     // Gives a query the shape of the criteria table (its text and the alias
     // Data_Base); open it to get an empty criteria table.
     static void PreparaTabelaCriterio(data::Query &table);
-    // Empties `to` and appends every row of `from`, in order, column by
-    // column by position. Both must be open; `from` is left on its first row.
+    // Empties `to` (opening it when closed) and appends every row of `from`,
+    // in order, column by column by position; a closed `from` counts as
+    // empty. `from` is left on its first row.
     static void CopiaCriterios(data::Query &from, data::Query &to);
 
     // The operators as the field list offers them (alphabetical).
