@@ -35,9 +35,11 @@ ot_install_deps() {
   ot_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-ot_build() {
+ot_build() { # [targets...]: all when none is named
   cmake -S "$OT_ROOT" -B "$OT_BUILD" -DCMAKE_BUILD_TYPE="${OT_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-  cmake --build "$OT_BUILD" -j"${OT_JOBS:-$(nproc)}"
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$OT_BUILD" -j"${OT_JOBS:-$(nproc)}" "${targets[@]}"
 }
 
 # --- the private PostgreSQL cluster -------------------------------------------
