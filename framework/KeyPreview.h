@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QKeyCombination>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QKeyEvent;
@@ -55,6 +58,7 @@ private:
     QPointer<QWidget> m_window;
     KeyHandler m_handler;
     QList<QPointer<QAction>> m_actions;
+    std::optional<QKeyCombination> m_swallowNext;
     bool m_enabled = false;
 };
 

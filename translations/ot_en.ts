@@ -35,4 +35,66 @@
         <translation>Unknown error</translation>
     </message>
 </context>
+<context>
+    <name>framework::TF_EntryGrid5</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation type="finished">&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation type="finished">&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation type="finished">&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation type="finished">&amp;Find</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation type="finished">&amp;Filter</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation type="finished">&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation type="finished">E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Listagem </source>
+        <translation type="finished">Report</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_DetailGrid5</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation type="finished">&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation type="finished">E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation type="finished">&amp;Adds</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation type="finished">&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation type="finished">Do you delete record?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation type="finished">Do you save record?</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,37 @@
+#include "PermissionFlags.h"
+
+#include <data/Field.h>
+#include <data/Query.h>
+
+namespace framework {
+
+QString PermissionFlags::statement()
+{
+    return QStringLiteral("SELECT NVL(korva.pkg_korva.get_NO_INSERT,0) NO_INSERT, "
+                          "NVL(korva.pkg_korva.get_NO_UPDATE,0) NO_UPDATE, "
+                          "NVL(korva.pkg_korva.get_NO_DELETE,0) NO_DELETE from DUAL");
+}
+
+bool PermissionFlags::denies(double value, bool isNull)
+{
+    return !isNull && value == 1.0;
+}
+
+PermissionFlags PermissionFlags::read()
+{
+    data::Query query; // released on every path
+    query.setDatabaseName(QStringLiteral("Data_Base"));
+    query.setSql({statement()});
+    query.open();
+    auto flag = [&query](const char *name) {
+        const data::Field *field = query.fieldByName(QLatin1String(name));
+        return denies(static_cast<double>(field->asInteger()), field->isNull());
+    };
+    PermissionFlags flags;
+    flags.NO_Insert = flag("NO_INSERT");
+    flags.NO_Update = flag("NO_UPDATE");
+    flags.NO_Delete = flag("NO_DELETE");
+    return flags;
+}
+
+} // namespace framework

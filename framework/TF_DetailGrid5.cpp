@@ -1,0 +1,465 @@
+#include "TF_DetailGrid5.h"
+
+#include "EnterKeyNavigation.h"
+#include "PendingEdit.h"
+#include "PermissionFlags.h"
+#include "QueryTextMarkers.h"
+#include "TitleSort.h"
+
+#include <data/Database.h>
+#include <data/Query.h>
+#include <frame/GlobalFunctions.h>
+#include <widgets/DBDateEdit.h>
+#include <widgets/DBEdit.h>
+#include <widgets/DBGrid.h>
+#include <widgets/ErrorRouting.h>
+#include <widgets/MessageService.h>
+#include <widgets/SpeedButton.h>
+#include <widgets/ToolbarStrip.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace framework {
+
+namespace {
+
+bool ownEnabled(const QWidget *widget)
+{
+    return !widget->testAttribute(Qt::WA_ForceDisabled);
+}
+
+int answerCode(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return TF_DetailGrid5::mrYes;
+    case QMessageBox::No:
+        return TF_DetailGrid5::mrNo;
+    default:
+        return TF_DetailGrid5::mrCancel;
+    }
+}
+
+bool editing(const data::Query *query)
+{
+    return query && (query->state() == data::Query::Insert || query->state() == data::Query::Edit);
+}
+
+// Rolls back what the failed save or delete left open; never throws.
+void rollbackQuietly(data::Database *database)
+{
+    try {
+        database->rollback();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+TF_DetailGrid5::TF_DetailGrid5(QWidget *parent)
+    : Form(parent)
+{
+    setObjectName(QStringLiteral("F_DetailGrid5"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedBorder(true);
+    setKeyPreview(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Panel_ToolBar = new widgets::ToolbarStrip(this);
+    layout->addWidget(Panel_ToolBar);
+    Body = new QWidget(this);
+    Body->setObjectName(QStringLiteral("Body"));
+    layout->addWidget(Body, 1);
+
+    using Kind = widgets::ToolbarStrip::SeparatorKind;
+    QStyle *s = style();
+    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator1"), Kind::Gap);
+    B_Novo = Panel_ToolBar->addButton(QStringLiteral("B_Novo"), {}, {}, s->standardIcon(QStyle::SP_FileIcon));
+    B_Grava = Panel_ToolBar->addButton(QStringLiteral("B_Grava"), {}, {}, s->standardIcon(QStyle::SP_DialogSaveButton));
+    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator2"), Kind::Divider);
+    B_Sair = Panel_ToolBar->addButton(QStringLiteral("B_Sair"), {}, {}, s->standardIcon(QStyle::SP_DialogCloseButton));
+    bindClick(B_Novo, [this] { B_NovoClick(); });
+    bindClick(B_Grava, [this] { B_GravaClick(); });
+    bindClick(B_Sair, [this] { B_SairClick(); });
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Novo1 = addMenuItem(PopupMenu1, QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), [this] { Novo1Click(); });
+    Grava1 = addMenuItem(PopupMenu1, QStringLiteral("Grava1"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                         [this] { Grava1Click(); });
+    N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
+    Sair1 = addMenuItem(PopupMenu1, QStringLiteral("Sair1"), QKeySequence(Qt::Key_Escape), [this] { Sair1Click(); });
+    setPopupMenu(PopupMenu1);
+
+    // Items for a derived editor's detail grid: not in the window's actions.
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    auto gridItem = [this](const QString &name, const QKeySequence &shortcut) {
+        auto *action = new QAction(this);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        PopupMenu2->addAction(action);
+        return action;
+    };
+    Adiciona1 = gridItem(QStringLiteral("Adiciona1"), QKeySequence(Qt::Key_Insert));
+    Modifica1 = gridItem(QStringLiteral("Modifica1"), QKeySequence(Qt::Key_Return));
+    Exclui1 = gridItem(QStringLiteral("Exclui1"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+
+    resize(525, 347);
+    TF_DetailGrid5::retranslateUi();
+    FormCreate();
+}
+
+TF_DetailGrid5::~TF_DetailGrid5() = default;
+
+void TF_DetailGrid5::FormCreate()
+{
+    OnCommit = [](bool) {};
+    FirstTabField = nullptr; // a derived editor names its first control
+}
+
+void TF_DetailGrid5::retranslateUi()
+{
+    setWindowTitle(tr("F_DetailGrid5"));
+    B_Novo->setText(tr("&Novo"));
+    B_Novo->setToolTip(tr("Gravar e inserir um registro"));
+    B_Grava->setText(tr("&Grava"));
+    B_Grava->setToolTip(tr("Gravar e fechar a tela"));
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setToolTip(tr("Fechar a janela"));
+
+    // Captions without translation stay in Portuguese.
+    Novo1->setText(QStringLiteral("&Novo"));
+    Grava1->setText(QStringLiteral("&Grava"));
+    Sair1->setText(QStringLiteral("&Sair"));
+    Adiciona1->setText(tr("&Adiciona"));
+    Modifica1->setText(QStringLiteral("&Modifica"));
+    Exclui1->setText(tr("&Exclui"));
+}
+
+QString TF_DetailGrid5::IDS_0() const
+{
+    return tr("Deseja excluir registro?");
+}
+
+QString TF_DetailGrid5::IDS_1() const
+{
+    return tr("Dados alterados. Deseja gravar o registro?");
+}
+
+// --- entry operations --------------------------------------------------------
+
+void TF_DetailGrid5::NovoRegistro(data::Query &MTable)
+{
+    MainTable = &MTable;
+    const PermissionFlags flags = PermissionFlags::read();
+    NO_Insert = flags.NO_Insert;
+    NO_Update = flags.NO_Update;
+    NO_Delete = flags.NO_Delete;
+    desfazReadOnly();
+    Novo();
+    exec();
+    cancelPendingRow();
+}
+
+void TF_DetailGrid5::AlteraRegistro(data::Query &MTable)
+{
+    MainTable = &MTable;
+    const PermissionFlags flags = PermissionFlags::read();
+    NO_Insert = flags.NO_Insert;
+    NO_Update = flags.NO_Update;
+    NO_Delete = flags.NO_Delete;
+    desfazReadOnly();
+    SaveObjectsNow = NO_Update;
+    Altera();
+    exec();
+    cancelPendingRow();
+}
+
+void TF_DetailGrid5::ExcluiRegistro(data::Query &MTable, bool Pergunta, int Retorno)
+{
+    if (Pergunta)
+        Retorno = answerCode(widgets::MessageService::question(
+            IDS_0(), QMessageBox::Yes | QMessageBox::No, this));
+    if (Retorno != mrYes)
+        return;
+
+    MainTable = &MTable;
+    data::Database *database = MainTable->database();
+    if (!database->inTransaction())
+        database->startTransaction();
+    try {
+        MainTable->deleteRecord();
+        MainTable->applyUpdates();
+        if (OnCommit)
+            OnCommit(true);
+        if (database->inTransaction())
+            database->commit();
+    } catch (...) {
+        rollbackQuietly(database);
+        Cancela();
+        throw;
+    }
+    MainTable->commitUpdates();
+}
+
+void TF_DetailGrid5::cancelPendingRow()
+{
+    if (editing(MainTable))
+        MainTable->cancel();
+}
+
+// --- operations --------------------------------------------------------------
+
+void TF_DetailGrid5::Novo()
+{
+    MainTable->append();
+}
+
+void TF_DetailGrid5::Altera()
+{
+    MainTable->edit();
+}
+
+void TF_DetailGrid5::Grava()
+{
+    data::Database *database = MainTable->database();
+    if (!database->inTransaction())
+        database->startTransaction();
+    try {
+        if (editing(MainTable))
+            MainTable->post();
+        MainTable->applyUpdates();
+        if (OnCommit)
+            OnCommit(false);
+        if (database->inTransaction())
+            database->commit();
+    } catch (...) {
+        rollbackQuietly(database);
+        try {
+            MainTable->edit(); // the row stays in edit with its values
+        } catch (...) {
+        }
+        throw;
+    }
+    MainTable->commitUpdates();
+}
+
+void TF_DetailGrid5::Cancela()
+{
+    MainTable->cancelUpdates();
+}
+
+void TF_DetailGrid5::ExecutaOnExit()
+{
+    QPointer<QWidget> control = EnterKeyNavigation::focusedControl(this);
+    if (!control)
+        return;
+    // A data-bound edit box's exit handling (its focusLeft handlers) is held
+    // back while it loses the focus and then runs once here.
+    QWidget *exitEdit = nullptr;
+    if (qobject_cast<widgets::DBEdit *>(control) || qobject_cast<widgets::DBDateEdit *>(control))
+        exitEdit = control;
+
+    struct Restore
+    {
+        QPointer<QWidget> control;
+        QPointer<QWidget> exitEdit;
+        bool blocked = false;
+        ~Restore()
+        {
+            if (exitEdit)
+                exitEdit->blockSignals(blocked);
+            if (control && control->isEnabled() && control->isVisible()
+                && control->focusPolicy() != Qt::NoFocus)
+                control->setFocus(Qt::OtherFocusReason);
+        }
+    } restore{control, exitEdit, exitEdit ? exitEdit->signalsBlocked() : false};
+
+    PendingEdit::commit(control); // the value is written and validated
+    if (exitEdit)
+        exitEdit->blockSignals(true);
+    control->clearFocus();
+    if (exitEdit) {
+        exitEdit->blockSignals(restore.blocked);
+        if (auto *edit = qobject_cast<widgets::DBEdit *>(exitEdit))
+            emit edit->focusLeft();
+        else if (auto *date = qobject_cast<widgets::DBDateEdit *>(exitEdit))
+            emit date->focusLeft();
+    }
+}
+
+// --- handlers ----------------------------------------------------------------
+
+void TF_DetailGrid5::B_NovoClick()
+{
+    ExecutaOnExit();
+    Grava();
+    Novo();
+    FormShow();
+}
+
+void TF_DetailGrid5::B_GravaClick()
+{
+    ExecutaOnExit();
+    Grava();
+    close();
+}
+
+void TF_DetailGrid5::B_SairClick()
+{
+    close();
+}
+
+void TF_DetailGrid5::Novo1Click()
+{
+    performClick(B_Novo);
+}
+
+void TF_DetailGrid5::Grava1Click()
+{
+    performClick(B_Grava);
+}
+
+void TF_DetailGrid5::Sair1Click()
+{
+    performClick(B_Sair);
+}
+
+void TF_DetailGrid5::CliqueTitulo(widgets::DBGrid *Grid, int Column)
+{
+    data::Query *query = Grid ? Grid->dataSet() : nullptr;
+    if (!query)
+        return;
+    TitleSort::sortQuery(*query, Grid->columnField(Column), QueryTextMarkers::Direction::None,
+                         QueryTextMarkers::WhereMarkerRule::WhenNoOrderByMarker);
+}
+
+void TF_DetailGrid5::bindTitleClick(widgets::DBGrid *grid)
+{
+    connect(grid, &widgets::DBGrid::titleClicked, this, [this, grid](int column) {
+        widgets::ErrorRouting::guard([&] { CliqueTitulo(grid, column); });
+    });
+}
+
+// --- window events -----------------------------------------------------------
+
+void TF_DetailGrid5::FormShow()
+{
+    Form::FormShow();
+    if (FirstTabField && FirstTabField->isEnabled() && FirstTabField->isVisible()
+        && FirstTabField->focusPolicy() != Qt::NoFocus)
+        FirstTabField->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_DetailGrid5::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    // The read-only display follows the show handlers, whatever they did.
+    if (!event->spontaneous() && SaveObjectsNow)
+        aplicaReadOnly();
+}
+
+void TF_DetailGrid5::FormActivate()
+{
+    Form::FormActivate();
+    if (SaveObjectsNow)
+        aplicaReadOnly();
+}
+
+void TF_DetailGrid5::FormClose(bool &CanClose)
+{
+    Form::FormClose(CanClose);
+    if (!MainTable || NO_Update)
+        return;
+    if (editing(MainTable))
+        ExecutaOnExit();
+    if (!MainTable->cachedUpdates())
+        return;
+    if (!MainTable->updatesPending() && !frame::RegistroAlterado(MainTable))
+        return;
+    switch (widgets::MessageService::question(IDS_1(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this)) {
+    case QMessageBox::Yes:
+        Grava(); // a failure keeps the window open
+        break;
+    case QMessageBox::No:
+        Cancela();
+        break;
+    default:
+        CanClose = false;
+        break;
+    }
+}
+
+void TF_DetailGrid5::FormKeyPress(QChar &Key)
+{
+    Form::FormKeyPress(Key);
+    EnterKeyNavigation::handle(this, Key, EnterKeyNavigation::detailGrid());
+}
+
+// --- read-only display -------------------------------------------------------
+
+void TF_DetailGrid5::aplicaReadOnly()
+{
+    raise();
+    const auto components = findChildren<QObject *>();
+    for (QObject *component : components) {
+        if (SavedObjectsCount() >= MaxSavedObjects)
+            break; // further components stay as they are
+        const QMetaObject *kind = component->metaObject();
+        TSavedObject saved;
+        saved.SavedObject = component;
+        saved.SavedClass = QString::fromLatin1(kind->className());
+        if (kind == &widgets::SpeedButton::staticMetaObject) {
+            auto *button = static_cast<widgets::SpeedButton *>(component);
+            if (button == B_Sair)
+                continue;
+            saved.Enabled = ownEnabled(button);
+            SavedObjects.push_back(saved);
+            button->setEnabled(false);
+        } else if (kind == &QAction::staticMetaObject) {
+            auto *action = static_cast<QAction *>(component);
+            // Menu items are the named actions; a menu's own action is not one.
+            if (action == Sair1 || action->menu() || action->objectName().isEmpty())
+                continue;
+            saved.Enabled = action->isEnabled();
+            SavedObjects.push_back(saved);
+            action->setEnabled(false);
+        } else if (kind == &widgets::DBGrid::staticMetaObject) {
+            auto *grid = static_cast<widgets::DBGrid *>(component);
+            saved.ReadOnly = grid->isReadOnly();
+            SavedObjects.push_back(saved);
+            grid->setReadOnly(true);
+        }
+    }
+    SaveObjectsNow = false;
+}
+
+void TF_DetailGrid5::desfazReadOnly()
+{
+    for (const TSavedObject &saved : SavedObjects) {
+        QObject *component = saved.SavedObject;
+        if (!component)
+            continue;
+        const QMetaObject *kind = component->metaObject();
+        if (kind == &widgets::SpeedButton::staticMetaObject)
+            static_cast<widgets::SpeedButton *>(component)->setEnabled(saved.Enabled);
+        else if (kind == &QAction::staticMetaObject)
+            static_cast<QAction *>(component)->setEnabled(saved.Enabled);
+        else if (kind == &widgets::DBGrid::staticMetaObject)
+            static_cast<widgets::DBGrid *>(component)->setReadOnly(saved.ReadOnly);
+    }
+    SavedObjects.clear();
+    SaveObjectsNow = false;
+}
+
+} // namespace framework

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "Form.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace data {
+class Query;
+}
+
+namespace widgets {
+class DBGrid;
+class SpeedButton;
+class ToolbarStrip;
+}
+
+namespace framework {
+
+// One component that the read-only display changed, with its state before.
+struct TSavedObject
+{
+    QPointer<QObject> SavedObject;
+    QString SavedClass; // class name: speed button, menu item or plain data grid
+    bool Enabled = false;  // buttons and menu items
+    bool ReadOnly = false; // data grids
+};
+
+// The base of every record editor: a modal window that edits the current
+// row of a query belonging to its caller. The caller hands its query to
+// NovoRegistro (new row), AlteraRegistro (current row) or ExcluiRegistro
+// (delete the current row); a derived editor binds its controls to that
+// query through the caller's data source.
+//
+// Saving runs in a transaction: post, apply the query's cached changes, run
+// OnCommit, commit; on failure roll back and let the error go on. Closing
+// with unsaved changes asks whether to save them. Without update permission
+// an existing row opens read-only: every speed button, menu item and plain
+// data grid but the exit button and its menu item is turned off.
+//
+// Keys: Escape anywhere closes through B_Sair; Enter moves to the next
+// control (a plain data grid selects its next column; multi-line text boxes
+// keep their Enter).
+class TF_DetailGrid5 : public Form
+{
+    Q_OBJECT
+public:
+    explicit TF_DetailGrid5(QWidget *parent = nullptr);
+    ~TF_DetailGrid5() override;
+
+    // Toolbar strip and buttons.
+    widgets::ToolbarStrip *Panel_ToolBar = nullptr;
+    widgets::SpeedButton *B_Novo = nullptr;  // save and start another row
+    widgets::SpeedButton *B_Grava = nullptr; // save and close
+    widgets::SpeedButton *B_Sair = nullptr;
+    // The window body below the strip.
+    QWidget *Body = nullptr;
+
+    // The window's context menu: Insert, Ctrl+S, Escape.
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Novo1 = nullptr;
+    QAction *Grava1 = nullptr;
+    QAction *N1 = nullptr;
+    QAction *Sair1 = nullptr;
+    // The menu a derived editor gives its detail grid (assignPopupMenu):
+    // Insert, Enter, Ctrl+Delete; the derived editor binds the handlers.
+    QMenu *PopupMenu2 = nullptr;
+    QAction *Adiciona1 = nullptr;
+    QAction *Modifica1 = nullptr;
+    QAction *Exclui1 = nullptr;
+
+    // The caller's query, set by each entry operation (null before the first).
+    data::Query *MainTable = nullptr;
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+    // The control focused when the window is shown (set by the derived editor).
+    QPointer<QWidget> FirstTabField;
+    // Runs inside the save or delete transaction after the changes were
+    // applied and before the commit; true when deleting.
+    std::function<void(bool)> OnCommit;
+    // Read-only display pending until the window is next activated.
+    bool SaveObjectsNow = false;
+    static constexpr int MaxSavedObjects = 512;
+    std::vector<TSavedObject> SavedObjects;
+    int SavedObjectsCount() const { return static_cast<int>(SavedObjects.size()); }
+
+    // Entry operations.
+    virtual void NovoRegistro(data::Query &MTable);
+    virtual void AlteraRegistro(data::Query &MTable);
+    // Retorno is the answer used when not asking: 6 (Yes) deletes, any other
+    // value does nothing.
+    virtual void ExcluiRegistro(data::Query &MTable, bool Pergunta, int Retorno);
+
+    // Operations.
+    virtual void Novo();
+    virtual void Altera();
+    virtual void Grava();
+    virtual void Cancela();
+    // The focused control hands its pending text to the row; its exit
+    // handling runs exactly once; it gets the focus back afterwards.
+    virtual void ExecutaOnExit();
+
+    // Handlers (a derived editor calls the base first).
+    virtual void B_NovoClick();
+    virtual void B_GravaClick();
+    virtual void B_SairClick();
+    virtual void Novo1Click();
+    virtual void Grava1Click();
+    virtual void Sair1Click();
+    // Title click of a plain data grid; bind it with bindTitleClick.
+    virtual void CliqueTitulo(widgets::DBGrid *Grid, int Column);
+    void bindTitleClick(widgets::DBGrid *grid);
+
+    // The translated questions.
+    QString IDS_0() const; // "Deseja excluir registro?"
+    QString IDS_1() const; // "Dados alterados. Deseja gravar o registro?"
+
+    // The message-box answer codes the entry operations use.
+    static constexpr int mrYes = 6;
+    static constexpr int mrNo = 7;
+    static constexpr int mrCancel = 2;
+
+protected:
+    void FormShow() override;
+    void FormActivate() override;
+    void FormClose(bool &CanClose) override;
+    void FormKeyPress(QChar &Key) override;
+    void retranslateUi() override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate();
+    void cancelPendingRow();
+    void desfazReadOnly();
+    void aplicaReadOnly();
+};
+
+} // namespace framework

@@ -1,0 +1,338 @@
+#include "TF_EntryGrid5.h"
+
+#include "EnterKeyNavigation.h"
+#include "PendingEdit.h"
+#include "QueryTextMarkers.h"
+#include "TF_FiltroGlobal2.h"
+#include "TF_Listagem5.h"
+#include "TitleSort.h"
+
+#include <widgets/DBGrid.h>
+#include <widgets/ErrorRouting.h>
+#include <widgets/GridBandedTableView.h>
+#include <widgets/GridColumn.h>
+#include <widgets/GridTableView.h>
+#include <widgets/SpeedButton.h>
+#include <widgets/ToolbarStrip.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace framework {
+
+namespace {
+
+// The button's own enabled setting (not the one it inherits from its window).
+bool ownEnabled(const QWidget *widget)
+{
+    return !widget->testAttribute(Qt::WA_ForceDisabled);
+}
+
+} // namespace
+
+TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
+    : Form(parent)
+{
+    setObjectName(QStringLiteral("F_EntryGrid5"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setKeyPreview(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Template_Panel1 = new QWidget(this);
+    Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
+    Template_Panel1->setFixedHeight(41);
+    auto *panelLayout = new QVBoxLayout(Template_Panel1);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
+    Panel_ToolBar = new widgets::ToolbarStrip(Template_Panel1);
+    panelLayout->addWidget(Panel_ToolBar);
+    panelLayout->addStretch(1);
+    layout->addWidget(Template_Panel1);
+
+    Body = new QWidget(this);
+    Body->setObjectName(QStringLiteral("Body"));
+    layout->addWidget(Body, 1);
+
+    using Kind = widgets::ToolbarStrip::SeparatorKind;
+    QStyle *s = style();
+    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator1"), Kind::Gap);
+    B_Novo = Panel_ToolBar->addButton(QStringLiteral("B_Novo"), {}, {}, s->standardIcon(QStyle::SP_FileIcon));
+    B_Altera = Panel_ToolBar->addButton(QStringLiteral("B_Altera"), {}, {}, s->standardIcon(QStyle::SP_FileDialogDetailedView));
+    B_Exclui = Panel_ToolBar->addButton(QStringLiteral("B_Exclui"), {}, {}, s->standardIcon(QStyle::SP_TrashIcon));
+    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator2"), Kind::Divider);
+    B_Localiza = Panel_ToolBar->addButton(QStringLiteral("B_Localiza"), {}, {}, s->standardIcon(QStyle::SP_BrowserReload));
+    B_Pesquisa_Principal = Panel_ToolBar->addButton(QStringLiteral("B_Pesquisa_Principal"), {}, {},
+                                                    s->standardIcon(QStyle::SP_FileDialogContentsView));
+    B_Pesquisa_Principal->hide();
+    B_Filtro = Panel_ToolBar->addButton(QStringLiteral("B_Filtro"), {}, {}, s->standardIcon(QStyle::SP_FileDialogListView));
+    B_Print = Panel_ToolBar->addButton(QStringLiteral("B_Print"), {}, {}, s->standardIcon(QStyle::SP_FileDialogInfoView));
+    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator3"), Kind::Divider);
+    B_Sair = Panel_ToolBar->addButton(QStringLiteral("B_Sair"), {}, {}, s->standardIcon(QStyle::SP_DialogCloseButton));
+
+    bindClick(B_Novo, [this] { B_NovoClick(); });
+    bindClick(B_Altera, [this] { B_AlteraClick(); });
+    bindClick(B_Exclui, [this] { B_ExcluiClick(); });
+    bindClick(B_Localiza, [this] { B_LocalizaClick(); });
+    bindClick(B_Filtro, [this] { B_FiltroClick(); });
+    bindClick(B_Print, [this] { B_PrintClick(); });
+    bindClick(B_Sair, [this] { B_SairClick(); });
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Novo1 = addMenuItem(PopupMenu1, QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), [this] { Novo1Click(); });
+    Altera1 = addMenuItem(PopupMenu1, QStringLiteral("Altera1"), QKeySequence(Qt::ALT | Qt::Key_Return),
+                          [this] { Altera1Click(); });
+    Exclui1 = addMenuItem(PopupMenu1, QStringLiteral("Exclui1"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                          [this] { Exclui1Click(); });
+    N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
+    Filtro1 = addMenuItem(PopupMenu1, QStringLiteral("Filtro1"), QKeySequence(Qt::CTRL | Qt::Key_F),
+                          [this] { Filtro1Click(); });
+    Imprime1 = addMenuItem(PopupMenu1, QStringLiteral("Imprime1"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                           [this] { Imprime1Click(); });
+    N2 = addMenuSeparator(PopupMenu1, QStringLiteral("N2"));
+    Sair1 = addMenuItem(PopupMenu1, QStringLiteral("Sair1"), QKeySequence(Qt::ALT | Qt::Key_F4), [this] { Sair1Click(); });
+    setPopupMenu(PopupMenu1);
+
+    MainTable.setObjectName(QStringLiteral("MainTable"));
+    MainTable.setDatabaseName(QStringLiteral("Data_Base"));
+    MainTable.setCachedUpdates(true);
+    MainTable.setUpdateObject(&UPD_MainTable);
+    UPD_MainTable.setObjectName(QStringLiteral("UPD_MainTable"));
+    MainTable.afterOpen = [this](data::Query &q) { MainTableAfterOpen(q); };
+    MainTable.afterPost = [this](data::Query &q) { MainTableAfterPost(q); };
+    MainTable.afterDelete = [this](data::Query &q) { MainTableAfterDelete(q); };
+    DS_MainTable.setObjectName(QStringLiteral("DS_MainTable"));
+    DS_MainTable.setDataSet(&MainTable);
+
+    Q_Criterio_Filtro2.setObjectName(QStringLiteral("Q_Criterio_Filtro2"));
+    Upd_Criterio.setObjectName(QStringLiteral("Upd_Criterio"));
+    TF_FiltroGlobal2::PreparaTabelaCriterio(Q_Criterio_Filtro2);
+    Q_Criterio_Filtro2.setCachedUpdates(true);
+    Q_Criterio_Filtro2.setUpdateObject(&Upd_Criterio);
+
+    resize(619, 323);
+    TF_EntryGrid5::retranslateUi();
+}
+
+TF_EntryGrid5::~TF_EntryGrid5()
+{
+    FormDestroy();
+}
+
+void TF_EntryGrid5::FormDestroy()
+{
+    MainTable.close();
+}
+
+void TF_EntryGrid5::retranslateUi()
+{
+    setWindowTitle(tr("EntryGrid5"));
+    B_Novo->setText(tr("&Novo"));
+    B_Novo->setToolTip(tr("Cria um novo registro"));
+    B_Altera->setText(tr("&Altera"));
+    B_Altera->setToolTip(tr("Altera o registro corrente"));
+    B_Exclui->setText(tr("&Exclui"));
+    B_Exclui->setToolTip(tr("Exclui o registro corrente"));
+    B_Localiza->setText(tr("&Localiza"));
+    B_Localiza->setToolTip(tr("Localiza um registro"));
+    B_Pesquisa_Principal->setText(tr("&Pesquisa"));
+    B_Pesquisa_Principal->setToolTip(tr("Localiza um registro"));
+    B_Filtro->setText(tr("&Filtro"));
+    B_Filtro->setToolTip(tr("Filtra os dados"));
+    B_Print->setText(tr("&Imprime"));
+    B_Print->setToolTip(tr("Imprime relatório de conferência"));
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setToolTip(tr("Fechar a janela"));
+
+    // The context menu keeps its Portuguese captions.
+    Novo1->setText(QStringLiteral("&Novo"));
+    Altera1->setText(QStringLiteral("&Altera"));
+    Exclui1->setText(QStringLiteral("&Exclui"));
+    Filtro1->setText(QStringLiteral("&Filtro"));
+    Imprime1->setText(QStringLiteral("&Imprime"));
+    Sair1->setText(QStringLiteral("&Sair"));
+}
+
+QString TF_EntryGrid5::IDS_0() const
+{
+    return tr("Listagem ");
+}
+
+void TF_EntryGrid5::FormShow()
+{
+    Form::FormShow();
+    Q_Criterio_Filtro2.open();
+    QCoreApplication::processEvents();
+    const PermissionFlags flags = PermissionFlags::read();
+    NO_Insert = flags.NO_Insert;
+    NO_Update = flags.NO_Update;
+    NO_Delete = flags.NO_Delete;
+    MainTable.open();
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::FormClose(bool &CanClose)
+{
+    Form::FormClose(CanClose);
+    Q_Criterio_Filtro2.close();
+}
+
+void TF_EntryGrid5::FormKeyPress(QChar &Key)
+{
+    Form::FormKeyPress(Key);
+    EnterKeyNavigation::handle(this, Key, EnterKeyNavigation::entryGrid());
+}
+
+void TF_EntryGrid5::Ativa_Desativa_Botoes()
+{
+    B_Novo->setEnabled(!NO_Insert);
+
+    const bool hasRows = MainTable.isOpen() && MainTable.recordCount() > 0;
+    if (!B_Altera->isHidden())
+        B_Altera->setEnabled(hasRows);
+    if (!B_Exclui->isHidden())
+        B_Exclui->setEnabled(hasRows && !NO_Delete);
+    if (!B_Print->isHidden())
+        B_Print->setEnabled(hasRows);
+
+    Novo1->setEnabled(ownEnabled(B_Novo));
+    Altera1->setEnabled(ownEnabled(B_Altera));
+    Exclui1->setEnabled(ownEnabled(B_Exclui));
+    Imprime1->setEnabled(ownEnabled(B_Print));
+}
+
+void TF_EntryGrid5::B_LocalizaClick()
+{
+    PendingEdit::takeFocusAway(this);
+}
+
+void TF_EntryGrid5::B_FiltroClick()
+{
+    auto dialog = std::make_unique<TF_FiltroGlobal2>(this);
+    F_FiltroGlobal2 = dialog.get();
+    const auto release = qScopeGuard([this] { F_FiltroGlobal2 = nullptr; });
+
+    TF_FiltroGlobal2::CopiaCriterios(Q_Criterio_Filtro2, dialog->Q_Criterio);
+    dialog->Filtro(MainTable);
+    if (dialog->OK)
+        TF_FiltroGlobal2::CopiaCriterios(dialog->Q_Criterio, Q_Criterio_Filtro2);
+}
+
+void TF_EntryGrid5::B_PrintClick()
+{
+    if (!Grid && !cxGridTV && !cxGridBandTV)
+        return;
+    TF_Listagem5 report;
+    if (Grid)
+        report.CriaRelatorio(Grid.data());
+    else if (cxGridTV)
+        report.CriaRelatorio(cxGridTV.data());
+    else
+        report.CriaRelatorio(cxGridBandTV.data());
+    report.setTitle(IDS_0() + windowTitle());
+    report.showPreview();
+}
+
+void TF_EntryGrid5::B_SairClick()
+{
+    close();
+}
+
+void TF_EntryGrid5::Novo1Click()
+{
+    performClick(B_Novo);
+}
+
+void TF_EntryGrid5::Altera1Click()
+{
+    performClick(B_Altera);
+}
+
+void TF_EntryGrid5::Exclui1Click()
+{
+    performClick(B_Exclui);
+}
+
+void TF_EntryGrid5::Filtro1Click()
+{
+    performClick(B_Filtro);
+}
+
+void TF_EntryGrid5::Imprime1Click()
+{
+    performClick(B_Print);
+}
+
+void TF_EntryGrid5::Sair1Click()
+{
+    performClick(B_Sair);
+}
+
+void TF_EntryGrid5::MainTableAfterOpen(data::Query &)
+{
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::MainTableAfterPost(data::Query &)
+{
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::MainTableAfterDelete(data::Query &)
+{
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::CliqueTitulo(widgets::DBGrid *Grid, int Column)
+{
+    data::Query *query = Grid ? Grid->dataSet() : nullptr;
+    if (!query)
+        return;
+    TitleSort::sortQuery(*query, Grid->columnField(Column), QueryTextMarkers::Direction::None,
+                         QueryTextMarkers::WhereMarkerRule::WhenNoWhereMarker);
+}
+
+void TF_EntryGrid5::CliqueTituloCxGrid(widgets::GridTableView *pGrid, widgets::GridColumn *)
+{
+    widgets::GridColumn *focused = pGrid ? pGrid->focusedColumn() : nullptr;
+    data::Query *query = pGrid ? pGrid->dataSet() : nullptr;
+    if (!focused || !query)
+        return;
+    using Direction = QueryTextMarkers::Direction;
+    const Direction direction = QueryTextMarkers::nextDirection(
+        focused->sortIndicator() == widgets::GridColumn::SortOrder::Ascending);
+    const auto columns = pGrid->columns();
+    for (widgets::GridColumn *column : columns) {
+        column->setSortIndicator(column != focused ? widgets::GridColumn::SortOrder::None
+                                 : direction == Direction::Descending ? widgets::GridColumn::SortOrder::Descending
+                                                                      : widgets::GridColumn::SortOrder::Ascending);
+    }
+    TitleSort::sortQuery(*query, focused->fieldName(), direction,
+                         QueryTextMarkers::WhereMarkerRule::WhenNoWhereMarker);
+}
+
+void TF_EntryGrid5::bindTitleClick(widgets::DBGrid *grid)
+{
+    connect(grid, &widgets::DBGrid::titleClicked, this, [this, grid](int column) {
+        widgets::ErrorRouting::guard([&] { CliqueTitulo(grid, column); });
+    });
+}
+
+void TF_EntryGrid5::bindHeaderClick(widgets::GridTableView *view)
+{
+    connect(view, &widgets::GridTableView::headerClicked, this, [this, view](widgets::GridColumn *column) {
+        widgets::ErrorRouting::guard([&] { CliqueTituloCxGrid(view, column); });
+    });
+}
+
+} // namespace framework
