@@ -38,7 +38,8 @@ public:
     QMenu *popupMenu() const { return m_popupMenu; }
     void setPopupMenu(QMenu *menu) { m_popupMenu = menu; }
 
-    // A fixed border keeps the size the window has when it is shown; a
+    // A fixed border keeps the size the window has when it is shown (a
+    // window that changes its own size later does it with setFixedSize); a
     // resizable border lets the user change it.
     void setFixedBorder(bool fixed) { m_fixedBorder = fixed; }
     bool hasFixedBorder() const { return m_fixedBorder; }

@@ -222,16 +222,22 @@ void TF_DetailGrid5::cancelPendingRow()
 
 void TF_DetailGrid5::Novo()
 {
+    if (!MainTable)
+        return; // no entry operation ran yet
     MainTable->append();
 }
 
 void TF_DetailGrid5::Altera()
 {
+    if (!MainTable)
+        return;
     MainTable->edit();
 }
 
 void TF_DetailGrid5::Grava()
 {
+    if (!MainTable)
+        return;
     data::Database *database = MainTable->database();
     if (!database->inTransaction())
         database->startTransaction();
@@ -256,6 +262,8 @@ void TF_DetailGrid5::Grava()
 
 void TF_DetailGrid5::Cancela()
 {
+    if (!MainTable)
+        return;
     MainTable->cancelUpdates();
 }
 
