@@ -1,0 +1,250 @@
+#include "TF_Erro.h"
+
+#include "TF_ProcessarContabilizacaoInconsistencia.h"
+
+#include <data/Field.h>
+#include <data/Query.h>
+#include <widgets/ErrorRouting.h>
+#include <widgets/MessageService.h>
+#include <widgets/SpeedButton.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+
+#include <memory>
+
+namespace errors {
+
+TF_Erro *F_Erro = nullptr;
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+
+QPixmap background(const QSize &size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    QLinearGradient band(0, 0, 0, size.height());
+    band.setColorAt(0, QColor(222, 228, 242));
+    band.setColorAt(0.35, Qt::white);
+    band.setColorAt(1, QColor(236, 240, 248));
+    painter.fillRect(pixmap.rect(), band);
+    painter.setPen(QPen(kNavy, 1));
+    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    return pixmap;
+}
+
+// Runs one statement on a query of its own over Data_Base.
+void runStatement(const QString &text)
+{
+    data::Query query;
+    query.setDatabaseName(QStringLiteral("Data_Base"));
+    query.setSql({text});
+    query.execSql();
+}
+
+QString join(std::initializer_list<const char *> pieces)
+{
+    QString text;
+    for (const char *piece : pieces)
+        text += QString::fromLatin1(piece);
+    return text;
+}
+
+} // namespace
+
+TF_Erro::TF_Erro(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("F_Erro"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(479, 208);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(rect());
+    Image1->setPixmap(background(size()));
+
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(16, 20, 40, 40);
+    Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(66, 20, 397, 136);
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette memo = Memo1->palette();
+    memo.setColor(QPalette::Text, kNavy);
+    memo.setColor(QPalette::Base, Qt::transparent);
+    Memo1->setPalette(memo);
+    Memo1->viewport()->setAutoFillBackground(false);
+
+    SpeedButton1 = new widgets::SpeedButton(QStringLiteral("SpeedButton1"), QString(), QString(), this);
+    SpeedButton1->setGeometry(383, 166, 80, 30);
+    SpeedButton1->setCursor(Qt::PointingHandCursor);
+    SpeedButton1->setAutoRaise(true);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(QString());
+    Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
+    Fechar1 = PopupMenu1->addAction(QString());
+    Fechar1->setObjectName(QStringLiteral("Fechar1"));
+    Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Fechar1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(Fechar1); // Enter anywhere in the dialog closes it
+
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        PopupMenu1->exec(Memo1->viewport()->mapToGlobal(pos));
+    });
+    connect(SpeedButton1, &QAbstractButton::clicked, this, &TF_Erro::SpeedButton1Click);
+    connect(Fechar1, &QAction::triggered, this, &TF_Erro::SpeedButton1Click);
+    connect(Copiarinformaestcnicas1, &QAction::triggered, this, &TF_Erro::Copiarinformaestcnicas1Click);
+
+    retranslateUi();
+}
+
+TF_Erro::~TF_Erro() = default;
+
+void TF_Erro::Translate(std::exception_ptr error)
+{
+    if (!error || widgets::ErrorRouting::isAbort(error))
+        return;
+    Translate(widgets::ErrorRouting::messageOf(error));
+}
+
+void TF_Erro::Translate(const QString &M)
+{
+    if (M.contains(ctbOnlineMarker())) {
+        ContabilizacaoOnline();
+        return;
+    }
+    sMensagemTecnica = M;
+    Memo1->setPlainText(mensagemServidor(M));
+    if (isVisible()) {
+        // An error while the dialog is up (raised by a window behind it).
+        widgets::MessageService::error(Memo1->toPlainText());
+        return;
+    }
+    exec();
+}
+
+QString TF_Erro::mensagemServidor(const QString &M)
+{
+    try {
+        data::Query query;
+        query.setDatabaseName(QStringLiteral("Data_Base"));
+        query.setSql({QStringLiteral("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual")});
+        query.paramByName(QStringLiteral("1")).setValue(M);
+        query.open();
+        data::Field *mensagem = query.fieldByName(QStringLiteral("mensagem"));
+        return mensagem->isNull() ? M : mensagem->asString();
+    } catch (...) {
+        // The server could not word it: the raw text is shown.
+        return M;
+    }
+}
+
+void TF_Erro::ContabilizacaoOnline()
+{
+    std::exception_ptr failure;
+    try {
+        runStatement(join({"BEGIN", "  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;", "END;"}));
+        try {
+            auto form = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>();
+            F_ProcessarContabilizacaoInconsistencia = form.get();
+            try {
+                form->Q_Inconsistencia->close();
+                form->Q_Inconsistencia->open();
+                if (!form->Q_Inconsistencia->isEmpty())
+                    form->exec();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            F_ProcessarContabilizacaoInconsistencia = nullptr;
+        } catch (...) {
+            F_ProcessarContabilizacaoInconsistencia = nullptr;
+            failure = std::current_exception();
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        runStatement(join({"BEGIN", "  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;",
+                           "  DELETE KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;", "END;"}));
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    if (failure && !widgets::ErrorRouting::isAbort(failure))
+        widgets::MessageService::error(widgets::ErrorRouting::messageOf(failure));
+}
+
+void TF_Erro::SpeedButton1Click()
+{
+    accept();
+}
+
+void TF_Erro::Copiarinformaestcnicas1Click()
+{
+    const QString text = QStringLiteral("****** Mensagem Exibida ******\n") + Memo1->toPlainText() + QLatin1Char('\n')
+                         + QLatin1Char('\n') + QStringLiteral("****** Mensagem Técnica ******\n") + sMensagemTecnica
+                         + QLatin1Char('\n');
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void TF_Erro::showEvent(QShowEvent *event)
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    Memo1->setFocus(Qt::OtherFocusReason);
+    QDialog::showEvent(event);
+}
+
+void TF_Erro::keyPressEvent(QKeyEvent *event)
+{
+    // Enter closes the dialog wherever the focus is ("Fechar").
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Fechar1->trigger();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TF_Erro::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void TF_Erro::retranslateUi()
+{
+    setWindowTitle(tr("Mensagem"));
+    SpeedButton1->setCaption(tr("&OK"));
+    Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
+    Fechar1->setText(tr("Fechar"));
+}
+
+} // namespace errors

@@ -1,0 +1,142 @@
+#include "TF_ProcessarContabilizacaoInconsistencia.h"
+
+#include <data/Query.h>
+#include <frame/FormatSettings.h>
+#include <frame/GlobalFunctions.h>
+#include <widgets/DataSource.h>
+#include <widgets/GridColumn.h>
+#include <widgets/GridTableView.h>
+#include <widgets/SpeedButton.h>
+#include <widgets/ToolbarStrip.h>
+
+#include <QEvent>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+namespace errors {
+
+TF_ProcessarContabilizacaoInconsistencia *F_ProcessarContabilizacaoInconsistencia = nullptr;
+
+namespace {
+
+// A small printer drawn in navy: paper on top, the body, the sheet coming out.
+QIcon printerGlyph()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(0, 0, 128));
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 1, 7, 4);
+    painter.setBrush(QColor(192, 192, 192));
+    painter.drawRect(1, 5, 13, 6);
+    painter.setBrush(Qt::white);
+    painter.drawRect(4, 9, 7, 5);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget *parent)
+    : framework::TF_Single_Form5(parent)
+{
+    setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+    resize(820, 420);
+
+    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator2"), widgets::ToolbarStrip::SeparatorKind::Divider);
+    B_Imprime = Panel_ToolBar->addButton(QStringLiteral("B_Imprime"), QString(), QString(), printerGlyph());
+    bindClick(B_Imprime, [this] { B_ImprimeClick(); });
+
+    Q_Inconsistencia = new data::Query(this);
+    Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
+    Q_Inconsistencia->setDatabaseName(QStringLiteral("Data_Base"));
+    Q_Inconsistencia->setSql({QStringLiteral("select i.*,"),
+                              QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
+                              QStringLiteral("  from korva_fis.inconsistencia_contabilizacao i"),
+                              QStringLiteral("order by i.data,"),
+                              QStringLiteral("         i.especie")});
+    DS_Inconsistencia = new widgets::DataSource(Q_Inconsistencia, this);
+    DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
+
+    grdInconsistencia = new widgets::GridTableView(Body);
+    grdInconsistencia->setObjectName(QStringLiteral("grdInconsistencia"));
+    grdInconsistencia->setDataSource(DS_Inconsistencia);
+    grdInconsistencia->addColumn(QString(), QStringLiteral("CODIGO_EMPRESA"), 76)->setFooterCount(QStringLiteral("Total:,0"));
+    grdInconsistencia->addColumn(QString(), QStringLiteral("DATA"), 74);
+    grdInconsistencia->addColumn(QString(), QStringLiteral("CHAVE"), 69);
+    grdInconsistencia->addColumn(QString(), QStringLiteral("ESPECIE"), 126);
+    grdInconsistencia->addColumn(QString(), QStringLiteral("DOCUMENTO"), 146);
+    grdInconsistencia->addColumn(QString(), QStringLiteral("DESCRICAO"), 300);
+    grdInconsistencia->setHeaderAlignment(Qt::AlignCenter);
+    grdInconsistencia->setFooterVisible(true);
+    grdInconsistencia->viewport()->installEventFilter(this);
+
+    auto *layout = new QVBoxLayout(Body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grdInconsistencia);
+
+    Relatorio = std::make_unique<RelatorioInconsistencia>(Q_Inconsistencia);
+    Relatorio->BeforePrint = [this] { RelatorioBeforePrint(); };
+
+    sEmpresaContabil = frame::NomeEmpresa(frame::EmpresaAtual());
+    const QString inicio = frame::FormatSettings::dateToText(frame::DataServidor());
+    const QString fim = frame::FormatSettings::dateToText(frame::DataServidor());
+    sPeriodoContabil = inicio + QStringLiteral(" a ") + fim;
+
+    retranslateUi();
+}
+
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
+
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
+{
+    if (m_printer) {
+        Relatorio->print(m_printer);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    Relatorio->print(&printer);
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint()
+{
+    Relatorio->lblEmpresa = sEmpresaContabil;
+    Relatorio->lblPeriodo = sPeriodoContabil;
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::fitDescriptionColumn()
+{
+    // The description takes the width the other columns leave.
+    int used = 0;
+    const auto columns = grdInconsistencia->columns();
+    for (widgets::GridColumn *c : columns) {
+        if (c->fieldName() != QLatin1String("DESCRICAO") && c->isVisible())
+            used += c->width();
+    }
+    const int rest = grdInconsistencia->viewport()->width() - used;
+    if (widgets::GridColumn *description = grdInconsistencia->columnByField(QStringLiteral("DESCRICAO")))
+        description->setWidth(qMax(100, rest));
+}
+
+bool TF_ProcessarContabilizacaoInconsistencia::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == grdInconsistencia->viewport() && event->type() == QEvent::Resize)
+        fitDescriptionColumn();
+    return framework::TF_Single_Form5::eventFilter(watched, event);
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::retranslateUi()
+{
+    framework::TF_Single_Form5::retranslateUi();
+    setWindowTitle(tr("Inconsistências Contábeis"));
+    B_Imprime->setCaption(tr("&Imprime"));
+    B_Imprime->setToolTip(tr("Imprimir o relatório"));
+    const QStringList captions{tr("Empresa"), tr("Data"), tr("Chave"), tr("Espécie"), tr("Documento"), tr("Descrição")};
+    for (int i = 0; i < captions.size() && i < grdInconsistencia->columnCount(); ++i)
+        grdInconsistencia->column(i)->setCaption(captions.at(i));
+}
+
+} // namespace errors

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "TF_PesquisaGlobal.h"
+#include "TF_PesquisaGlobal2.h"
+#include "TF_PesquisaGlobal5.h"
+#include "TF_PesquisaGlobal5Report.h"
+
+namespace lookup {
+
+// Creates F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5 and
+// F_PesquisaGlobal5Report (those not there yet); none is shown.
+void CreateLookupDialogs();
+
+// Destroys the four in that order, clearing each global first.
+void FreeLookupDialogs();
+
+} // namespace lookup

@@ -1,0 +1,143 @@
+#include "TF_PesquisaGlobal5.h"
+
+#include "QueryCloser.h"
+#include "SearchText.h"
+
+#include <data/Abort.h>
+#include <data/Field.h>
+#include <data/Query.h>
+#include <framework/QueryTextMarkers.h>
+#include <widgets/DBGrid.h>
+#include <widgets/DataSetModel.h>
+#include <widgets/SpeedButton.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+
+namespace lookup {
+
+using framework::QueryTextMarkers;
+
+TF_PesquisaGlobal5 *F_PesquisaGlobal5 = nullptr;
+
+namespace {
+
+QStringList operators5()
+{
+    return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+            QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="),
+            QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
+}
+
+bool isRowId(const QString &name)
+{
+    return name.toUpper() == QLatin1String("ROWID");
+}
+
+} // namespace
+
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent)
+    : WordSearchDialog(QStringLiteral("B_Localiza"), operators5(), parent)
+{
+    setObjectName(QStringLiteral("F_PesquisaGlobal5"));
+    B_Localiza = m_searchButton;
+    B_Localiza->setGlyph(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    B_Localiza->setEnabled(false);
+    setControlMenu(Word_Search, PopupMenu2);
+
+    connect(Word_Search, &QLineEdit::textChanged, this, [this](const QString &text) {
+        B_Localiza->setEnabled(!text.isEmpty());
+    });
+
+    retranslateUi();
+}
+
+TF_PesquisaGlobal5::~TF_PesquisaGlobal5() = default;
+
+QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                  pgStyle Style, const QString &OrderField)
+{
+    Query->close();
+    QStringList lines{QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"),
+                      QueryTextMarkers::whereMarker(), QueryTextMarkers::orderByMarker()};
+    if (!OrderField.trimmed().isEmpty())
+        lines << QueryTextMarkers::orderByClause(OrderField.trimmed());
+    Query->setSql(lines);
+
+    QueryCloser closer(Query);
+    Query->open();
+
+    if (Style == pgWordSearch) {
+        setSearchOffered(true);
+        fillColumnList();
+        selectColumnAt(DefaultField);
+        removeRowIdEntry();
+        selectOperatorAt(DefaultOperator);
+        m_wordSearch = true;
+    } else {
+        setSearchOffered(false);
+        m_wordSearch = false;
+    }
+
+    if (exec() != QDialog::Accepted)
+        return {};
+    return confirmedValue(ResultField);
+}
+
+void TF_PesquisaGlobal5::removeRowIdEntry()
+{
+    for (int i = ComboBox1->count() - 1; i >= 0; --i) {
+        if (isRowId(ComboBox1->itemText(i)))
+            ComboBox1->removeItem(i);
+    }
+}
+
+void TF_PesquisaGlobal5::gridReloaded()
+{
+    WordSearchDialog::gridReloaded();
+    hideRowIdColumns();
+}
+
+void TF_PesquisaGlobal5::hideRowIdColumns()
+{
+    // Column positions change from one statement to the next: every column
+    // but ROWID is shown.
+    for (int column = 0; column < DBGrid1->columnCount(); ++column)
+        DBGrid1->setColumnVisible(column, !isRowId(DBGrid1->columnField(column)));
+}
+
+void TF_PesquisaGlobal5::afterSearch()
+{
+    const int rows = Query->recordCount();
+    if (rows == 1) {
+        Confirma();
+    } else if (rows >= 2) {
+        Query->first();
+        // Ends the action: a command that started the search goes no further.
+        throw data::Abort();
+    }
+}
+
+void TF_PesquisaGlobal5::showEvent(QShowEvent *event)
+{
+    WordSearchDialog::showEvent(event);
+    if (m_wordSearch) {
+        Word_Search->setFocus(Qt::OtherFocusReason);
+        Word_Search->selectAll();
+    } else {
+        DBGrid1->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TF_PesquisaGlobal5::retranslateUi()
+{
+    WordSearchDialog::retranslateUi();
+    B_Localiza->setCaption(tr("&Localizar"));
+    B_Localiza->setToolTip(tr("Localiza um registro"));
+    Pesquisar1->setText(tr("&Localizar"));
+    Localizar1->setText(tr("Localizar"));
+}
+
+} // namespace lookup

@@ -1,0 +1,24 @@
+#include "Texts.h"
+
+#include <QCoreApplication>
+
+namespace lookup {
+
+QString Texts::informeSituacao()
+{
+    return QCoreApplication::translate("lookup::Texts", "Informe uma das situações, \"Ativo\" ou \"Inativo\" !");
+}
+
+QString Texts::erroNoFiltro()
+{
+    return QCoreApplication::translate("lookup::Texts", "Erro no filtro!");
+}
+
+QString Texts::campoResultadoInexistente(int position, int columns)
+{
+    return QCoreApplication::translate("lookup::Texts", "A coluna %1 não existe na pesquisa (ela tem %2 colunas).")
+        .arg(position)
+        .arg(columns);
+}
+
+} // namespace lookup
