@@ -2,10 +2,12 @@
 
 #include "ClockCheck.h"
 
+#include <errors/ErrorHandler.h>
 #include <frame/DataModule_Library.h>
 #include <frame/FormatSettings.h>
 #include <frame/GlobalFunctions.h>
 #include <frame/SessionParameters.h>
+#include <lookup/LookupDialogs.h>
 #include <widgets/MessageService.h>
 
 #include <QApplication>
@@ -56,6 +58,8 @@ void EnsureStarted()
     if (runtime().started)
         return;
     ensureApplication();
+    lookup::CreateLookupDialogs();
+    errors::CreateErrorDialog();
     frame::DataModule_Library = new frame::TDataModule_Library();
     frame::FormatSettings::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
     runtime().started = true;
@@ -64,6 +68,7 @@ void EnsureStarted()
 void DBSync(PGconn *hostConnection)
 {
     EnsureStarted();
+    errors::InstallErrorHandler();
     data::Database &db = frame::DataModule_Library->Database1;
 
     db.closeDataSets();
@@ -95,6 +100,8 @@ void LibExit()
 {
     if (!runtime().started)
         return;
+    lookup::FreeLookupDialogs();
+    errors::FreeErrorDialog();
     auto *dataModule = frame::DataModule_Library;
     frame::DataModule_Library = nullptr;
     delete dataModule;
