@@ -1,0 +1,307 @@
+#include "TransferFixture.h"
+
+#include <transfer/Texts.h>
+
+#include <widgets/CellStyle.h>
+#include <widgets/DBDateEdit.h>
+#include <widgets/DBLookupComboBox.h>
+#include <widgets/DataControl.h>
+#include <widgets/DataSetModel.h>
+#include <widgets/GridColumn.h>
+#include <widgets/GridTableView.h>
+#include <widgets/SpeedButton.h>
+
+#include <QCheckBox>
+#include <QDate>
+
+#include <functional>
+
+using transfer::Texts;
+using TransferList = TransferFixture;
+
+namespace {
+
+const QString kCompany1 = QStringLiteral("(codigo_empresa = 1 or codigo_empresa_destino = 1)");
+
+} // namespace
+
+TEST_F(TransferList, OpensOnTheLastThirtyDaysOfTheSessionCompany)
+{
+    attach();
+    auto &l = openList();
+
+    EXPECT_EQ(l.cmbEmpresa->keyValue().toInt(), 1);
+    EXPECT_TRUE(l.cmbEmpresa->currentText().startsWith(QStringLiteral("( 01) ")));
+    EXPECT_TRUE(l.chkPeriodo->isChecked());
+    EXPECT_FALSE(l.edtDataInicial->isReadOnly());
+    EXPECT_EQ(l.edtDataFinal->date(), QDate::currentDate());
+    EXPECT_EQ(l.edtDataInicial->date(), QDate::currentDate().addDays(-30));
+
+    const QList<int> expected =
+        idsWhere(kCompany1 + QStringLiteral(" and data_embarque between current_date - 30 and current_date"));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(listedIds(), expected);
+    // Pending, released, shipped, in transit, closed and received orders lie
+    // in the period; each is listed with its situation text.
+    QSet<QString> situations;
+    for (int row = 1; row <= l.MainTable.recordCount(); ++row) {
+        l.MainTable.setRecNo(row);
+        situations << l.MainTable.fieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->asString();
+    }
+    EXPECT_EQ(situations, (QSet<QString>{QStringLiteral("Pendente"), QStringLiteral("Liberado Expedição"),
+                                         QStringLiteral("Expedido"), QStringLiteral("Em Trânsito"),
+                                         QStringLiteral("Fechado"), QStringLiteral("Recepcionado")}));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(TransferList, ShowsTotalsInTheirFormats)
+{
+    attach();
+    auto &l = openList();
+    ASSERT_TRUE(moveToOrder(2)); // 29.96 kg of a 10 kg product and 7 units of a product without weight
+
+    widgets::GridTableView *grid = l.cxGridPrincipalDBTableView;
+    const int row = l.MainTable.recNo() - 1;
+    auto shown = [&](const char *field) {
+        return grid->dataModel()->displayText(row, grid->columnByField(QString::fromLatin1(field))->index());
+    };
+    EXPECT_EQ(shown("QTDE_CAIXAS"), QStringLiteral("10"));
+    EXPECT_EQ(shown("PESO"), QStringLiteral("36,960"));
+    EXPECT_EQ(l.MainTable.fieldByName(QStringLiteral("VALOR_TOTAL"))->displayFormat(), QStringLiteral("###,###,##0.00"));
+    EXPECT_EQ(grid->column(0)->caption(), QStringLiteral("Situação"));
+    EXPECT_FALSE(grid->columnByField(QStringLiteral("SITUACAO"))->isVisible());
+}
+
+TEST_F(TransferList, FiltersByPeriodAndSituation)
+{
+    attach();
+    auto &l = openList();
+    const QDate twoDaysAgo = QDate::currentDate().addDays(-2);
+
+    struct Case
+    {
+        const char *name;
+        std::function<void()> set;
+        QString condition; // empty: nothing listed
+    };
+    const Case cases[] = {
+        {"equal dates list that day",
+         [&] {
+             l.edtDataInicial->setDate(twoDaysAgo);
+             l.edtDataFinal->setDate(twoDaysAgo);
+         },
+         kCompany1 + QStringLiteral(" and data_embarque = current_date - 2")},
+        {"without the period every date is listed", [&] { l.chkPeriodo->setChecked(false); }, kCompany1},
+        {"only the cancelled box",
+         [&] {
+             l.chkPeriodo->setChecked(false);
+             for (QCheckBox *box : {l.chkPendente, l.chkLiberadoExpedicao, l.chkExpedido, l.chkEmTransito,
+                                    l.chkRecepcionado, l.chkFechado})
+                 box->setChecked(false);
+         },
+         kCompany1 + QStringLiteral(" and situacao = 'C'")},
+        {"no situation box lists nothing",
+         [&] {
+             l.chkPeriodo->setChecked(false);
+             for (QCheckBox *box : {l.chkPendente, l.chkLiberadoExpedicao, l.chkExpedido, l.chkEmTransito,
+                                    l.chkRecepcionado, l.chkFechado, l.chkCancelado})
+                 box->setChecked(false);
+         },
+         QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        l.chkPeriodo->setChecked(true);
+        l.edtDataInicial->setDate(QDate::currentDate().addDays(-30));
+        l.edtDataFinal->setDate(QDate::currentDate());
+        for (QCheckBox *box : l.pnlFiltro->findChildren<QCheckBox *>())
+            box->setChecked(true);
+        c.set();
+        l.B_Localiza->click();
+        const QList<int> expected = c.condition.isEmpty() ? QList<int>() : idsWhere(c.condition);
+        EXPECT_EQ(listedIds(), expected);
+        if (!c.condition.isEmpty()) {
+            EXPECT_FALSE(expected.isEmpty());
+        }
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(TransferList, ThePeriodBoxClearsAndLocksTheDates)
+{
+    attach();
+    auto &l = openList();
+
+    l.chkPeriodo->setChecked(false);
+    for (widgets::DBDateEdit *date : {l.edtDataInicial, l.edtDataFinal}) {
+        EXPECT_TRUE(date->isEmpty());
+        EXPECT_TRUE(date->isReadOnly());
+        EXPECT_EQ(date->backgroundColor(), widgets::DataControl::buttonFaceColor());
+    }
+    l.chkPeriodo->setChecked(true);
+    for (widgets::DBDateEdit *date : {l.edtDataInicial, l.edtDataFinal}) {
+        EXPECT_TRUE(date->isEmpty());
+        EXPECT_FALSE(date->isReadOnly());
+        EXPECT_EQ(date->backgroundColor(), widgets::DataControl::windowColor());
+    }
+}
+
+TEST_F(TransferList, RefusesAnIncompletePeriodAndKeepsTheList)
+{
+    attach();
+    auto &l = openList();
+    const QList<int> before = listedIds();
+    const QDate today = QDate::currentDate();
+
+    struct Case
+    {
+        QDate initial, final;
+        QString message;
+    };
+    const Case cases[] = {
+        {QDate(), today, Texts::informeDataInicial()},
+        {today, QDate(), Texts::informeDataFinal()},
+        {today, today.addDays(-1), Texts::periodoInvalido()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        boxes.clear();
+        l.edtDataInicial->setDate(c.initial);
+        l.edtDataFinal->setDate(c.final);
+        l.chkPendente->setChecked(false); // would change the list if it ran
+        l.B_Localiza->click();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes.front().kind, Kind::Warning);
+        EXPECT_EQ(boxes.front().text, c.message);
+        EXPECT_EQ(listedIds(), before);
+    }
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(TransferList, DeletesOnlyPendingOrdersAndOnlyWhenConfirmed)
+{
+    attach();
+    auto &l = openList();
+
+    struct Case
+    {
+        int order;
+        QMessageBox::StandardButton answer;
+        bool asked, deleted;
+    };
+    const Case cases[] = {
+        {11, QMessageBox::Yes, false, false}, // released: refused with the warning
+        {3, QMessageBox::No, true, false},
+        {3, QMessageBox::Yes, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.order);
+        boxes.clear();
+        answers = {c.answer};
+        ASSERT_TRUE(moveToOrder(c.order));
+        l.B_Exclui->click();
+        ASSERT_EQ(boxes.size(), 1u);
+        if (c.asked) {
+            EXPECT_EQ(boxes.front().kind, Kind::Question);
+            EXPECT_EQ(boxes.front().text, editor().IDS_0());
+        } else {
+            EXPECT_EQ(boxes.front().kind, Kind::Warning);
+            EXPECT_EQ(boxes.front().text, Texts::somenteExcluiPendente());
+        }
+        const QString stored = QStringLiteral("id_ordem_transferencia = %1").arg(c.order);
+        EXPECT_EQ(idsWhere(stored).isEmpty(), c.deleted);
+        EXPECT_EQ(listedIds().contains(c.order), !c.deleted);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(TransferList, CancelFollowsTheSituationOfTheRow)
+{
+    attach();
+    auto &l = openList();
+    listEveryDate();
+
+    ASSERT_TRUE(moveToOrder(31)); // cancelled
+    EXPECT_FALSE(l.B_Cancelar->isEnabled());
+    ASSERT_TRUE(moveToOrder(30)); // received
+    EXPECT_TRUE(l.B_Cancelar->isEnabled());
+    ASSERT_TRUE(moveToOrder(34));
+    EXPECT_FALSE(l.B_Cancelar->isEnabled());
+    ASSERT_TRUE(moveToOrder(1));
+    EXPECT_TRUE(l.B_Cancelar->isEnabled());
+}
+
+TEST_F(TransferList, ColoursRowsBySituationAndTheSelectedRowWhiteOnBlue)
+{
+    attach();
+    auto &l = openList();
+    listEveryDate();
+    widgets::GridTableView *grid = l.cxGridPrincipalDBTableView;
+    const widgets::GridStyle &style = grid->gridStyle();
+
+    const std::pair<const char *, QColor> colours[] = {
+        {"P", Qt::black},           {"L", QColor(0, 128, 128)}, {"E", QColor(0, 128, 0)},
+        {"T", QColor(128, 0, 128)}, {"F", QColor(0, 0, 255)},   {"C", QColor(255, 0, 0)},
+        {"R", QColor(255, 0, 255)},
+    };
+    ASSERT_TRUE(moveToOrder(1));
+    const int selected = l.MainTable.recNo() - 1;
+    for (const auto &[code, colour] : colours) {
+        SCOPED_TRACE(code);
+        int row = -1;
+        for (int r = 0; r < grid->dataModel()->rowCount() && row < 0; ++r)
+            if (r != selected && grid->dataModel()->value(r, QStringLiteral("SITUACAO")).toString() == QLatin1String(code))
+                row = r;
+        ASSERT_GE(row, 0);
+        for (int column : {0, 5, 11}) {
+            const widgets::CellStyle cell = grid->cellStyle(row, column);
+            EXPECT_EQ(cell.textColor, colour);
+            EXPECT_EQ(cell.backgroundColor, style.rowBackground(row));
+        }
+        EXPECT_EQ(l.corSituacao(QString::fromLatin1(code)), colour);
+    }
+    for (int column : {0, 11}) {
+        const widgets::CellStyle cell = grid->cellStyle(selected, column);
+        EXPECT_EQ(cell.textColor, QColor(Qt::white));
+        EXPECT_EQ(cell.backgroundColor, QColor(10, 36, 106));
+    }
+    // Alternating rows: white, then RGB(241,240,237).
+    EXPECT_EQ(style.rowBackground(0), QColor(Qt::white));
+    EXPECT_EQ(style.rowBackground(1), QColor(241, 240, 237));
+}
+
+TEST_F(TransferList, ASessionCompanyThatIsNotOfferedStillFilters)
+{
+    // This user may work with companies 2 and 3; the session stands on 5.
+    PGconn *session = db.connectAs(QStringLiteral("ot_filial"));
+    PQclear(PQexec(session, "select korva.pkg_korva__set_empresa(5)"));
+    attach(session);
+    auto &l = openList();
+
+    EXPECT_EQ(l.cmbEmpresa->count(), 2);
+    EXPECT_EQ(l.cmbEmpresa->currentText(), QString());
+    EXPECT_EQ(l.cmbEmpresa->keyValue().toInt(), 5);
+    listEveryDate();
+    EXPECT_EQ(listedIds(), idsWhere(QStringLiteral("(codigo_empresa = 5 or codigo_empresa_destino = 5)")));
+    EXPECT_FALSE(listedIds().isEmpty());
+}
+
+TEST_F(TransferList, TheToolbarOffersCancelInsteadOfFilterAndPrint)
+{
+    attach();
+    auto &l = openList();
+
+    EXPECT_FALSE(l.B_Pesquisa_Principal->isVisible());
+    EXPECT_FALSE(l.B_Pesquisa_Principal->isEnabled());
+    for (widgets::SpeedButton *hidden : {l.B_Filtro, l.B_Print}) {
+        EXPECT_FALSE(hidden->isVisible());
+        EXPECT_FALSE(hidden->isEnabled());
+    }
+    EXPECT_TRUE(l.B_Cancelar->isVisible());
+    EXPECT_EQ(l.B_Cancelar->text(), QStringLiteral("&Cancelar"));
+    EXPECT_EQ(l.B_Cancelar->toolTip(), QStringLiteral("Cancelar Ordem de Transferência"));
+    EXPECT_GT(l.B_Cancelar->x(), l.B_Sair->x());
+    for (widgets::SpeedButton *used : {l.B_Novo, l.B_Altera, l.B_Exclui, l.B_Localiza, l.B_Sair})
+        EXPECT_TRUE(used->isEnabled()) << used->objectName().toStdString();
+}

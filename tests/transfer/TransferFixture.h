@@ -1,0 +1,168 @@
+#pragma once
+
+#include <transfer/TF_OrdemTransferencia.h>
+#include <transfer/TF_OrdemTransferenciaDetalhe.h>
+
+#include <data/Field.h>
+#include <data/Query.h>
+#include <frame/DataModule_Library.h>
+#include <widgets/ErrorRouting.h>
+#include <widgets/MessageService.h>
+#include <widgets/SpeedButton.h>
+
+#include <TestDatabase.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+// The shared data module on a fresh demo database (the session's company is
+// 1), every message box recorded and answered, every routed error recorded,
+// and the transfer-order list the tests open.
+class TransferFixture : public ::testing::Test
+{
+protected:
+    using Kind = widgets::MessageService::Kind;
+    using Message = widgets::MessageService::Message;
+
+    TransferFixture()
+    {
+        frame::DataModule_Library = new frame::TDataModule_Library(frame::ModuleSettings{});
+        widgets::MessageService::setHandler([this](const Message &m) {
+            boxes.push_back(m);
+            if (!answers.empty()) {
+                const auto answer = answers.front();
+                answers.pop_front();
+                return answer;
+            }
+            // Unasked questions are declined: nothing is saved or deleted.
+            return m.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+        });
+        widgets::ErrorRouting::setHandler([this](std::exception_ptr e) {
+            if (!widgets::ErrorRouting::isAbort(e))
+                errors << widgets::ErrorRouting::messageOf(e);
+        });
+    }
+
+    ~TransferFixture() override
+    {
+        delete modalWatch.data();
+        list.reset();
+        delete frame::DataModule_Library;
+        frame::DataModule_Library = nullptr;
+        widgets::ErrorRouting::setHandler({});
+        widgets::MessageService::setHandler({});
+    }
+
+    // The module's connection runs on this session (the test database's own
+    // connection unless another is given).
+    void attach(PGconn *session = nullptr)
+    {
+        frame::DataModule_Library->Database1.attach(session ? session : db.connection());
+    }
+
+    // Opens the list as the user sees it: shown, the show sequence run.
+    transfer::TF_OrdemTransferencia &openList()
+    {
+        list.reset(new transfer::TF_OrdemTransferencia());
+        list->show();
+        QApplication::setActiveWindow(list.get());
+        QApplication::processEvents();
+        return *list;
+    }
+
+    transfer::TF_OrdemTransferenciaDetalhe &editor() { return *list->detalhe(); }
+    data::Query &header() { return list->MainTable; }
+
+    // Re-runs the list's search without the period (every shipping date).
+    void listEveryDate()
+    {
+        list->chkPeriodo->setChecked(false);
+        list->B_Localiza->click();
+    }
+
+    bool moveToOrder(int id)
+    {
+        return list->MainTable.locate(QStringLiteral("ID_ORDEM_TRANSFERENCIA"), {id});
+    }
+
+    // The ids the list holds, in its order.
+    QList<int> listedIds()
+    {
+        QList<int> ids;
+        data::Query &q = list->MainTable;
+        if (!q.isOpen())
+            return ids;
+        for (int row = 1; row <= q.recordCount(); ++row) {
+            q.setRecNo(row);
+            ids << static_cast<int>(q.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asInteger());
+        }
+        return ids;
+    }
+
+    // The ids of the orders a condition selects on the server, ascending.
+    QList<int> idsWhere(const QString &condition)
+    {
+        const QString text = db.scalar(
+            QStringLiteral("select string_agg(id_ordem_transferencia::text, ',' order by id_ordem_transferencia)"
+                           " from korva_pcp.ordem_transferencia where ")
+            + condition);
+        QList<int> ids;
+        for (const QString &id : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            ids << id.toInt();
+        return ids;
+    }
+
+    // Runs body on the next modal window once it is shown and its event loop
+    // runs (the editor or a dialog that a button opens), then closes it if
+    // body left it open, declining to save. Call it before the click that
+    // opens the window.
+    void whileModal(std::function<void(QWidget *)> body)
+    {
+        modalRan = false;
+        delete modalWatch.data();
+        modalWatch = new QTimer();
+        modalWatch->setInterval(0);
+        QObject::connect(modalWatch.data(), &QTimer::timeout, [this, body] {
+            QWidget *window = QApplication::activeModalWidget();
+            if (!window || !window->isVisible())
+                return; // not shown yet
+            modalWatch->stop();
+            modalWatch->deleteLater();
+            modalRan = true;
+            QApplication::setActiveWindow(window);
+            body(window);
+            if (window->isVisible()) {
+                answers.clear();
+                window->close();
+            }
+            if (window->isVisible())
+                static_cast<QDialog *>(window)->done(QDialog::Rejected);
+        });
+        modalWatch->start();
+    }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const Message &m : boxes)
+            texts << m.text;
+        return texts;
+    }
+
+    testsupport::TestDatabase db;
+    std::unique_ptr<transfer::TF_OrdemTransferencia> list;
+    std::vector<Message> boxes;
+    std::deque<QMessageBox::StandardButton> answers;
+    QStringList errors;
+    bool modalRan = false;
+    QPointer<QTimer> modalWatch;
+};

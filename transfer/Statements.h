@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStringList>
+
+namespace transfer {
+
+// The SQL texts of the transfer-order screens, line by line, in the dialect
+// the data layer translates. Parameters are bound by name.
+class Statements
+{
+public:
+    // List screen.
+    static const QStringList &empresasFiltro();
+    static const QStringList &ordens();
+    static const QStringList &insereOrdem();
+    static const QStringList &alteraOrdem();
+    static const QStringList &excluiOrdem();
+    static const QStringList &parametrosOrigem();
+    static const QStringList &parametrosDestino();
+    // The stored header of one order, locked until the transaction ends.
+    static const QStringList &ordemGravada();
+
+    // Editor.
+    static const QStringList &empresasOrigem();
+    static const QStringList &empresasDestino();
+    static const QStringList &parametros();
+    static const QStringList &diasTransito();
+    static const QStringList &parametrosEmpresa();
+    static const QStringList &parametrosEmpresaDestino();
+    static const QStringList &dadosPedido();
+    static const QStringList &especieCobranca();
+    static const QStringList &itens();
+    static const QStringList &insereItem();
+    static const QStringList &alteraItem();
+    static const QStringList &excluiItem();
+
+    // Cancellation.
+    static const QStringList &cancelaOrdem();
+};
+
+} // namespace transfer

@@ -1,0 +1,568 @@
+#include "TF_OrdemTransferencia.h"
+
+#include "Statements.h"
+#include "TF_OrdemTransferenciaCancelamento.h"
+#include "TF_OrdemTransferenciaDetalhe.h"
+#include "Texts.h"
+
+#include <data/Abort.h>
+#include <data/DatabaseError.h>
+#include <data/Field.h>
+#include <data/Messages.h>
+#include <frame/GlobalFunctions.h>
+#include <widgets/CellDrawContext.h>
+#include <widgets/CellStyle.h>
+#include <widgets/DBDateEdit.h>
+#include <widgets/DBLookupComboBox.h>
+#include <widgets/DataControl.h>
+#include <widgets/ErrorRouting.h>
+#include <widgets/GridColumn.h>
+#include <widgets/GridStyle.h>
+#include <widgets/GridTableView.h>
+#include <widgets/MessageService.h>
+#include <widgets/SpeedButton.h>
+#include <widgets/ToolbarStrip.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace transfer {
+
+TF_OrdemTransferencia *F_OrdemTransferencia = nullptr;
+
+namespace {
+
+const QString kDatabase = QStringLiteral("Data_Base");
+
+// A one-off statement on a new query over Data_Base.
+std::unique_ptr<data::Query> novaConsulta(const QStringList &lines)
+{
+    auto q = std::make_unique<data::Query>();
+    q->setDatabaseName(kDatabase);
+    q->setSql(lines);
+    return q;
+}
+
+// A whole code as the messages write it: 12, not 12.0.
+QString textoCodigo(double value)
+{
+    if (std::floor(value) == value && std::fabs(value) < 1e15)
+        return QString::number(static_cast<qlonglong>(value));
+    return QString::number(value, 'g', 15);
+}
+
+QVariant diaInteiro(const widgets::DBDateEdit *edit)
+{
+    const QDate day = edit->date();
+    return day.isValid() ? QVariant(QDateTime(day, QTime(0, 0))) : QVariant();
+}
+
+QVariant sinalizador(const QCheckBox *box)
+{
+    return QVariant(box->isChecked() ? 1.0 : 0.0);
+}
+
+bool vazio(const QVariant &v)
+{
+    return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+// Whether a stored value is still the one the list read.
+bool mesmoValor(const QVariant &stored, const QVariant &read)
+{
+    if (vazio(stored) || vazio(read))
+        return vazio(stored) && vazio(read);
+    if (stored.typeId() == QMetaType::QDateTime || read.typeId() == QMetaType::QDateTime)
+        return std::llabs(stored.toDateTime().msecsTo(read.toDateTime())) < 1000;
+    bool okA = false, okB = false;
+    const double a = stored.toDouble(&okA);
+    const double b = read.toDouble(&okB);
+    if (okA && okB && stored.typeId() != QMetaType::QString && read.typeId() != QMetaType::QString)
+        return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a));
+    return stored.toString() == read.toString();
+}
+
+void colorCaption(QCheckBox *box, const QColor &color)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::ButtonText, color);
+    p.setColor(QPalette::Text, color);
+    box->setPalette(p);
+}
+
+} // namespace
+
+TF_OrdemTransferencia::TF_OrdemTransferencia(QWidget *parent)
+    : TF_EntryGrid5(parent)
+{
+    F_OrdemTransferencia = this;
+    setObjectName(QStringLiteral("F_OrdemTransferencia"));
+
+    // Toolbar: no search dialog, filter or listing on this screen.
+    B_Pesquisa_Principal->setEnabled(false);
+    B_Filtro->setEnabled(false);
+    B_Filtro->hide();
+    B_Print->setEnabled(false);
+    B_Print->hide();
+    Separator_Cancelar = Panel_ToolBar->addSeparator(QStringLiteral("Separator_Cancelar"),
+                                                     widgets::ToolbarStrip::SeparatorKind::Divider);
+    B_Cancelar = Panel_ToolBar->addButton(QStringLiteral("B_Cancelar"), {}, {},
+                                          style()->standardIcon(QStyle::SP_DialogCancelButton));
+    bindClick(B_Cancelar, [this] { B_CancelarClick(); });
+
+    // Data.
+    MainTable.setSql(Statements::ordens());
+    MainTable.setKeyFields(QStringLiteral("ID_ORDEM_TRANSFERENCIA"));
+    UPD_MainTable.setInsertSql(Statements::insereOrdem());
+    UPD_MainTable.setModifySql(Statements::alteraOrdem());
+    UPD_MainTable.setDeleteSql(Statements::excluiOrdem());
+    MainTable.afterInsert = [this](data::Query &q) { MainTableAfterInsert(q); };
+    MainTable.beforePost = [this](data::Query &q) { MainTableBeforePost(q); };
+    MainTable.beforeDelete = [this](data::Query &q) { MainTableBeforeDelete(q); };
+    MainTable.afterScroll = [this](data::Query &q) { MainTableAfterScroll(q); };
+
+    Q_Empresa.setObjectName(QStringLiteral("Q_Empresa"));
+    Q_Empresa.setDatabaseName(kDatabase);
+    Q_Empresa.setSql(Statements::empresasFiltro());
+    DS_Empresa.setObjectName(QStringLiteral("DS_Empresa"));
+    DS_Empresa.setDataSet(&Q_Empresa);
+
+    auto *body = new QVBoxLayout(Body);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    criaFiltro();
+    body->addWidget(pnlFiltro);
+    criaGrade();
+    body->addWidget(cxGridPrincipal, 1);
+
+    resize(1016, 560);
+    TF_OrdemTransferencia::retranslateUi();
+    FormCreate();
+}
+
+TF_OrdemTransferencia::~TF_OrdemTransferencia()
+{
+    delete m_detalhe.data(); // before the list's data it is bound to
+    if (F_OrdemTransferencia == this)
+        F_OrdemTransferencia = nullptr;
+}
+
+void TF_OrdemTransferencia::FormCreate()
+{
+    detalhe();
+    cxGridPrincipalDBTableView->setGridStyle(widgets::GridStyle::windowsStandard());
+}
+
+TF_OrdemTransferenciaDetalhe *TF_OrdemTransferencia::detalhe()
+{
+    if (!m_detalhe)
+        m_detalhe = new TF_OrdemTransferenciaDetalhe(this);
+    return m_detalhe;
+}
+
+void TF_OrdemTransferencia::criaFiltro()
+{
+    pnlFiltro = new QWidget(Body);
+    pnlFiltro->setObjectName(QStringLiteral("pnlFiltro"));
+    auto *row = new QHBoxLayout(pnlFiltro);
+    row->setContentsMargins(8, 6, 8, 6);
+    row->setSpacing(16);
+
+    auto *empresa = new QVBoxLayout;
+    empresa->setSpacing(2);
+    lblEmpresa = new QLabel(pnlFiltro);
+    lblEmpresa->setObjectName(QStringLiteral("lblEmpresa"));
+    cmbEmpresa = new widgets::DBLookupComboBox(pnlFiltro);
+    cmbEmpresa->setObjectName(QStringLiteral("cmbEmpresa"));
+    cmbEmpresa->setListSource(&DS_Empresa);
+    cmbEmpresa->setKeyField(QStringLiteral("CODIGO_EMPRESA"));
+    cmbEmpresa->setListField(QStringLiteral("RAZAO_SOCIAL"));
+    cmbEmpresa->setMinimumWidth(330);
+    lblEmpresa->setBuddy(cmbEmpresa);
+    connect(cmbEmpresa, &widgets::DBLookupComboBox::keyValueChanged, this, [this] {
+        widgets::ErrorRouting::guard([this] { posicionaEmpresa(); });
+    });
+    empresa->addWidget(lblEmpresa);
+    empresa->addWidget(cmbEmpresa);
+    empresa->addStretch(1);
+    row->addLayout(empresa);
+
+    auto box = [this](const char *name, const QColor &color) {
+        auto *b = new QCheckBox(pnlFiltro);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setChecked(true);
+        colorCaption(b, color);
+        return b;
+    };
+    chkPendente = box("chkPendente", palette().color(QPalette::WindowText));
+    chkLiberadoExpedicao = box("chkLiberadoExpedicao", QColor(0, 128, 128));
+    chkExpedido = box("chkExpedido", QColor(0, 128, 0));
+    chkEmTransito = box("chkEmTransito", QColor(128, 0, 128));
+    chkRecepcionado = box("chkRecepcionado", QColor(255, 0, 255));
+    chkFechado = box("chkFechado", QColor(0, 0, 255));
+    chkCancelado = box("chkCancelado", QColor(255, 0, 0));
+    auto *situacoes = new QGridLayout;
+    situacoes->setHorizontalSpacing(12);
+    situacoes->setVerticalSpacing(2);
+    const QList<QCheckBox *> boxes = {chkPendente, chkLiberadoExpedicao, chkExpedido, chkEmTransito,
+                                      chkRecepcionado, chkFechado, chkCancelado};
+    for (int i = 0; i < boxes.size(); ++i)
+        situacoes->addWidget(boxes.at(i), i / 4, i % 4);
+    row->addLayout(situacoes);
+
+    auto *periodo = new QGridLayout;
+    periodo->setHorizontalSpacing(6);
+    periodo->setVerticalSpacing(2);
+    chkPeriodo = new QCheckBox(pnlFiltro);
+    chkPeriodo->setObjectName(QStringLiteral("chkPeriodo"));
+    edtDataInicial = new widgets::DBDateEdit(pnlFiltro);
+    edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
+    edtDataFinal = new widgets::DBDateEdit(pnlFiltro);
+    edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
+    for (widgets::DBDateEdit *date : {edtDataInicial, edtDataFinal}) {
+        date->setFixedWidth(84);
+        date->setReadOnly(true);
+        date->setBackgroundColor(widgets::DataControl::buttonFaceColor());
+    }
+    periodo->addWidget(chkPeriodo, 0, 0, 1, 2);
+    periodo->addWidget(edtDataInicial, 1, 0);
+    periodo->addWidget(edtDataFinal, 1, 1);
+    row->addLayout(periodo);
+    row->addStretch(1);
+    // A change of the box, also by the program, clears the dates.
+    connect(chkPeriodo, &QCheckBox::toggled, this, [this] {
+        widgets::ErrorRouting::guard([this] { chkPeriodoClick(); });
+    });
+
+    QWidget *previous = cmbEmpresa;
+    for (QWidget *next : std::initializer_list<QWidget *>{chkPendente, chkLiberadoExpedicao, chkExpedido,
+                                                          chkEmTransito, chkRecepcionado, chkFechado,
+                                                          chkCancelado, chkPeriodo, edtDataInicial,
+                                                          edtDataFinal}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+void TF_OrdemTransferencia::criaGrade()
+{
+    cxGridPrincipal = new QWidget(Body);
+    cxGridPrincipal->setObjectName(QStringLiteral("cxGridPrincipal"));
+    auto *layout = new QVBoxLayout(cxGridPrincipal);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *view = new widgets::GridTableView(cxGridPrincipal);
+    cxGridPrincipalDBTableView = view;
+    view->setObjectName(QStringLiteral("cxGridPrincipalDBTableView"));
+    view->setDataSource(&DS_MainTable);
+    view->addColumn({}, QStringLiteral("DESCRICAO_SITUACAO"), 143);
+    view->addColumn({}, QStringLiteral("ID_ORDEM_TRANSFERENCIA"), 79);
+    view->addColumn({}, QStringLiteral("CODIGO_EMPRESA"));
+    view->addColumn({}, QStringLiteral("CODIGO_EMPRESA_DESTINO"));
+    view->addColumn({}, QStringLiteral("DATA_EMBARQUE"), 81);
+    view->addColumn({}, QStringLiteral("PREVISAO_CHEGADA"), 91);
+    view->addColumn({}, QStringLiteral("TRANSF_ROMANEIO"), 87);
+    view->addColumn({}, QStringLiteral("TRANSF_SEQUENCIAL_PEDIDO"), 73);
+    view->addColumn({}, QStringLiteral("TRANSF_NUMERO_NOTA_SAIDA"), 99);
+    view->addColumn({}, QStringLiteral("PESO"), 98);
+    view->addColumn({}, QStringLiteral("QTDE_CAIXAS"), 65);
+    view->addColumn({}, QStringLiteral("VALOR_TOTAL"), 112);
+    view->addColumn({}, QStringLiteral("SITUACAO"), -1, false);
+    view->setHeaderAlignment(Qt::AlignCenter);
+    view->setColumnsFillWidth(true);
+    view->setRowSelect(true);
+    view->setReadOnly(true);
+    view->setCustomDrawCell([this](const widgets::CellDrawContext &ctx, widgets::CellStyle &style) {
+        cxGridPrincipalDBTableViewCustomDrawCell(ctx, style);
+    });
+    connect(view, &widgets::GridTableView::cellDoubleClicked, this, [this] {
+        widgets::ErrorRouting::guard([this] { B_AlteraClick(); });
+    });
+    layout->addWidget(view);
+}
+
+void TF_OrdemTransferencia::retranslateUi()
+{
+    TF_EntryGrid5::retranslateUi();
+    setWindowTitle(tr("Ordem de Transferência"));
+    if (!pnlFiltro)
+        return; // the base's captions, while the base is being made
+    B_Cancelar->setText(tr("&Cancelar"));
+    B_Cancelar->setToolTip(tr("Cancelar Ordem de Transferência"));
+    lblEmpresa->setText(tr("Empresa"));
+    chkPendente->setText(tr("Pendente"));
+    chkLiberadoExpedicao->setText(tr("Liberado Expedição"));
+    chkExpedido->setText(tr("Expedido"));
+    chkEmTransito->setText(tr("Em Transito"));
+    chkRecepcionado->setText(tr("Recepcionado"));
+    chkFechado->setText(tr("Fechado"));
+    chkCancelado->setText(tr("Cancelado"));
+    chkPeriodo->setText(tr("Período"));
+
+    const QStringList captions = {tr("Situação"), tr("OT"),         tr("Origem"),     tr("Destino"),
+                                  tr("Embarque"), tr("Chegada"),    tr("Romaneio"),   tr("Pedido"),
+                                  tr("Nota Saída"), tr("Peso Líquido"), tr("Caixas"), tr("Valor Total")};
+    for (int i = 0; i < captions.size(); ++i)
+        cxGridPrincipalDBTableView->column(i)->setCaption(captions.at(i));
+}
+
+// --- window events -----------------------------------------------------------
+
+void TF_OrdemTransferencia::FormShow()
+{
+    TF_EntryGrid5::FormShow();
+    Q_Empresa.close();
+    Q_Empresa.open();
+    cmbEmpresa->setKeyValue(frame::EmpresaAtual());
+    posicionaEmpresa();
+    chkPeriodo->setChecked(true);
+    edtDataFinal->setDate(frame::DataServidor().date());
+    edtDataInicial->setDate(frame::DataServidor().addDays(-30).date());
+    B_LocalizaClick();
+}
+
+void TF_OrdemTransferencia::FormClose(bool &CanClose)
+{
+    TF_EntryGrid5::FormClose(CanClose);
+    if (!CanClose)
+        return;
+    delete m_detalhe.data();
+}
+
+// --- filter ------------------------------------------------------------------
+
+void TF_OrdemTransferencia::posicionaEmpresa()
+{
+    const QVariant key = cmbEmpresa->keyValue();
+    if (Q_Empresa.isOpen() && !vazio(key))
+        Q_Empresa.locate(QStringLiteral("CODIGO_EMPRESA"), {key});
+}
+
+void TF_OrdemTransferencia::chkPeriodoClick()
+{
+    edtDataInicial->clearDate();
+    edtDataFinal->clearDate();
+    const bool on = chkPeriodo->isChecked();
+    const QColor background = on ? widgets::DataControl::windowColor() : widgets::DataControl::buttonFaceColor();
+    for (widgets::DBDateEdit *date : {edtDataInicial, edtDataFinal}) {
+        date->setReadOnly(!on);
+        date->setBackgroundColor(background);
+    }
+}
+
+void TF_OrdemTransferencia::B_LocalizaClick()
+{
+    TF_EntryGrid5::B_LocalizaClick();
+    if (chkPeriodo->isChecked()) {
+        QString refused;
+        if (!edtDataInicial->hasValidDate())
+            refused = Texts::informeDataInicial();
+        else if (!edtDataFinal->hasValidDate())
+            refused = Texts::informeDataFinal();
+        else if (edtDataFinal->date() < edtDataInicial->date())
+            refused = Texts::periodoInvalido();
+        if (!refused.isEmpty()) {
+            widgets::MessageService::warning(refused, this);
+            throw data::Abort();
+        }
+    }
+
+    MainTable.close();
+    const QVariant empresa = cmbEmpresa->keyValue();
+    MainTable.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(vazio(empresa) ? QVariant() : QVariant(empresa.toDouble()));
+    MainTable.paramByName(QStringLiteral("PERIODO")).setValue(sinalizador(chkPeriodo));
+    MainTable.paramByName(QStringLiteral("DATA_INICIAL")).setValue(diaInteiro(edtDataInicial));
+    MainTable.paramByName(QStringLiteral("DATA_FINAL")).setValue(diaInteiro(edtDataFinal));
+    MainTable.paramByName(QStringLiteral("PENDENTE")).setValue(sinalizador(chkPendente));
+    MainTable.paramByName(QStringLiteral("LIBERADO_EXPEDICAO")).setValue(sinalizador(chkLiberadoExpedicao));
+    MainTable.paramByName(QStringLiteral("EXPEDIDO")).setValue(sinalizador(chkExpedido));
+    MainTable.paramByName(QStringLiteral("EM_TRANSITO")).setValue(sinalizador(chkEmTransito));
+    MainTable.paramByName(QStringLiteral("FECHADO")).setValue(sinalizador(chkFechado));
+    MainTable.paramByName(QStringLiteral("CANCELADO")).setValue(sinalizador(chkCancelado));
+    MainTable.paramByName(QStringLiteral("RECEPCIONADO")).setValue(sinalizador(chkRecepcionado));
+    MainTable.open();
+}
+
+// --- record actions ----------------------------------------------------------
+
+void TF_OrdemTransferencia::B_NovoClick()
+{
+    TF_EntryGrid5::B_NovoClick();
+    detalhe()->NovoRegistro(MainTable);
+}
+
+void TF_OrdemTransferencia::B_AlteraClick()
+{
+    TF_EntryGrid5::B_AlteraClick();
+    detalhe()->AlteraRegistro(MainTable);
+}
+
+void TF_OrdemTransferencia::B_ExcluiClick()
+{
+    TF_EntryGrid5::B_ExcluiClick();
+    const data::Field *situacao = MainTable.isOpen() ? MainTable.findField(QStringLiteral("SITUACAO")) : nullptr;
+    if (!situacao || situacao->asString() != QLatin1String("P")) {
+        widgets::MessageService::warning(Texts::somenteExcluiPendente(), this);
+        return;
+    }
+    detalhe()->ExcluiRegistro(MainTable, true, 0);
+}
+
+void TF_OrdemTransferencia::B_CancelarClick()
+{
+    const auto dialog = std::make_unique<TF_OrdemTransferenciaCancelamento>(this);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+
+    const auto cancela = novaConsulta(Statements::cancelaOrdem());
+    cancela->paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))
+        .setValue(MainTable.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asFloat());
+    cancela->paramByName(QStringLiteral("MOTIVO_CANCELAMENTO")).setValue(dialog->motivo());
+    cancela->execSql();
+
+    MainTable.close();
+    MainTable.open();
+}
+
+// --- main query events -------------------------------------------------------
+
+void TF_OrdemTransferencia::MainTableAfterOpen(data::Query &DataSet)
+{
+    TF_EntryGrid5::MainTableAfterOpen(DataSet);
+    DataSet.fieldByName(QStringLiteral("QTDE_CAIXAS"))->setDisplayFormat(QStringLiteral("###,###,##0"));
+    DataSet.fieldByName(QStringLiteral("PESO"))->setDisplayFormat(QStringLiteral("###,###,##0.000"));
+    DataSet.fieldByName(QStringLiteral("VALOR_TOTAL"))->setDisplayFormat(QStringLiteral("###,###,##0.00"));
+}
+
+void TF_OrdemTransferencia::MainTableAfterInsert(data::Query &DataSet)
+{
+    DataSet.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))
+        ->setValue(frame::ProximoSequencial(QStringLiteral("KORVA_PCP.SQ_ORDEM_TRANSFERENCIA")));
+    DataSet.fieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->setValue(QStringLiteral("Pendente"));
+    DataSet.fieldByName(QStringLiteral("SITUACAO"))->setValue(QStringLiteral("P"));
+    if (Q_Empresa.isOpen() && !Q_Empresa.isEmpty())
+        DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA"))
+            ->setValue(Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value());
+    DataSet.fieldByName(QStringLiteral("SITUACAO_ENTRADA"))->setValue(QStringLiteral("Aguardando Recepção"));
+    DataSet.fieldByName(QStringLiteral("SITUACAO_RECEPCAO"))->setValue(QStringLiteral("Aguardando Recepção"));
+}
+
+void TF_OrdemTransferencia::MainTableBeforePost(data::Query &)
+{
+    if (!ValidaParametros())
+        throw data::Abort();
+    verificaOrdemGravada();
+}
+
+void TF_OrdemTransferencia::MainTableBeforeDelete(data::Query &)
+{
+    verificaOrdemGravada();
+}
+
+void TF_OrdemTransferencia::MainTableAfterScroll(data::Query &DataSet)
+{
+    const data::Field *situacao = DataSet.isEmpty() ? nullptr : DataSet.findField(QStringLiteral("SITUACAO"));
+    B_Cancelar->setEnabled(situacao && situacao->asString() != QLatin1String("C"));
+}
+
+bool TF_OrdemTransferencia::ValidaParametros()
+{
+    const data::Field *origem = MainTable.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
+    const data::Field *destino = MainTable.fieldByName(QStringLiteral("CODIGO_EMPRESA_DESTINO"));
+    enum { Nenhuma, SemParametros, DestinoNaoParametrizado } falha = Nenhuma;
+
+    if (!origem->isNull()) {
+        const auto q = novaConsulta(Statements::parametrosOrigem());
+        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(origem->asFloat());
+        q->open();
+        if (q->isEmpty())
+            falha = SemParametros;
+    }
+    if (!destino->isNull()) {
+        const auto q = novaConsulta(Statements::parametrosDestino());
+        q->paramByName(QStringLiteral("CODIGO_EMPRESA_DESTINO")).setValue(destino->asFloat());
+        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(origem->isNull() ? 0.0 : origem->asFloat());
+        q->open();
+        if (q->isEmpty())
+            falha = DestinoNaoParametrizado;
+    }
+
+    switch (falha) {
+    case SemParametros:
+        widgets::MessageService::warning(Texts::semParametrosTransferencia(), this);
+        return false;
+    case DestinoNaoParametrizado:
+        widgets::MessageService::error(
+            Texts::destinoNaoParametrizado(textoCodigo(destino->asFloat()), textoCodigo(origem->asFloat())), this);
+        return false;
+    case Nenhuma:
+        break;
+    }
+    return true;
+}
+
+void TF_OrdemTransferencia::verificaOrdemGravada()
+{
+    if (MainTable.state() == data::Query::Insert)
+        return;
+    const QVariant id = MainTable.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->oldValue();
+    if (vazio(id))
+        return; // a new order, not stored yet
+    const auto gravada = novaConsulta(Statements::ordemGravada());
+    gravada->paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(id);
+    gravada->open();
+    bool igual = !gravada->isEmpty();
+    for (int i = 0; igual && i < gravada->fieldCount(); ++i) {
+        const data::Field *stored = gravada->field(i);
+        igual = mesmoValor(stored->value(), MainTable.fieldByName(stored->name())->oldValue());
+    }
+    if (!igual)
+        throw data::DatabaseError(data::Messages::recordChangedByOthers());
+}
+
+// --- grid --------------------------------------------------------------------
+
+QColor TF_OrdemTransferencia::corSituacao(const QString &situacao) const
+{
+    const QCheckBox *box = nullptr;
+    if (situacao == QLatin1String("P"))
+        box = chkPendente;
+    else if (situacao == QLatin1String("L"))
+        box = chkLiberadoExpedicao;
+    else if (situacao == QLatin1String("E"))
+        box = chkExpedido;
+    else if (situacao == QLatin1String("T"))
+        box = chkEmTransito;
+    else if (situacao == QLatin1String("F"))
+        box = chkFechado;
+    else if (situacao == QLatin1String("C"))
+        box = chkCancelado;
+    else if (situacao == QLatin1String("R"))
+        box = chkRecepcionado;
+    return box ? box->palette().color(QPalette::WindowText) : QColor();
+}
+
+void TF_OrdemTransferencia::cxGridPrincipalDBTableViewCustomDrawCell(const widgets::CellDrawContext &ACanvas,
+                                                                     widgets::CellStyle &AStyle)
+{
+    const QColor cor = corSituacao(ACanvas.fieldValue(QStringLiteral("SITUACAO")).toString());
+    if (cor.isValid())
+        AStyle.textColor = cor;
+    if (ACanvas.selected) {
+        AStyle.textColor = Qt::white;
+        AStyle.backgroundColor = QColor(10, 36, 106);
+    }
+}
+
+} // namespace transfer

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <framework/TF_EntryGrid5.h>
+
+#include <data/Query.h>
+#include <widgets/DataSource.h>
+
+#include <QColor>
+#include <QPointer>
+
+class QCheckBox;
+class QLabel;
+
+namespace widgets {
+class DBDateEdit;
+class DBLookupComboBox;
+class GridTableView;
+class SpeedButton;
+struct CellDrawContext;
+struct CellStyle;
+}
+
+namespace transfer {
+
+class TF_OrdemTransferenciaDetalhe;
+
+// The transfer-order list: orders filtered by company (as origin or
+// destination), shipping period and situation, each row in the colour of its
+// situation. New, alter and delete go through the one order editor the list
+// owns; "&Cancelar" asks for a reason and has the server cancel the order.
+//
+// MainTable's current row is the header the editor edits: every header
+// control of the editor is bound to DS_MainTable, and the header is stored
+// through UPD_MainTable after the transfer parameters were checked.
+class TF_OrdemTransferencia : public framework::TF_EntryGrid5
+{
+    Q_OBJECT
+public:
+    explicit TF_OrdemTransferencia(QWidget *parent = nullptr);
+    ~TF_OrdemTransferencia() override;
+
+    // Filter panel.
+    QWidget *pnlFiltro = nullptr;
+    QLabel *lblEmpresa = nullptr;
+    widgets::DBLookupComboBox *cmbEmpresa = nullptr;
+    QCheckBox *chkPendente = nullptr;
+    QCheckBox *chkLiberadoExpedicao = nullptr;
+    QCheckBox *chkExpedido = nullptr;
+    QCheckBox *chkEmTransito = nullptr;
+    QCheckBox *chkRecepcionado = nullptr;
+    QCheckBox *chkFechado = nullptr;
+    QCheckBox *chkCancelado = nullptr;
+    QCheckBox *chkPeriodo = nullptr;
+    widgets::DBDateEdit *edtDataInicial = nullptr;
+    widgets::DBDateEdit *edtDataFinal = nullptr;
+
+    // The grid of orders.
+    QWidget *cxGridPrincipal = nullptr;
+    widgets::GridTableView *cxGridPrincipalDBTableView = nullptr;
+
+    // After a divider, at the end of the toolbar.
+    QWidget *Separator_Cancelar = nullptr;
+    widgets::SpeedButton *B_Cancelar = nullptr;
+
+    // The companies offered in the filter.
+    data::Query Q_Empresa;
+    widgets::DataSource DS_Empresa;
+
+    // The order editor, created with the list and released when it closes
+    // (made again if the list is shown once more).
+    TF_OrdemTransferenciaDetalhe *detalhe();
+
+    // The transfer parameters of the header's origin and destination: false
+    // (after a warning or error box) when the header may not be stored.
+    bool ValidaParametros();
+
+    // The text colour of the rows of a situation (its filter box's caption
+    // colour); invalid for a code without a box.
+    QColor corSituacao(const QString &situacao) const;
+
+    // Handlers.
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void B_LocalizaClick() override;
+    virtual void B_CancelarClick();
+    virtual void chkPeriodoClick();
+    void MainTableAfterOpen(data::Query &DataSet) override;
+    virtual void MainTableAfterInsert(data::Query &DataSet);
+    virtual void MainTableBeforePost(data::Query &DataSet);
+    virtual void MainTableBeforeDelete(data::Query &DataSet);
+    virtual void MainTableAfterScroll(data::Query &DataSet);
+    virtual void cxGridPrincipalDBTableViewCustomDrawCell(const widgets::CellDrawContext &ACanvas,
+                                                          widgets::CellStyle &AStyle);
+
+protected:
+    void FormShow() override;
+    void FormClose(bool &CanClose) override;
+    void retranslateUi() override;
+
+private:
+    void FormCreate();
+    void criaFiltro();
+    void criaGrade();
+    void posicionaEmpresa();
+    // Refuses (with the data layer's message) to store or delete a header
+    // that another session changed or deleted since this list read it; the
+    // stored row stays locked until the transaction of the save ends.
+    void verificaOrdemGravada();
+
+    QPointer<TF_OrdemTransferenciaDetalhe> m_detalhe;
+};
+
+// The latest list form while it exists (null otherwise).
+extern TF_OrdemTransferencia *F_OrdemTransferencia;
+
+} // namespace transfer

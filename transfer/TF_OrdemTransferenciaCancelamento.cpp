@@ -1,0 +1,78 @@
+#include "TF_OrdemTransferenciaCancelamento.h"
+
+#include "Texts.h"
+
+#include <widgets/MessageService.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace transfer {
+
+namespace {
+
+bool blankOrControl(QChar c)
+{
+    return c.unicode() <= 0x20 || c.category() == QChar::Other_Control || c.isSpace();
+}
+
+} // namespace
+
+TF_OrdemTransferenciaCancelamento::TF_OrdemTransferenciaCancelamento(QWidget *parent)
+    : TFilter5(parent)
+{
+    setObjectName(QStringLiteral("F_OrdemTransferenciaCancelamento"));
+
+    auto *layout = new QVBoxLayout(Body);
+    layout->setContentsMargins(8, 6, 8, 8);
+    layout->setSpacing(3);
+    lblMotivoCancelamento = new QLabel(Body);
+    lblMotivoCancelamento->setObjectName(QStringLiteral("lblMotivoCancelamento"));
+    edtMotivoCancelamento = new QPlainTextEdit(Body);
+    edtMotivoCancelamento->setObjectName(QStringLiteral("edtMotivoCancelamento"));
+    edtMotivoCancelamento->setTabChangesFocus(true);
+    lblMotivoCancelamento->setBuddy(edtMotivoCancelamento);
+    layout->addWidget(lblMotivoCancelamento);
+    layout->addWidget(edtMotivoCancelamento, 1);
+    edtMotivoCancelamento->setFocus(Qt::OtherFocusReason);
+
+    retranslateUi();
+}
+
+TF_OrdemTransferenciaCancelamento::~TF_OrdemTransferenciaCancelamento() = default;
+
+void TF_OrdemTransferenciaCancelamento::retranslateUi()
+{
+    TFilter5::retranslateUi();
+    setWindowTitle(tr("Cancelamento Ordem Transferência"));
+    lblMotivoCancelamento->setText(tr("Motivo"));
+}
+
+QString TF_OrdemTransferenciaCancelamento::motivo() const
+{
+    return edtMotivoCancelamento->toPlainText();
+}
+
+QString TF_OrdemTransferenciaCancelamento::motivoSignificativo(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && blankOrControl(text.at(begin)))
+        ++begin;
+    while (end > begin && blankOrControl(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+void TF_OrdemTransferenciaCancelamento::SpeedButton2Click()
+{
+    if (motivoSignificativo(motivo()).size() < TamanhoMinimoMotivo) {
+        widgets::MessageService::warning(Texts::motivoCancelamentoCurto(), this);
+        edtMotivoCancelamento->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    TFilter5::SpeedButton2Click();
+}
+
+} // namespace transfer

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <framework/TFilter5.h>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace transfer {
+
+// Asks for the reason of a cancellation: "&OK" accepts a reason of at least
+// ten characters once the blanks and control characters at both ends are
+// left out; the reason itself is used exactly as typed.
+class TF_OrdemTransferenciaCancelamento : public framework::TFilter5
+{
+    Q_OBJECT
+public:
+    explicit TF_OrdemTransferenciaCancelamento(QWidget *parent = nullptr);
+    ~TF_OrdemTransferenciaCancelamento() override;
+
+    QLabel *lblMotivoCancelamento = nullptr;
+    QPlainTextEdit *edtMotivoCancelamento = nullptr;
+
+    // The reason as typed.
+    QString motivo() const;
+    // The reason without blanks and control characters at both ends.
+    static QString motivoSignificativo(const QString &text);
+    static constexpr int TamanhoMinimoMotivo = 10;
+
+    void SpeedButton2Click() override;
+
+protected:
+    void retranslateUi() override;
+};
+
+} // namespace transfer

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace transfer {
+
+class TF_OrdemTransferencia;
+
+// Creates a transfer-order list form with its editor; it becomes
+// F_OrdemTransferencia. The caller shows it and decides when it goes.
+TF_OrdemTransferencia *CreateTransferOrderList();
+
+// Shows a new transfer-order list. Modal: returns when the user has closed
+// it, and the form (with its editor) is destroyed. Modeless: returns at
+// once; the form destroys itself when the user closes it. Errors escaping
+// the display reach the error routing.
+void OpenTransferOrderList(bool modal);
+
+} // namespace transfer
