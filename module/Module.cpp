@@ -8,9 +8,13 @@
 #include <frame/GlobalFunctions.h>
 #include <frame/SessionParameters.h>
 #include <lookup/LookupDialogs.h>
+#include <transfer/TF_OrdemTransferencia.h>
+#include <transfer/TransferScreens.h>
 #include <widgets/MessageService.h>
 
 #include <QApplication>
+
+#include <memory>
 
 namespace module {
 
@@ -86,14 +90,13 @@ void DBSync(PGconn *hostConnection)
 void Ex_F_OrdemTransferencia(bool modal)
 {
     EnsureStarted();
-    if (!modal)
-        return;
-
-    if (!ClockCheckPasses(frame::DataServidor(), LocalNow())) {
+    std::unique_ptr<transfer::TF_OrdemTransferencia> form(transfer::CreateTransferOrderList());
+    if (modal && !ClockCheckPasses(frame::DataServidor(), LocalNow())) {
         widgets::MessageService::warning(
             QApplication::translate("Module", "Data/hora do servidor é muito diferente do computador local."));
         return;
     }
+    transfer::ShowTransferOrderList(std::move(form), modal);
 }
 
 void LibExit()

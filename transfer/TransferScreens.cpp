@@ -13,16 +13,19 @@ TF_OrdemTransferencia *CreateTransferOrderList()
     return new TF_OrdemTransferencia();
 }
 
-void OpenTransferOrderList(bool modal)
+void ShowTransferOrderList(std::unique_ptr<TF_OrdemTransferencia> form, bool modal)
 {
     if (modal) {
-        const std::unique_ptr<TF_OrdemTransferencia> form(CreateTransferOrderList());
         widgets::ErrorRouting::guard([&] { form->exec(); });
         return;
     }
-    TF_OrdemTransferencia *form = CreateTransferOrderList();
     form->setAttribute(Qt::WA_DeleteOnClose);
-    widgets::ErrorRouting::guard([&] { form->show(); });
+    widgets::ErrorRouting::guard([&] { form.release()->show(); });
+}
+
+void OpenTransferOrderList(bool modal)
+{
+    ShowTransferOrderList(std::unique_ptr<TF_OrdemTransferencia>(CreateTransferOrderList()), modal);
 }
 
 } // namespace transfer

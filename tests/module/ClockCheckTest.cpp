@@ -2,6 +2,10 @@
 
 #include <frame/GlobalFunctions.h>
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
 namespace {
 
 constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
@@ -43,8 +47,20 @@ TEST_F(ClockCheckOnOpen, ModalOpenWarnsWhenTheClocksDisagree)
     for (const double offset : {0.124, -0.124}) {
         boxes.clear();
         module::SetLocalClock([offset] { return plusDays(frame::DataServidor(), -offset); });
+        bool shown = false;
+        QTimer closer; // closes the list as soon as it is shown modally
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget *list = QApplication::activeModalWidget()) {
+                shown = list->objectName() == QLatin1String("F_OrdemTransferencia");
+                closer.stop();
+                list->close();
+            }
+        });
+        closer.start();
         module::Ex_F_OrdemTransferencia(true);
         EXPECT_FALSE(boxes.contains(kWarning)) << offset;
+        EXPECT_TRUE(shown) << offset;
     }
 }
 

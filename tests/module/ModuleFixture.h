@@ -6,6 +6,7 @@
 
 #include <TestDatabase.h>
 
+#include <QApplication>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@ protected:
 
     ~ModuleFixture() override
     {
+        QApplication::closeAllWindows(); // modeless lists
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         module::LibExit();
         module::SetLocalClock({});
         widgets::MessageService::setHandler({});
