@@ -1,5 +1,6 @@
 #include "TF_OrdemTransferencia.h"
 
+#include "ScreenSupport.h"
 #include "Statements.h"
 #include "TF_OrdemTransferenciaCancelamento.h"
 #include "TF_OrdemTransferenciaDetalhe.h"
@@ -42,25 +43,6 @@ namespace transfer {
 TF_OrdemTransferencia *F_OrdemTransferencia = nullptr;
 
 namespace {
-
-const QString kDatabase = QStringLiteral("Data_Base");
-
-// A one-off statement on a new query over Data_Base.
-std::unique_ptr<data::Query> novaConsulta(const QStringList &lines)
-{
-    auto q = std::make_unique<data::Query>();
-    q->setDatabaseName(kDatabase);
-    q->setSql(lines);
-    return q;
-}
-
-// A whole code as the messages write it: 12, not 12.0.
-QString textoCodigo(double value)
-{
-    if (std::floor(value) == value && std::fabs(value) < 1e15)
-        return QString::number(static_cast<qlonglong>(value));
-    return QString::number(value, 'g', 15);
-}
 
 QVariant diaInteiro(const widgets::DBDateEdit *edit)
 {
@@ -134,7 +116,7 @@ TF_OrdemTransferencia::TF_OrdemTransferencia(QWidget *parent)
     MainTable.afterScroll = [this](data::Query &q) { MainTableAfterScroll(q); };
 
     Q_Empresa.setObjectName(QStringLiteral("Q_Empresa"));
-    Q_Empresa.setDatabaseName(kDatabase);
+    Q_Empresa.setDatabaseName(databaseAlias());
     Q_Empresa.setSql(Statements::empresasFiltro());
     DS_Empresa.setObjectName(QStringLiteral("DS_Empresa"));
     DS_Empresa.setDataSet(&Q_Empresa);

@@ -1,4 +1,5 @@
 #include "TF_OrdemTransferenciaDetalhe.h"
+#include "ScreenSupport.h"
 
 #include "Statements.h"
 #include "TF_OrdemTransferencia.h"
@@ -41,23 +42,7 @@ TF_OrdemTransferenciaDetalhe *F_OrdemTransferenciaDetalhe = nullptr;
 
 namespace {
 
-const QString kDatabase = QStringLiteral("Data_Base");
 const QColor kNavy(0, 0, 128);
-
-std::unique_ptr<data::Query> novaConsulta(const QStringList &lines)
-{
-    auto q = std::make_unique<data::Query>();
-    q->setDatabaseName(kDatabase);
-    q->setSql(lines);
-    return q;
-}
-
-QString textoCodigo(double value)
-{
-    if (std::floor(value) == value && std::fabs(value) < 1e15)
-        return QString::number(static_cast<qlonglong>(value));
-    return QString::number(value, 'g', 15);
-}
 
 // The value of a field as a number (null and a missing row give 0).
 double numero(const data::Query &query, const QString &field)
@@ -70,7 +55,7 @@ double numero(const data::Query &query, const QString &field)
 void setupQuery(data::Query &query, const char *name, const QStringList &sql)
 {
     query.setObjectName(QString::fromLatin1(name));
-    query.setDatabaseName(kDatabase);
+    query.setDatabaseName(databaseAlias());
     query.setSql(sql);
 }
 
