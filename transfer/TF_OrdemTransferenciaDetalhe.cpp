@@ -1,6 +1,6 @@
 #include "TF_OrdemTransferenciaDetalhe.h"
-#include "ScreenSupport.h"
 
+#include "ScreenSupport.h"
 #include "Statements.h"
 #include "TF_OrdemTransferencia.h"
 #include "Texts.h"
