@@ -137,7 +137,7 @@ void TF_Erro::Translate(std::exception_ptr error)
 void TF_Erro::Translate(const QString &M)
 {
     if (M.contains(ctbOnlineMarker())) {
-        ContabilizacaoOnline();
+        ContabilizacaoOnline(M);
         return;
     }
     sMensagemTecnica = M;
@@ -166,7 +166,7 @@ QString TF_Erro::mensagemServidor(const QString &M)
     }
 }
 
-void TF_Erro::ContabilizacaoOnline()
+void TF_Erro::ContabilizacaoOnline(const QString &M)
 {
     std::exception_ptr failure;
     try {
@@ -179,6 +179,8 @@ void TF_Erro::ContabilizacaoOnline()
                 form->Q_Inconsistencia->open();
                 if (!form->Q_Inconsistencia->isEmpty())
                     form->exec();
+                else // nothing recorded: the refusal is still said
+                    widgets::MessageService::error(mensagemServidor(M));
             } catch (...) {
                 failure = std::current_exception();
             }

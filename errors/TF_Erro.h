@@ -58,7 +58,9 @@ protected:
     void retranslateUi();
 
 private:
-    void ContabilizacaoOnline();
+    // Records and shows the inconsistencies; when none were recorded the
+    // refusal M itself is said.
+    void ContabilizacaoOnline(const QString &M);
     QString mensagemServidor(const QString &M);
 };
 

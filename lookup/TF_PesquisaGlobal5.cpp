@@ -57,7 +57,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent)
 TF_PesquisaGlobal5::~TF_PesquisaGlobal5() = default;
 
 QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
-                                  pgStyle Style, const QString &OrderField)
+                                  pgStyle Style, const QString &OrderField, const QVariantMap &Params)
 {
     Query->close();
     QStringList lines{QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"),
@@ -65,6 +65,8 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
     if (!OrderField.trimmed().isEmpty())
         lines << QueryTextMarkers::orderByClause(OrderField.trimmed());
     Query->setSql(lines);
+    for (auto p = Params.cbegin(); p != Params.cend(); ++p)
+        Query->paramByName(p.key()).setValue(p.value());
 
     QueryCloser closer(Query);
     Query->open();

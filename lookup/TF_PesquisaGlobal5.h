@@ -2,6 +2,8 @@
 
 #include "WordSearchDialog.h"
 
+#include <QVariantMap>
+
 namespace lookup {
 
 // The product lookup and every other pick-one search of the screens.
@@ -20,9 +22,10 @@ public:
 
     widgets::SpeedButton *B_Localiza = nullptr;
 
-    // Blocks until the dialog closes.
+    // Blocks until the dialog closes. Params are values for the statement's
+    // :NAME parameters, bound as they are (never written into the text).
     QVariant Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
-                  pgStyle Style, const QString &OrderField);
+                  pgStyle Style, const QString &OrderField, const QVariantMap &Params = {});
 
     // Whether the last Open offered the search panel.
     bool openedWithSearch() const { return m_wordSearch; }

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace data {
 class Query;
 }
@@ -19,5 +21,12 @@ std::unique_ptr<data::Query> novaConsulta(const QStringList &lines);
 
 // A whole code as the messages write it: 12, not 12.0.
 QString textoCodigo(double value);
+
+// The value of a field of the current row as a number: null, a closed query
+// and an empty one give 0.
+double numero(const data::Query &query, const QString &field);
+
+// Gives a control the focus when it can take it (enabled, visible, focusable).
+void focaSePuder(QWidget *control);
 
 } // namespace transfer

@@ -463,4 +463,37 @@ const QStringList &Statements::ordemGravada()
     return lines;
 }
 
+// Releases an order to shipping: the server creates its sales order.
+const QStringList &Statements::liberaOrdem()
+{
+    static const QStringList lines = {
+        QStringLiteral("BEGIN"),
+        QStringLiteral("  KORVA_PCP.PKG_ORDEM_TRANSFERENCIA.liberar_ordem_transferencia(:ID_ORDEM_TRANSFERENCIA,:NOME_TERMINAL); "),
+        QStringLiteral("END;"),
+    };
+    return lines;
+}
+
+// Undoes a release: the server removes the sales order.
+const QStringList &Statements::desfazLiberacao()
+{
+    static const QStringList lines = {
+        QStringLiteral("BEGIN"),
+        QStringLiteral("  KORVA_PCP.PKG_ORDEM_TRANSFERENCIA.desfazer_ordem_transferencia(:ID_ORDEM_TRANSFERENCIA); "),
+        QStringLiteral("END;"),
+    };
+    return lines;
+}
+
+// The companies and shipping date of one order.
+const QStringList &Statements::filtroOrdem()
+{
+    static const QStringList lines = {
+        QStringLiteral("SELECT CODIGO_EMPRESA, CODIGO_EMPRESA_DESTINO, DATA_EMBARQUE"),
+        QStringLiteral("  FROM KORVA_PCP.ORDEM_TRANSFERENCIA"),
+        QStringLiteral(" WHERE ID_ORDEM_TRANSFERENCIA = :ID_ORDEM_TRANSFERENCIA"),
+    };
+    return lines;
+}
+
 } // namespace transfer

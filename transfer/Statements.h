@@ -33,6 +33,11 @@ public:
     static const QStringList &insereItem();
     static const QStringList &alteraItem();
     static const QStringList &excluiItem();
+    // Release to shipping and its undo.
+    static const QStringList &liberaOrdem();
+    static const QStringList &desfazLiberacao();
+    // Where an order stands in the list's filter: its companies and shipping date.
+    static const QStringList &filtroOrdem();
 
     // Cancellation.
     static const QStringList &cancelaOrdem();

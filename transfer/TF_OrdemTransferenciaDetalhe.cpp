@@ -44,14 +44,6 @@ namespace {
 
 const QColor kNavy(0, 0, 128);
 
-// The value of a field as a number (null and a missing row give 0).
-double numero(const data::Query &query, const QString &field)
-{
-    if (!query.isOpen() || query.isEmpty())
-        return 0;
-    return query.fieldByName(field)->asFloat();
-}
-
 void setupQuery(data::Query &query, const char *name, const QStringList &sql)
 {
     query.setObjectName(QString::fromLatin1(name));
@@ -122,12 +114,14 @@ TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia
     UPD_OrdemTransferenciaItem.setDeleteSql(Statements::excluiItem());
     Q_OrdemTransferenciaItem.afterInsert = [this](data::Query &q) { Q_OrdemTransferenciaItemAfterInsert(q); };
     Q_OrdemTransferenciaItem.afterOpen = [this](data::Query &q) { Q_OrdemTransferenciaItemAfterOpen(q); };
+    Q_OrdemTransferenciaItem.beforePost = [this](data::Query &q) { Q_OrdemTransferenciaItemBeforePost(q); };
     DS_OrdemTransferenciaItem.setObjectName(QStringLiteral("DS_OrdemTransferenciaItem"));
     DS_OrdemTransferenciaItem.setDataSet(&Q_OrdemTransferenciaItem);
 
     // Toolbar: the release button goes between the save buttons and the exit.
     B_LiberarExpedicao = Panel_ToolBar->addButton(QStringLiteral("B_LiberarExpedicao"), {}, {},
                                                   style()->standardIcon(QStyle::SP_DialogApplyButton));
+    bindClick(B_LiberarExpedicao, [this] { B_LiberarExpedicaoClick(); });
 
     auto *layout = new QVBoxLayout(Body);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -151,6 +145,7 @@ TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia
     criaItens(tabProduto);
     layout->addWidget(PageControl1, 1);
 
+    ligaAcoesItem();
     resize(1016, 573);
     ajustaBotaoLiberar(0);
     posicionaBotoes();
@@ -703,37 +698,6 @@ void TF_OrdemTransferenciaDetalhe::posicionaBotoes()
             continue;
         row->removeWidget(w);
         row->insertWidget(position++, w, 0, Qt::AlignVCenter);
-    }
-}
-
-// --- items -------------------------------------------------------------------
-
-void TF_OrdemTransferenciaDetalhe::Q_OrdemTransferenciaItemAfterInsert(data::Query &DataSet)
-{
-    DataSet.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA_ITEM"))
-        ->setValue(frame::ProximoSequencial(QStringLiteral("KORVA_PCP.SQ_ORDEM_TRANSFERENCIA_ITEM")));
-    DataSet.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))
-        ->setValue(MainTable->fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->value());
-}
-
-void TF_OrdemTransferenciaDetalhe::Q_OrdemTransferenciaItemAfterOpen(data::Query &DataSet)
-{
-    const std::pair<const char *, const char *> formats[] = {
-        {"QUANTIDADE", "###,###,##0.000"},     {"VALOR_UNITARIO", "###,###,##0.0000"},
-        {"VALOR_TOTAL", "###,###,##0.00"},     {"QUANTIDADE_EXPEDIDO", "###,###,##0"},
-        {"PESO_EXPEDIDO", "###,###,##0.000"},  {"PESO_RECEBIDO", "###,###,##0.000"},
-        {"QUANTIDADE_RECEBIDA", "###,###,##0"},
-    };
-    for (const auto &[field, format] : formats)
-        DataSet.fieldByName(QString::fromLatin1(field))->setDisplayFormat(QString::fromLatin1(format));
-}
-
-void TF_OrdemTransferenciaDetalhe::cxGridProdutoDBBandedTableViewCustomDrawCell(const widgets::CellDrawContext &ACanvas,
-                                                                               widgets::CellStyle &AStyle)
-{
-    if (ACanvas.selected) {
-        AStyle.textColor = Qt::white;
-        AStyle.backgroundColor = QColor(10, 36, 106);
     }
 }
 

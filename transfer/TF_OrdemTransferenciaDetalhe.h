@@ -1,12 +1,17 @@
 #pragma once
 
+#include "ItemValidation.h"
+
 #include <framework/TF_DetailGrid5.h>
 
 #include <data/Query.h>
 #include <data/UpdateSql.h>
 #include <widgets/DataSource.h>
 
+#include <QPointer>
 #include <QString>
+
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -26,6 +31,7 @@ struct CellStyle;
 namespace transfer {
 
 class TF_OrdemTransferencia;
+class TF_OrdemTransferenciaDetalheProduto;
 
 // The editor of one transfer order: its header (origin, destination, dates,
 // shipping remark, and what shipping and reception wrote back) and the grid
@@ -126,7 +132,20 @@ public:
     void ajustaBotaoLiberar(double sequencialPedido);
     void posicionaBotoes();
 
-    // Items.
+    // Releases the order to shipping, or undoes its release, and brings the
+    // list and the editor up to date with what the server stored.
+    virtual void B_LiberarExpedicaoClick();
+
+    // Items: add, alter and delete through the item dialog, each item stored
+    // in its own transaction after the header.
+    virtual void btnAdicionaProdutoClick();
+    virtual void btnAlteraProdutoClick();
+    virtual void btnExcluirProdutoClick();
+    virtual void cxGridProdutoDBBandedTableViewCellDblClick();
+    // The item dialog of the action under way (null between actions).
+    TF_OrdemTransferenciaDetalheProduto *detalheProduto() const;
+    ItemValidation validacaoItem{*this};
+    virtual void Q_OrdemTransferenciaItemBeforePost(data::Query &DataSet);
     virtual void Q_OrdemTransferenciaItemAfterInsert(data::Query &DataSet);
     virtual void Q_OrdemTransferenciaItemAfterOpen(data::Query &DataSet);
     virtual void cxGridProdutoDBBandedTableViewCustomDrawCell(const widgets::CellDrawContext &ACanvas,
@@ -143,8 +162,25 @@ private:
     void criaItens(QWidget *parent);
     void setHeaderEditable(bool editable);
     void setItemActionsEnabled(bool enabled);
+    void ligaAcoesItem();
+    // Checks before an item is added or altered; false after the message.
+    bool verificaParametrosItem(const QString &semParametros, const QString &semTabela);
+    // The header saved (a new order is stored here), a dialog made for the
+    // action, then the items read again whatever happened.
+    void executaAcaoItem(const std::function<void(TF_OrdemTransferenciaDetalheProduto &)> &acao);
+    void gravaCabecalho();
+    void reabreItens();
+    void liberaOuDesfaz();
+    // Runs the release (or undo) call on a query of its own, reads the
+    // items again and says how it went.
+    void chamaPacote(bool desfazer);
+    void atualizaListaEEditor();
+    // Moves the list to this order, widening its filter when the order fell
+    // out of it; false when the order no longer exists.
+    bool posicionaNaOrdem();
 
     TF_OrdemTransferencia *m_lista;
+    QPointer<TF_OrdemTransferenciaDetalheProduto> m_detalheProduto;
     double m_pedido = 0; // the sales order the release button was last set for
 };
 

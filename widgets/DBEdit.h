@@ -19,6 +19,8 @@ class DataSource;
 class DBEdit : public QLineEdit
 {
     Q_OBJECT
+    // The bound field's name, settable from a Designer form.
+    Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
 public:
     explicit DBEdit(QWidget *parent = nullptr);
 

@@ -21,6 +21,8 @@ class DataSource;
 class DBRadioGroup : public QGroupBox
 {
     Q_OBJECT
+    // The bound field's name, settable from a Designer form.
+    Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
 public:
     explicit DBRadioGroup(QWidget *parent = nullptr);
 

@@ -13,6 +13,8 @@ class DataSource;
 class DBText : public QLabel
 {
     Q_OBJECT
+    // The bound field's name, settable from a Designer form.
+    Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
 public:
     explicit DBText(QWidget *parent = nullptr);
 

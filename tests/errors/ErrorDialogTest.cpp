@@ -90,14 +90,16 @@ TEST_F(ErrorsTest, OnlineAccountingRefusalShowsTheInconsistenciesAndClearsThem)
     EXPECT_TRUE(boxes.isEmpty());
 }
 
-TEST_F(ErrorsTest, OnlineAccountingRefusalWithoutInconsistenciesShowsNothing)
+TEST_F(ErrorsTest, OnlineAccountingRefusalWithoutInconsistenciesIsStillSaid)
 {
     db.exec(QStringLiteral("update korva_ven.produto set conta_contabil = '1.1.01' where conta_contabil is null or conta_contabil = ''"));
     onNextModal([](QWidget *) {});
     F_Erro->Translate(QStringLiteral("ERROR:  CTB_ONLINE: Inconsistências na contabilização on-line da Ordem de Transferência 4."));
     QCoreApplication::processEvents();
     EXPECT_TRUE(modals.isEmpty());
-    EXPECT_TRUE(boxes.isEmpty());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.first().kind, widgets::MessageService::Kind::Error);
+    EXPECT_EQ(boxes.first().text, QStringLiteral("CTB_ONLINE: Inconsistências na contabilização on-line da Ordem de Transferência 4."));
     EXPECT_EQ(inconsistencies(), 0);
 }
 

@@ -31,23 +31,6 @@ protected:
         listEveryDate();
     }
 
-    // Runs body inside the editor opened on an existing order.
-    void onOrder(int id, const std::function<void(transfer::TF_OrdemTransferenciaDetalhe &)> &body)
-    {
-        ASSERT_TRUE(moveToOrder(id));
-        whileModal([&](QWidget *) { body(editor()); });
-        list->B_Altera->click();
-        ASSERT_TRUE(modalRan);
-    }
-
-    // Runs body inside the editor opened for a new order.
-    void onNewOrder(const std::function<void(transfer::TF_OrdemTransferenciaDetalhe &)> &body)
-    {
-        whileModal([&](QWidget *) { body(editor()); });
-        list->B_Novo->click();
-        ASSERT_TRUE(modalRan);
-    }
-
     data::Field *field(const char *name) { return header().fieldByName(QString::fromLatin1(name)); }
 
     // Chooses a company in a combo as the user does (by its code).

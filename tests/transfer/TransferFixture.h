@@ -150,6 +150,46 @@ protected:
         modalWatch->start();
     }
 
+    // Runs body inside the editor opened on an existing order.
+    void onOrder(int id, const std::function<void(transfer::TF_OrdemTransferenciaDetalhe &)> &body)
+    {
+        ASSERT_TRUE(moveToOrder(id));
+        whileModal([&](QWidget *) { body(editor()); });
+        list->B_Altera->click();
+        ASSERT_TRUE(modalRan);
+    }
+
+    // Runs body inside the editor opened for a new order.
+    void onNewOrder(const std::function<void(transfer::TF_OrdemTransferenciaDetalhe &)> &body)
+    {
+        whileModal([&](QWidget *) { body(editor()); });
+        list->B_Novo->click();
+        ASSERT_TRUE(modalRan);
+    }
+
+    // From inside a modal window: runs body on the next modal window shown
+    // over it (a dialog a button of that window opens), then rejects it if
+    // body left it open. Call it before the click that opens the dialog.
+    void whileDialog(QWidget *outer, std::function<void(QDialog *)> body)
+    {
+        dialogRan = false;
+        auto *watch = new QTimer(outer);
+        watch->setInterval(0);
+        QObject::connect(watch, &QTimer::timeout, watch, [this, watch, outer, body] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog == outer || !dialog->isVisible())
+                return;
+            watch->stop();
+            watch->deleteLater();
+            dialogRan = true;
+            QApplication::setActiveWindow(dialog);
+            body(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        watch->start();
+    }
+
     QStringList boxTexts() const
     {
         QStringList texts;
@@ -164,5 +204,6 @@ protected:
     std::deque<QMessageBox::StandardButton> answers;
     QStringList errors;
     bool modalRan = false;
+    bool dialogRan = false;
     QPointer<QTimer> modalWatch;
 };

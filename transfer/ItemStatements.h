@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QStringList>
+
+namespace transfer {
+
+// The SQL texts of the item dialog and of the validation of an item's save,
+// line by line, in the dialect the data layer translates.
+class ItemStatements
+{
+public:
+    // The product's row in the order's price table.
+    static const QStringList &produtoTabelaPreco();
+    // The line of a product.
+    static const QStringList &produtoLinha();
+    // The unit type and unit of measure a new item of a product starts with.
+    static const QStringList &produtoUnidade();
+    // The product when the agent sells its line.
+    static const QStringList &produtoAgente();
+    // The block history of the product's material, latest first.
+    static const QStringList &produtoBloqueioMaterial();
+    // The product's price in a price table.
+    static const QStringList &produtoPrecoTabela();
+    // Released prices of the product for the order's customer or its network, best first.
+    static const QStringList &liberacaoPreco();
+    // Promotions on the product's line.
+    static const QStringList &promocaoLinha();
+    // Promotions on the product.
+    static const QStringList &promocaoProduto();
+    // The net weight of a product.
+    static const QStringList &pesoLiquido();
+    // Whether the prices of a price table may be changed.
+    static const QStringList &permissaoAlterarPreco();
+    // The product's line when the agent sells it.
+    static const QStringList &representante();
+    // What an item copies from its product.
+    static const QStringList &dadosProduto();
+    // The prices of the item's product from the server's price function.
+    static const QStringList &precos();
+    // Another item of the order with the same product.
+    static const QStringList &duplicado();
+    // The order category of the transfer parameters.
+    static const QStringList &categoria();
+    // The product checks repeated when an item is saved: in the price table,
+    // released for sale there, its material blocked by the latest entry.
+    static const QStringList &situacaoProduto();
+    // The product lookup: the products of the agent's lines in the price table.
+    static QString pesquisaProduto();
+};
+
+} // namespace transfer

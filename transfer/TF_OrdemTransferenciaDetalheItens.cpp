@@ -1,0 +1,178 @@
+#include "TF_OrdemTransferenciaDetalhe.h"
+
+#include "ScreenSupport.h"
+#include "TF_OrdemTransferencia.h"
+#include "TF_OrdemTransferenciaDetalheProduto.h"
+#include "Texts.h"
+
+#include <data/Field.h>
+#include <frame/GlobalFunctions.h>
+#include <widgets/CellDrawContext.h>
+#include <widgets/CellStyle.h>
+#include <widgets/ErrorRouting.h>
+#include <widgets/GridBandedTableView.h>
+#include <widgets/MessageService.h>
+#include <widgets/SpeedButton.h>
+
+#include <QAction>
+
+#include <memory>
+#include <tuple>
+#include <utility>
+
+namespace transfer {
+
+TF_OrdemTransferenciaDetalheProduto *TF_OrdemTransferenciaDetalhe::detalheProduto() const
+{
+    return m_detalheProduto;
+}
+
+void TF_OrdemTransferenciaDetalhe::ligaAcoesItem()
+{
+    using Acao = void (TF_OrdemTransferenciaDetalhe::*)();
+    const std::tuple<widgets::SpeedButton *, QAction *, Acao> acoes[] = {
+        {btnAdicionaProduto, Adiciona1, &TF_OrdemTransferenciaDetalhe::btnAdicionaProdutoClick},
+        {btnAlteraProduto, Modifica1, &TF_OrdemTransferenciaDetalhe::btnAlteraProdutoClick},
+        {btnExcluirProduto, Exclui1, &TF_OrdemTransferenciaDetalhe::btnExcluirProdutoClick},
+    };
+    for (const auto &[button, entry, acao] : acoes) {
+        bindClick(button, [this, acao = acao] { (this->*acao)(); });
+        connect(entry, &QAction::triggered, this, [button = button] { performClick(button); });
+    }
+    connect(cxGridProdutoDBBandedTableView, &widgets::GridTableView::cellDoubleClicked, this,
+            [this] { widgets::ErrorRouting::guard([this] { cxGridProdutoDBBandedTableViewCellDblClick(); }); });
+}
+
+bool TF_OrdemTransferenciaDetalhe::verificaParametrosItem(const QString &semParametros, const QString &semTabela)
+{
+    buscaDadosPedido();
+    Q_Parametros.close();
+    Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA"))
+        .setValue(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value());
+    Q_Parametros.open();
+    if (Q_Parametros.isEmpty()) {
+        widgets::MessageService::warning(semParametros, this);
+        return false;
+    }
+    if (!MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA_DESTINO"))->isNull() && !m_lista->ValidaParametros())
+        return false;
+    // Without a price table no product can be checked or priced.
+    if (Q_Parametros.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO_OT"))->isNull()) {
+        widgets::MessageService::warning(semTabela, this);
+        return false;
+    }
+    return true;
+}
+
+void TF_OrdemTransferenciaDetalhe::gravaCabecalho()
+{
+    const data::Query::State state = MainTable->state();
+    if (state != data::Query::Edit && state != data::Query::Insert)
+        return;
+    ExecutaOnExit(); // what the user typed in the focused box belongs to the header
+    Grava();
+    MainTable->edit();
+}
+
+void TF_OrdemTransferenciaDetalhe::reabreItens()
+{
+    Q_OrdemTransferenciaItem.close();
+    Q_OrdemTransferenciaItem.open();
+}
+
+void TF_OrdemTransferenciaDetalhe::executaAcaoItem(
+    const std::function<void(TF_OrdemTransferenciaDetalheProduto &)> &acao)
+{
+    std::unique_ptr<TF_OrdemTransferenciaDetalheProduto> dialogo;
+    const auto fim = [&] {
+        dialogo.reset();
+        reabreItens();
+    };
+    try {
+        gravaCabecalho();
+        dialogo = std::make_unique<TF_OrdemTransferenciaDetalheProduto>(this);
+        m_detalheProduto = dialogo.get();
+        acao(*dialogo);
+    } catch (...) {
+        try {
+            fim();
+        } catch (...) {
+        }
+        throw;
+    }
+    fim();
+}
+
+void TF_OrdemTransferenciaDetalhe::btnAdicionaProdutoClick()
+{
+    if (!btnAdicionaProduto->isEnabled())
+        return;
+    if (!verificaParametrosItem(Texts::semParametrosTransferencia(), Texts::semTabelaPrecoInclusao()))
+        return;
+    executaAcaoItem([this](TF_OrdemTransferenciaDetalheProduto &dialogo) { dialogo.NovoRegistro(Q_OrdemTransferenciaItem); });
+}
+
+void TF_OrdemTransferenciaDetalhe::btnAlteraProdutoClick()
+{
+    if (!btnAlteraProduto->isEnabled())
+        return;
+    if (!verificaParametrosItem(Texts::semParametrosVenda(), Texts::semTabelaPrecoAlteracao()))
+        return;
+    executaAcaoItem([this](TF_OrdemTransferenciaDetalheProduto &dialogo) { dialogo.AlteraRegistro(Q_OrdemTransferenciaItem); });
+}
+
+void TF_OrdemTransferenciaDetalhe::btnExcluirProdutoClick()
+{
+    if (!btnExcluirProduto->isEnabled() || !Q_OrdemTransferenciaItem.isOpen() || Q_OrdemTransferenciaItem.isEmpty())
+        return;
+    if (Q_OrdemTransferenciaItem.fieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->asFloat() > 0
+        || Q_OrdemTransferenciaItem.fieldByName(QStringLiteral("PESO_EXPEDIDO"))->asFloat() > 0) {
+        widgets::MessageService::warning(Texts::itemComCaixasExpedidas(), this);
+        return;
+    }
+    executaAcaoItem([this](TF_OrdemTransferenciaDetalheProduto &dialogo) {
+        dialogo.ExcluiRegistro(Q_OrdemTransferenciaItem, true, 0);
+    });
+}
+
+void TF_OrdemTransferenciaDetalhe::cxGridProdutoDBBandedTableViewCellDblClick()
+{
+    btnAlteraProdutoClick();
+}
+
+void TF_OrdemTransferenciaDetalhe::Q_OrdemTransferenciaItemBeforePost(data::Query &DataSet)
+{
+    validacaoItem.Q_OrdemTransferenciaItemBeforePost(DataSet);
+}
+
+
+void TF_OrdemTransferenciaDetalhe::Q_OrdemTransferenciaItemAfterInsert(data::Query &DataSet)
+{
+    DataSet.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA_ITEM"))
+        ->setValue(frame::ProximoSequencial(QStringLiteral("KORVA_PCP.SQ_ORDEM_TRANSFERENCIA_ITEM")));
+    DataSet.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))
+        ->setValue(MainTable->fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->value());
+}
+
+void TF_OrdemTransferenciaDetalhe::Q_OrdemTransferenciaItemAfterOpen(data::Query &DataSet)
+{
+    const std::pair<const char *, const char *> formats[] = {
+        {"QUANTIDADE", "###,###,##0.000"},     {"VALOR_UNITARIO", "###,###,##0.0000"},
+        {"VALOR_TOTAL", "###,###,##0.00"},     {"QUANTIDADE_EXPEDIDO", "###,###,##0"},
+        {"PESO_EXPEDIDO", "###,###,##0.000"},  {"PESO_RECEBIDO", "###,###,##0.000"},
+        {"QUANTIDADE_RECEBIDA", "###,###,##0"},
+    };
+    for (const auto &[field, format] : formats)
+        DataSet.fieldByName(QString::fromLatin1(field))->setDisplayFormat(QString::fromLatin1(format));
+}
+
+void TF_OrdemTransferenciaDetalhe::cxGridProdutoDBBandedTableViewCustomDrawCell(const widgets::CellDrawContext &ACanvas,
+                                                                               widgets::CellStyle &AStyle)
+{
+    if (ACanvas.selected) {
+        AStyle.textColor = Qt::white;
+        AStyle.backgroundColor = QColor(10, 36, 106);
+    }
+}
+
+} // namespace transfer

@@ -1,0 +1,144 @@
+#include "TF_OrdemTransferenciaDetalhe.h"
+
+#include "ScreenSupport.h"
+#include "Statements.h"
+#include "TF_OrdemTransferencia.h"
+#include "Texts.h"
+
+#include <data/DatabaseError.h>
+#include <data/Field.h>
+#include <frame/GlobalFunctions.h>
+#include <widgets/DBDateEdit.h>
+#include <widgets/DBLookupComboBox.h>
+#include <widgets/ErrorRouting.h>
+#include <widgets/MessageService.h>
+#include <widgets/SpeedButton.h>
+
+#include <QCheckBox>
+#include <QDateTime>
+
+#include <exception>
+
+namespace transfer {
+
+void TF_OrdemTransferenciaDetalhe::B_LiberarExpedicaoClick()
+{
+    std::exception_ptr erro;
+    try {
+        liberaOuDesfaz();
+    } catch (...) {
+        erro = std::current_exception();
+    }
+    // The destination check runs last whatever happened.
+    if (!erro) {
+        cmbDestinoExit(nullptr);
+        return;
+    }
+    try {
+        cmbDestinoExit(nullptr);
+    } catch (...) {
+    }
+    std::rethrow_exception(erro);
+}
+
+void TF_OrdemTransferenciaDetalhe::liberaOuDesfaz()
+{
+    if (!B_LiberarExpedicao->isEnabled())
+        return;
+    gravaCabecalho();
+
+    const data::Query &header = *MainTable;
+    const QString ordem = textoCodigo(header.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asFloat());
+    const bool liberada = header.fieldByName(QStringLiteral("TRANSF_SEQUENCIAL_PEDIDO"))->asFloat() != 0;
+    const QString pergunta = liberada ? Texts::perguntaDesfazer(ordem) : Texts::perguntaLiberar(ordem);
+    if (widgets::MessageService::question(pergunta, QMessageBox::Yes | QMessageBox::No, this) == QMessageBox::Yes)
+        chamaPacote(liberada);
+    atualizaListaEEditor();
+}
+
+void TF_OrdemTransferenciaDetalhe::chamaPacote(bool desfazer)
+{
+    try {
+        const auto chamada = novaConsulta(desfazer ? Statements::desfazLiberacao() : Statements::liberaOrdem());
+        chamada->paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(vIdOrdemTransferencia);
+        if (!desfazer)
+            chamada->paramByName(QStringLiteral("NOME_TERMINAL")).setValue(frame::NomeTerminal().toUpper());
+        chamada->execSql();
+    } catch (const data::DatabaseError &e) {
+        if (!desfazer) // the release refused: the error dialog words it, nothing is refreshed
+            throw data::DatabaseError(Texts::problemaLiberar(e.message()), e.sqlState());
+        widgets::MessageService::error(Texts::problemaDesfazer(e.message()), this);
+        return;
+    }
+    try {
+        reabreItens();
+    } catch (const data::DatabaseError &e) {
+        // The server stored the change; only reading the items again failed.
+        widgets::MessageService::error(Texts::releituraFalhou(e.message()), this);
+        return;
+    }
+    widgets::MessageService::information(desfazer ? Texts::desfeito() : Texts::liberado(), this);
+}
+
+void TF_OrdemTransferenciaDetalhe::atualizaListaEEditor()
+{
+    TF_OrdemTransferencia &lista = *m_lista;
+    data::Query &ordens = lista.MainTable;
+    ordens.paramByName(QStringLiteral("PENDENTE")).setValue(1.0);
+    ordens.paramByName(QStringLiteral("LIBERADO_EXPEDICAO")).setValue(1.0);
+    const std::pair<QCheckBox *, const char *> caixas[] = {
+        {lista.chkPendente, "PENDENTE"},       {lista.chkLiberadoExpedicao, "LIBERADO_EXPEDICAO"},
+        {lista.chkExpedido, "EXPEDIDO"},       {lista.chkEmTransito, "EM_TRANSITO"},
+        {lista.chkCancelado, "CANCELADO"},     {lista.chkFechado, "FECHADO"},
+        {lista.chkRecepcionado, "RECEPCIONADO"},
+    };
+    for (const auto &[caixa, parametro] : caixas)
+        caixa->setChecked(ordens.paramByName(QString::fromLatin1(parametro)).value().toDouble() == 1);
+
+    lista.B_LocalizaClick();
+    frame::ReabreMantendoPosicao(ordens);
+    if (!posicionaNaOrdem()) {
+        // Deleted meanwhile: there is no order left to edit.
+        widgets::MessageService::error(Texts::ordemNaoEncontrada(textoCodigo(vIdOrdemTransferencia)), this);
+        reject();
+        return;
+    }
+    MainTable->edit();
+    ajustaBotaoLiberar(MainTable->fieldByName(QStringLiteral("TRANSF_SEQUENCIAL_PEDIDO"))->asFloat());
+    aplicaSituacao(MainTable->fieldByName(QStringLiteral("SITUACAO"))->asString().left(1));
+}
+
+bool TF_OrdemTransferenciaDetalhe::posicionaNaOrdem()
+{
+    TF_OrdemTransferencia &lista = *m_lista;
+    const QVariantList id{vIdOrdemTransferencia};
+    if (lista.MainTable.locate(QStringLiteral("ID_ORDEM_TRANSFERENCIA"), id))
+        return true;
+
+    const auto ordem = novaConsulta(Statements::filtroOrdem());
+    ordem->paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(vIdOrdemTransferencia);
+    ordem->open();
+    if (ordem->isEmpty())
+        return false;
+    const double origem = numero(*ordem, QStringLiteral("CODIGO_EMPRESA"));
+    const double destino = numero(*ordem, QStringLiteral("CODIGO_EMPRESA_DESTINO"));
+    const double empresa = lista.cmbEmpresa->keyValue().toDouble();
+    if (empresa > 0 && empresa != origem && empresa != destino)
+        lista.cmbEmpresa->setKeyValue(origem);
+    const QDateTime embarque = ordem->fieldByName(QStringLiteral("DATA_EMBARQUE"))->asDateTime();
+    if (lista.chkPeriodo->isChecked()) {
+        if (!embarque.isValid()) {
+            lista.chkPeriodo->setChecked(false);
+        } else {
+            const QDate dia = embarque.date();
+            const QDate inicio = lista.edtDataInicial->date();
+            const QDate fim = lista.edtDataFinal->date();
+            lista.edtDataInicial->setDate(dia < inicio ? dia : inicio);
+            lista.edtDataFinal->setDate(dia > fim ? dia : fim);
+        }
+    }
+    lista.B_LocalizaClick();
+    return lista.MainTable.locate(QStringLiteral("ID_ORDEM_TRANSFERENCIA"), id);
+}
+
+} // namespace transfer
