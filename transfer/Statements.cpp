@@ -485,6 +485,17 @@ const QStringList &Statements::desfazLiberacao()
     return lines;
 }
 
+// Whether an order waits for the approval of an item's price.
+const QStringList &Statements::aprovacaoOrdem()
+{
+    static const QStringList lines = {
+        QStringLiteral("SELECT NECESSITA_APROVACAO"),
+        QStringLiteral("  FROM KORVA_PCP.ORDEM_TRANSFERENCIA"),
+        QStringLiteral(" WHERE ID_ORDEM_TRANSFERENCIA = :ID_ORDEM_TRANSFERENCIA"),
+    };
+    return lines;
+}
+
 // The companies and shipping date of one order.
 const QStringList &Statements::filtroOrdem()
 {

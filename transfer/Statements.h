@@ -36,6 +36,8 @@ public:
     // Release to shipping and its undo.
     static const QStringList &liberaOrdem();
     static const QStringList &desfazLiberacao();
+    // Whether the server keeps an order waiting for price approval.
+    static const QStringList &aprovacaoOrdem();
     // Where an order stands in the list's filter: its companies and shipping date.
     static const QStringList &filtroOrdem();
 

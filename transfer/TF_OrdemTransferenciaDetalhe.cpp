@@ -294,6 +294,16 @@ void TF_OrdemTransferenciaDetalhe::criaResumo(QWidget *parent)
     situacao->addWidget(lblSituacao);
     situacao->addWidget(txtSituacao, 1);
     column->addLayout(situacao);
+    lblAprovacao = new QLabel(right);
+    lblAprovacao->setObjectName(QStringLiteral("lblAprovacao"));
+    QFont bold = lblAprovacao->font();
+    bold.setBold(true);
+    lblAprovacao->setFont(bold);
+    QPalette red = lblAprovacao->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    lblAprovacao->setPalette(red);
+    lblAprovacao->hide();
+    column->addWidget(lblAprovacao);
 
     grpNotaTransferencia = new QGroupBox(right);
     grpNotaTransferencia->setObjectName(QStringLiteral("grpNotaTransferencia"));
@@ -418,6 +428,7 @@ void TF_OrdemTransferenciaDetalhe::retranslateUi()
     lblPrevisaoChegada->setText(tr("Previsão Chegada"));
     lblObservacaoExpedicao->setText(tr("Observação Expedição"));
     lblSituacao->setText(tr("Situação"));
+    lblAprovacao->setText(Texts::pedidoNecessitaAprovacao());
     grpNotaTransferencia->setTitle(tr("NFe Transferência"));
     grpRecepcao->setTitle(tr("Processo de Recepção"));
     const std::pair<const char *, QString> labels[] = {
@@ -477,6 +488,7 @@ void TF_OrdemTransferenciaDetalhe::FormShow()
     Q_OrdemTransferenciaItem.close();
     Q_OrdemTransferenciaItem.paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(vIdOrdemTransferencia);
     Q_OrdemTransferenciaItem.open();
+    mostraAprovacao();
 
     ajustaBotaoLiberar(header.fieldByName(QStringLiteral("TRANSF_SEQUENCIAL_PEDIDO"))->asFloat());
     aplicaSituacao(header.fieldByName(QStringLiteral("SITUACAO"))->asString().left(1));

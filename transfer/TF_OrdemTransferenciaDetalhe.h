@@ -73,6 +73,8 @@ public:
     // Header, right part: read-only texts.
     QLabel *lblSituacao = nullptr;
     widgets::DBText *txtSituacao = nullptr;
+    // Shown while an item's price sends the order for approval.
+    QLabel *lblAprovacao = nullptr;
     QGroupBox *grpNotaTransferencia = nullptr;
     widgets::DBText *DBText1 = nullptr; // invoice
     widgets::DBText *DBText4 = nullptr; // issue date
@@ -170,6 +172,7 @@ private:
     void executaAcaoItem(const std::function<void(TF_OrdemTransferenciaDetalheProduto &)> &acao);
     void gravaCabecalho();
     void reabreItens();
+    void mostraAprovacao();
     void liberaOuDesfaz();
     // Runs the release (or undo) call on a query of its own, reads the
     // items again and says how it went.

@@ -1,6 +1,7 @@
 #include "TF_OrdemTransferenciaDetalhe.h"
 
 #include "ScreenSupport.h"
+#include "Statements.h"
 #include "TF_OrdemTransferencia.h"
 #include "TF_OrdemTransferenciaDetalheProduto.h"
 #include "Texts.h"
@@ -78,6 +79,15 @@ void TF_OrdemTransferenciaDetalhe::reabreItens()
 {
     Q_OrdemTransferenciaItem.close();
     Q_OrdemTransferenciaItem.open();
+    mostraAprovacao();
+}
+
+void TF_OrdemTransferenciaDetalhe::mostraAprovacao()
+{
+    const auto ordem = novaConsulta(Statements::aprovacaoOrdem());
+    ordem->paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(vIdOrdemTransferencia);
+    ordem->open();
+    lblAprovacao->setVisible(numero(*ordem, QStringLiteral("NECESSITA_APROVACAO")) == 1);
 }
 
 void TF_OrdemTransferenciaDetalhe::executaAcaoItem(
