@@ -78,6 +78,15 @@ const QLatin1String kPureFunctions[] = {
 // than written once per arm, which keeps the output linear in the input.
 constexpr qsizetype kRepeatableSubjectTokens = 24;
 
+// A space where the text written next would otherwise run into the last one
+// and read as one token: 'a' 'b', "x" "y", $1 NULL.
+void separate(SqlText &out, QChar next)
+{
+    auto sticky = [](QChar c) { return SqlTokenizer::isIdentifierChar(c) || c == u'"' || c == u'\''; };
+    if (sticky(out.lastChar()) && sticky(next))
+        out += u' ';
+}
+
 bool isOneOf(QStringView word, const auto &names)
 {
     for (const QLatin1String &name : names) {
@@ -592,6 +601,7 @@ void Translator::emitCore(const Range &r, SqlText &out)
 void Translator::emitQuotedIdent(qsizetype i, SqlText &out) const
 {
     const QStringView t = text(i);
+    separate(out, u'"');
     if (hasLowerCase(t))
         out += t;
     else
@@ -601,6 +611,7 @@ void Translator::emitQuotedIdent(qsizetype i, SqlText &out) const
 void Translator::emitString(qsizetype i, SqlText &out) const
 {
     const QString literal = SqlTokenizer::standardLiteral(text(i));
+    separate(out, literal.size() == 2 ? u'N' : u'\'');
     if (literal.size() == 2)
         out += QLatin1String("NULL"); // Oracle's empty text is NULL
     else
@@ -625,6 +636,7 @@ void Translator::emitOperator(qsizetype i, SqlText &out) const
 void Translator::emitParameter(qsizetype i, qsizetype e, SqlText &out)
 {
     const QString slot = QLatin1Char('$') + QString::number(m_paramSlot.value(i));
+    separate(out, u'$');
     // "$n IS NULL" alone does not tell PostgreSQL the type of $n
     const qsizetype next = nextSig(i + 1, e);
     if (next < e && isWord(next, QLatin1String("IS")))
@@ -820,12 +832,19 @@ void Translator::emitQueryBlock(qsizetype b, qsizetype e, SqlText &out)
         const bool dual = first < only.ce && isWord(first, QLatin1String("DUAL")) && third >= only.ce
             && (second >= only.ce || (kind(second) == Tok::Word && !isKeyword(second)));
         if (dual) {
+            qsizetype pendingNone = -1;
             qsizetype selectEnd = from;
             while (selectEnd > b && kind(selectEnd - 1) == Tok::Space)
                 --selectEnd;
             if (selectEnd > b && kind(selectEnd - 1) == Tok::LineComment)
                 selectEnd = from; // the line break ends the comment
             emitRange(b, selectEnd, out);
+            for (qsizetype i = only.cb; i < only.ce; ++i) {
+                if (kind(i) == Tok::LineComment || kind(i) == Tok::BlockComment) {
+                    out += u' ';
+                    emitToken(i, only.ce, out, pendingNone);
+                }
+            }
             emitRange(only.ce, fromEnd, out);
             emitRange(fromEnd, e, out);
             return;
@@ -1198,6 +1217,7 @@ qsizetype Translator::emitWord(qsizetype i, qsizetype e, SqlText &out, qsizetype
     }
     if (text(i).contains(u'#')) {
         // a valid Oracle name, an operator character for PostgreSQL
+        separate(out, u'"');
         out += u'"' + text(i).toString().toLower() + u'"';
         return i + 1;
     }

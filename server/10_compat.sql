@@ -176,3 +176,9 @@ BEGIN
     END IF;
 END
 $$;
+
+-- TO_NUMBER of a text without a format, as Oracle reads it.
+CREATE OR REPLACE FUNCTION public.to_number(p_value text)
+RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_value::numeric $$;
