@@ -101,4 +101,45 @@ QString Messages::locateArguments()
     return tr("O número de valores não corresponde ao número de campos da pesquisa.");
 }
 
+QString Messages::sqlRefused(SqlRefusal reason, int line, int column, int limit)
+{
+    QString what;
+    switch (reason) {
+    case SqlRefusal::NulCharacter:
+        what = tr("caractere nulo (NUL) no texto");
+        break;
+    case SqlRefusal::UnterminatedString:
+        what = tr("texto entre apóstrofos sem o apóstrofo final");
+        break;
+    case SqlRefusal::UnterminatedQuotedName:
+        what = tr("nome entre aspas sem as aspas finais");
+        break;
+    case SqlRefusal::UnterminatedComment:
+        what = tr("comentário /* sem o */ final");
+        break;
+    case SqlRefusal::UnbalancedParenthesis:
+        what = tr("parêntese sem o par correspondente");
+        break;
+    case SqlRefusal::TooDeep:
+        what = tr("mais de %1 níveis de parênteses, subconsultas ou CASE aninhados").arg(limit);
+        break;
+    case SqlRefusal::ForeignLiteral:
+        what = tr("literal que não é do dialeto Oracle (E'...', B'...', X'...', U&'...' ou $...$)");
+        break;
+    case SqlRefusal::ForeignCharacter:
+        what = tr("caractere que não pode iniciar um nome no dialeto Oracle");
+        break;
+    case SqlRefusal::TextAfterBlockEnd:
+        what = tr("texto depois do END; do bloco");
+        break;
+    case SqlRefusal::BlockWithoutEnd:
+        what = tr("bloco BEGIN sem END;");
+        break;
+    case SqlRefusal::OuterJoinMark:
+        what = tr("(+) que não se refere a uma só tabela do FROM em uma condição sem OR");
+        break;
+    }
+    return tr("SQL não traduzido (linha %1, coluna %2): %3.").arg(line).arg(column).arg(what);
+}
+
 } // namespace data

@@ -27,6 +27,22 @@ public:
     static QString invalidValue(const QString &value, const QString &typeName);
     static QString invalidHandle();
     static QString locateArguments();
+
+    // Oracle-dialect SQL that the translation refuses, with the place.
+    enum class SqlRefusal {
+        NulCharacter,
+        UnterminatedString,
+        UnterminatedQuotedName,
+        UnterminatedComment,
+        UnbalancedParenthesis,
+        TooDeep,
+        ForeignLiteral,
+        ForeignCharacter,
+        TextAfterBlockEnd,
+        BlockWithoutEnd,
+        OuterJoinMark,
+    };
+    static QString sqlRefused(SqlRefusal reason, int line, int column, int limit = 0);
 };
 
 } // namespace data

@@ -1,8 +1,12 @@
 #include "OracleDialect.h"
 
+#include "DatabaseError.h"
+#include "SqlRefusal.h"
+#include "SqlText.h"
 #include "SqlTokenizer.h"
 
 #include <QHash>
+#include <QSet>
 #include <QVarLengthArray>
 
 #include <list>
@@ -53,7 +57,44 @@ const QLatin1String kKeywords[] = {
     QLatin1String("RETURNING"), QLatin1String("NULL"),
 };
 
-const QLatin1String kSysdate("CAST(statement_timestamp() AS timestamp(0))");
+// Oracle's SYSDATE has whole seconds, cut (not rounded) from the clock.
+const QLatin1String kSysdate("CAST(date_trunc('second', statement_timestamp()) AS timestamp(0))");
+
+// Functions whose empty result Oracle returns as NULL.
+const QLatin1String kTextFunctions[] = {
+    QLatin1String("TRIM"), QLatin1String("LTRIM"), QLatin1String("RTRIM"), QLatin1String("SUBSTR"),
+    QLatin1String("REPLACE"), QLatin1String("LPAD"), QLatin1String("RPAD"),
+};
+
+// Calls a DECODE subject may repeat: they give the same value each time.
+const QLatin1String kPureFunctions[] = {
+    QLatin1String("NVL"),   QLatin1String("COALESCE"), QLatin1String("TRUNC"),   QLatin1String("ROUND"),
+    QLatin1String("UPPER"), QLatin1String("LOWER"),    QLatin1String("SUBSTR"),  QLatin1String("TRIM"),
+    QLatin1String("LTRIM"), QLatin1String("RTRIM"),    QLatin1String("TO_CHAR"), QLatin1String("TO_NUMBER"),
+    QLatin1String("ABS"),   QLatin1String("SIGN"),     QLatin1String("LENGTH"),  QLatin1String("TO_DATE"),
+};
+
+// A DECODE subject longer than this is evaluated once (in a subquery) rather
+// than written once per arm, which keeps the output linear in the input.
+constexpr qsizetype kRepeatableSubjectTokens = 24;
+
+// A space where the text written next would otherwise run into the last one
+// and read as one token: 'a' 'b', "x" "y", $1 NULL.
+void separate(SqlText &out, QChar next)
+{
+    auto sticky = [](QChar c) { return SqlTokenizer::isIdentifierChar(c) || c == u'"' || c == u'\''; };
+    if (sticky(out.lastChar()) && sticky(next))
+        out += u' ';
+}
+
+bool isOneOf(QStringView word, const auto &names)
+{
+    for (const QLatin1String &name : names) {
+        if (word.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
 
 struct Chain {
     qsizetype start = 0;
@@ -84,7 +125,7 @@ public:
     explicit Translator(const QString &sql)
         : m_src(sql)
         , m_tok(SqlTokenizer::tokenize(m_src))
-        , m_match(SqlTokenizer::matchParentheses(m_tok))
+        , m_match(SqlTokenizer::matchParentheses(m_src, m_tok, OracleDialect::MaxNesting))
     {
     }
 
@@ -102,7 +143,7 @@ private:
     }
     bool isWord(qsizetype i, QLatin1String w) const
     {
-        return kind(i) == Tok::Word && text(i).compare(w, Qt::CaseInsensitive) == 0;
+        return i >= 0 && i < m_tok.size() && kind(i) == Tok::Word && text(i).compare(w, Qt::CaseInsensitive) == 0;
     }
     bool isName(qsizetype i) const { return kind(i) == Tok::Word || kind(i) == Tok::QuotedIdent; }
     bool isOperator(qsizetype i, char16_t c) const
@@ -151,22 +192,32 @@ private:
 
     // --- emission ------------------------------------------------------------
     void startStatement(qsizetype b, qsizetype e);
-    void emitStatement(qsizetype b, qsizetype e, QString &out);
-    void emitSequence(qsizetype b, qsizetype e, QString &out);
-    void emitQuery(qsizetype b, qsizetype e, QString &out);
-    void emitQueryBlock(qsizetype b, qsizetype e, QString &out);
-    void emitRange(qsizetype b, qsizetype e, QString &out);
-    void emitVerbatim(qsizetype b, qsizetype e, QString &out) const;
-    void emitCore(const Range &r, QString &out);
-    void emitChain(const Chain &c, QString &out);
-    qsizetype emitToken(qsizetype i, qsizetype e, QString &out, qsizetype &pendingEscape);
-    qsizetype emitWord(qsizetype i, qsizetype e, QString &out, qsizetype &pendingEscape);
-    qsizetype emitDotted(qsizetype i, qsizetype e, QString &out);
-    qsizetype emitDecode(qsizetype word, qsizetype lp, QString &out);
-    void emitDecodeArgument(const Range &r, QString &out);
-    void emitQuotedIdent(qsizetype i, QString &out) const;
-    void emitBlockCall(qsizetype b, qsizetype e, QString &out);
-    void emitFromItem(const FromItem &item, QString &out);
+    void emitStatement(qsizetype b, qsizetype e, SqlText &out);
+    void emitSequence(qsizetype b, qsizetype e, SqlText &out);
+    void emitQuery(qsizetype b, qsizetype e, SqlText &out);
+    void emitQueryBlock(qsizetype b, qsizetype e, SqlText &out);
+    void emitRange(qsizetype b, qsizetype e, SqlText &out);
+    void emitVerbatim(qsizetype b, qsizetype e, SqlText &out) const;
+    void emitCore(const Range &r, SqlText &out);
+    void emitChain(const Chain &c, SqlText &out);
+    qsizetype emitToken(qsizetype i, qsizetype e, SqlText &out, qsizetype &pendingEscape);
+    qsizetype emitWord(qsizetype i, qsizetype e, SqlText &out, qsizetype &pendingEscape);
+    qsizetype emitDotted(qsizetype i, qsizetype e, SqlText &out);
+    qsizetype emitDecode(qsizetype word, qsizetype lp, SqlText &out);
+    void emitDecodeArgument(const Range &r, SqlText &out);
+    void emitQuotedIdent(qsizetype i, SqlText &out) const;
+    void emitString(qsizetype i, SqlText &out) const;
+    void emitOperator(qsizetype i, SqlText &out) const;
+    void emitParameter(qsizetype i, qsizetype e, SqlText &out);
+    qsizetype emitWrappedCall(qsizetype word, qsizetype lp, QLatin1String before, QLatin1String after, SqlText &out);
+    void emitChainOperand(qsizetype b, qsizetype e, SqlText &out);
+    bool isRepeatableSubject(const Range &r) const;
+    [[noreturn]] void refuse(qsizetype token, Messages::SqlRefusal reason) const
+    {
+        refuseSql(m_src, m_tok[token].pos, reason);
+    }
+    void emitBlockCall(qsizetype b, qsizetype e, SqlText &out);
+    void emitFromItem(const FromItem &item, SqlText &out);
 
     QList<Range> splitTopLevel(qsizetype b, qsizetype e, Tok::Kind separator) const;
     QList<Conjunct> splitConjuncts(qsizetype b, qsizetype e) const;
@@ -175,9 +226,11 @@ private:
     QString m_src;
     QList<SqlToken> m_tok;
     QList<qsizetype> m_match;
-    QHash<QString, int> m_paramIndex;
+    QList<int> m_paramSlot; // per token: the $n of a Parameter token, from 1
     QStringList m_paramNames;
+    QSet<QString> m_sequencesAdvanced;
     int m_subqueryAliases = 0;
+    int m_decodeAliases = 0;
     bool m_stripOuterJoin = false;
 };
 
@@ -529,47 +582,102 @@ bool Translator::isClauseEnd(qsizetype i, qsizetype e) const
 // ----------------------------------------------------------------------------
 // Emission
 
-void Translator::emitVerbatim(qsizetype b, qsizetype e, QString &out) const
+void Translator::emitVerbatim(qsizetype b, qsizetype e, SqlText &out) const
 {
-    if (b < e)
-        out += QStringView(m_src).mid(m_tok[b].pos, m_tok[e - 1].pos + m_tok[e - 1].len - m_tok[b].pos);
+    if (b >= e)
+        return;
+    const QStringView span = QStringView(m_src).mid(m_tok[b].pos, m_tok[e - 1].pos + m_tok[e - 1].len - m_tok[b].pos);
+    if (kind(e - 1) == Tok::LineComment)
+        out.appendEndingInLineComment(span);
+    else
+        out += span;
 }
 
-// A core emitted somewhere else than where it stood: a line comment at its end
-// would swallow what follows, so it gets its line break back.
-void Translator::emitCore(const Range &r, QString &out)
+void Translator::emitCore(const Range &r, SqlText &out)
 {
     emitRange(r.cb, r.ce, out);
-    if (r.ce > r.cb && kind(r.ce - 1) == Tok::LineComment)
-        out += QLatin1Char('\n');
 }
 
-void Translator::emitQuotedIdent(qsizetype i, QString &out) const
+void Translator::emitQuotedIdent(qsizetype i, SqlText &out) const
 {
     const QStringView t = text(i);
+    separate(out, u'"');
     if (hasLowerCase(t))
         out += t;
     else
         out += t.toString().toLower();
 }
 
+void Translator::emitString(qsizetype i, SqlText &out) const
+{
+    const QString literal = SqlTokenizer::standardLiteral(text(i));
+    separate(out, literal.size() == 2 ? u'N' : u'\'');
+    if (literal.size() == 2)
+        out += QLatin1String("NULL"); // Oracle's empty text is NULL
+    else
+        out += literal;
+}
+
+void Translator::emitOperator(qsizetype i, SqlText &out) const
+{
+    // PostgreSQL reads a run of operator characters as one operator ("=-",
+    // "<-"): Oracle's separate ones stay separate.
+    static const QString operatorChars = QStringLiteral("+-*/<>=~!@#%^&|`?");
+    if (operatorChars.contains(out.lastChar()) && operatorChars.contains(text(i)[0]))
+        out += u' ';
+    if (isOperator(i, u'/'))
+        out += QLatin1String("* 1.0 /"); // Oracle divides numbers exactly: 7/2 is 3.5
+    else if (text(i) == QLatin1String("^="))
+        out += QLatin1String("<>");
+    else
+        out += text(i);
+}
+
+void Translator::emitParameter(qsizetype i, qsizetype e, SqlText &out)
+{
+    const QString slot = QLatin1Char('$') + QString::number(m_paramSlot.value(i));
+    separate(out, u'$');
+    // "$n IS NULL" alone does not tell PostgreSQL the type of $n
+    const qsizetype next = nextSig(i + 1, e);
+    if (next < e && isWord(next, QLatin1String("IS")))
+        out += QLatin1String("CAST(") + slot + QLatin1String(" AS text)");
+    else
+        out += slot;
+}
+
+// word(...) written as before + word(...) + after.
+qsizetype Translator::emitWrappedCall(qsizetype word, qsizetype lp, QLatin1String before, QLatin1String after, SqlText &out)
+{
+    const qsizetype rp = m_match[lp];
+    out += before;
+    out += text(word);
+    emitVerbatim(word + 1, lp, out);
+    out += u'(';
+    emitSequence(lp + 1, rp, out);
+    out += u')';
+    out += after;
+    return rp + 1;
+}
+
 void Translator::startStatement(qsizetype b, qsizetype e)
 {
-    m_paramIndex.clear();
+    // One $n per occurrence: each takes its type from where it stands, as an
+    // Oracle bind does, and a name written twice never needs one type for both.
     m_paramNames.clear();
+    m_sequencesAdvanced.clear();
     m_subqueryAliases = 0;
+    m_decodeAliases = 0;
+    if (m_paramSlot.size() != m_tok.size())
+        m_paramSlot = QList<int>(m_tok.size(), 0);
     for (qsizetype i = b; i < e; ++i) {
         if (kind(i) != Tok::Parameter)
             continue;
-        const QString name = SqlTokenizer::parameterName(m_src, m_tok[i]);
-        if (!m_paramIndex.contains(name)) {
-            m_paramIndex.insert(name, int(m_paramNames.size()));
-            m_paramNames.append(name);
-        }
+        m_paramNames.append(SqlTokenizer::parameterName(m_src, m_tok[i]));
+        m_paramSlot[i] = int(m_paramNames.size());
     }
 }
 
-void Translator::emitStatement(qsizetype b, qsizetype e, QString &out)
+void Translator::emitStatement(qsizetype b, qsizetype e, SqlText &out)
 {
     const qsizetype s = nextSig(b, e);
     if (s >= e) {
@@ -601,7 +709,7 @@ void Translator::emitStatement(qsizetype b, qsizetype e, QString &out)
     emitRange(b, e, out);
 }
 
-void Translator::emitSequence(qsizetype b, qsizetype e, QString &out)
+void Translator::emitSequence(qsizetype b, qsizetype e, SqlText &out)
 {
     const qsizetype s = nextSig(b, e);
     if (s < e && (isWord(s, QLatin1String("SELECT")) || isWord(s, QLatin1String("WITH"))))
@@ -610,16 +718,35 @@ void Translator::emitSequence(qsizetype b, qsizetype e, QString &out)
         emitRange(b, e, out);
 }
 
-void Translator::emitQuery(qsizetype b, qsizetype e, QString &out)
+void Translator::emitQuery(qsizetype b, qsizetype e, SqlText &out)
 {
     const bool savedStrip = m_stripOuterJoin;
     m_stripOuterJoin = false;
+    auto isSetOperator = [this](qsizetype i) {
+        return isWord(i, QLatin1String("MINUS")) || isWord(i, QLatin1String("UNION"))
+            || isWord(i, QLatin1String("INTERSECT")) || isWord(i, QLatin1String("EXCEPT"));
+    };
+    // Oracle's set operators have one precedence and run left to right;
+    // PostgreSQL's INTERSECT binds tighter: A UNION B INTERSECT C -> (A UNION B) INTERSECT C
+    int operators = 0;
+    bool laterIntersect = false;
+    for (qsizetype i = b; i < e; i = step(i)) {
+        if (isSetOperator(i)) {
+            laterIntersect = laterIntersect || (operators > 0 && isWord(i, QLatin1String("INTERSECT")));
+            ++operators;
+        }
+    }
+    const bool group = laterIntersect && !isWord(nextSig(b, e), QLatin1String("WITH"));
+    if (group)
+        out += QString(operators - 1, u'(');
+    int operatorsSeen = 0;
     qsizetype blockStart = b;
     for (qsizetype i = b; i < e; i = step(i)) {
         const bool minus = isWord(i, QLatin1String("MINUS"));
-        if (minus || isWord(i, QLatin1String("UNION")) || isWord(i, QLatin1String("INTERSECT"))
-            || isWord(i, QLatin1String("EXCEPT"))) {
+        if (isSetOperator(i)) {
             emitQueryBlock(blockStart, i, out);
+            if (group && operatorsSeen++ > 0)
+                out += u')';
             if (minus)
                 out += isLowerCaseWord(i) ? QLatin1String("except") : QLatin1String("EXCEPT");
             else
@@ -631,7 +758,7 @@ void Translator::emitQuery(qsizetype b, qsizetype e, QString &out)
     m_stripOuterJoin = savedStrip;
 }
 
-void Translator::emitQueryBlock(qsizetype b, qsizetype e, QString &out)
+void Translator::emitQueryBlock(qsizetype b, qsizetype e, SqlText &out)
 {
     qsizetype from = -1;
     {
@@ -705,12 +832,19 @@ void Translator::emitQueryBlock(qsizetype b, qsizetype e, QString &out)
         const bool dual = first < only.ce && isWord(first, QLatin1String("DUAL")) && third >= only.ce
             && (second >= only.ce || (kind(second) == Tok::Word && !isKeyword(second)));
         if (dual) {
+            qsizetype pendingNone = -1;
             qsizetype selectEnd = from;
             while (selectEnd > b && kind(selectEnd - 1) == Tok::Space)
                 --selectEnd;
             if (selectEnd > b && kind(selectEnd - 1) == Tok::LineComment)
                 selectEnd = from; // the line break ends the comment
             emitRange(b, selectEnd, out);
+            for (qsizetype i = only.cb; i < only.ce; ++i) {
+                if (kind(i) == Tok::LineComment || kind(i) == Tok::BlockComment) {
+                    out += u' ';
+                    emitToken(i, only.ce, out, pendingNone);
+                }
+            }
             emitRange(only.ce, fromEnd, out);
             emitRange(fromEnd, e, out);
             return;
@@ -725,7 +859,13 @@ void Translator::emitQueryBlock(qsizetype b, qsizetype e, QString &out)
         for (Conjunct &c : conjuncts) {
             int target = -1;
             bool consistent = true;
-            for (qsizetype i = c.cb; i < c.ce; i = step(i)) {
+            for (qsizetype i = c.cb; i < c.ce; ++i) {
+                if (kind(i) == Tok::LParen && isWord(nextSig(i + 1, c.ce), QLatin1String("SELECT"))) {
+                    i = m_match[i]; // a subquery's marks are its own
+                    continue;
+                }
+                if (isWord(i, QLatin1String("OR")))
+                    consistent = false; // Oracle refuses (+) in an operand of OR
                 if (kind(i) != Tok::OuterJoin)
                     continue;
                 c.hasMarks = true;
@@ -874,7 +1014,7 @@ void Translator::emitQueryBlock(qsizetype b, qsizetype e, QString &out)
     emitRange(whereEnd, e, out);
 }
 
-void Translator::emitFromItem(const FromItem &item, QString &out)
+void Translator::emitFromItem(const FromItem &item, SqlText &out)
 {
     if (item.aliasAt < 0) {
         emitRange(item.cb, item.ce, out);
@@ -885,7 +1025,7 @@ void Translator::emitFromItem(const FromItem &item, QString &out)
     emitRange(item.aliasAt, item.ce, out);
 }
 
-void Translator::emitRange(qsizetype b, qsizetype e, QString &out)
+void Translator::emitRange(qsizetype b, qsizetype e, SqlText &out)
 {
     // || chains at this level
     QVarLengthArray<Chain, 4> chains;
@@ -939,7 +1079,7 @@ void Translator::emitRange(qsizetype b, qsizetype e, QString &out)
         out += QLatin1String(" ESCAPE ''");
 }
 
-void Translator::emitChain(const Chain &c, QString &out)
+void Translator::emitChain(const Chain &c, SqlText &out)
 {
     out += QLatin1String("NULLIF(CONCAT(");
     qsizetype s = c.start;
@@ -947,7 +1087,7 @@ void Translator::emitChain(const Chain &c, QString &out)
         qsizetype coreEnd = op;
         while (coreEnd > s && isTrivia(coreEnd - 1))
             --coreEnd;
-        emitRange(s, coreEnd, out);
+        emitChainOperand(s, coreEnd, out);
         out += QLatin1Char(',');
         // blanks before || go; a comment or a line break there stays
         bool keep = false;
@@ -959,11 +1099,29 @@ void Translator::emitChain(const Chain &c, QString &out)
             emitVerbatim(coreEnd, op, out);
         s = op + 1;
     }
-    emitRange(s, c.end, out);
+    emitChainOperand(s, c.end, out);
     out += QLatin1String("), '')");
 }
 
-qsizetype Translator::emitToken(qsizetype i, qsizetype e, QString &out, qsizetype &pendingEscape)
+// Oracle writes a number into a text its own way (1.5, .5) and a bind as a
+// text: every operand but a literal goes through the one-argument TO_CHAR.
+void Translator::emitChainOperand(qsizetype b, qsizetype e, SqlText &out)
+{
+    const qsizetype first = nextSig(b, e);
+    const bool literal = first < e && kind(first) == Tok::String && nextSig(first + 1, e) >= e;
+    const qsizetype lp = first < e && isWord(first, QLatin1String("TO_CHAR")) ? nextSig(first + 1, e) : e;
+    const bool toChar = lp < e && kind(lp) == Tok::LParen && m_match[lp] + 1 == e;
+    if (literal || toChar) {
+        emitRange(b, e, out);
+        return;
+    }
+    emitVerbatim(b, first, out);
+    out += QLatin1String("public.to_char(");
+    emitRange(first, e, out);
+    out += u')';
+}
+
+qsizetype Translator::emitToken(qsizetype i, qsizetype e, SqlText &out, qsizetype &pendingEscape)
 {
     switch (kind(i)) {
     case Tok::Space:
@@ -973,14 +1131,27 @@ qsizetype Translator::emitToken(qsizetype i, qsizetype e, QString &out, qsizetyp
         return i + 1;
     case Tok::OuterJoin:
         if (!m_stripOuterJoin)
-            out += text(i);
+            refuse(i, Messages::SqlRefusal::OuterJoinMark);
         return i + 1;
-    case Tok::Parameter: {
-        const int index = m_paramIndex.value(SqlTokenizer::parameterName(m_src, m_tok[i]), -1);
-        if (index < 0)
-            out += text(i);
-        else
-            out += QLatin1Char('$') + QString::number(index + 1);
+    case Tok::Parameter:
+        emitParameter(i, e, out);
+        return i + 1;
+    case Tok::String:
+        emitString(i, out);
+        return i + 1;
+    case Tok::Operator:
+        emitOperator(i, out);
+        return i + 1;
+    case Tok::LineComment:
+        out.appendEndingInLineComment(text(i));
+        return i + 1;
+    case Tok::BlockComment: {
+        // PostgreSQL nests /* */ comments, Oracle does not: an opener inside
+        // loses its meaning.
+        QString comment = text(i).toString();
+        for (qsizetype k = comment.indexOf(QLatin1String("/*"), 2); k > 0; k = comment.indexOf(QLatin1String("/*"), k + 2))
+            comment.insert(k + 1, u' ');
+        out += comment;
         return i + 1;
     }
     case Tok::QuotedIdent:
@@ -1007,7 +1178,7 @@ qsizetype Translator::emitToken(qsizetype i, qsizetype e, QString &out, qsizetyp
     }
 }
 
-qsizetype Translator::emitWord(qsizetype i, qsizetype e, QString &out, qsizetype &pendingEscape)
+qsizetype Translator::emitWord(qsizetype i, qsizetype e, SqlText &out, qsizetype &pendingEscape)
 {
     if (i + 2 < e && kind(i + 1) == Tok::Dot && isName(i + 2))
         return emitDotted(i, e, out);
@@ -1016,6 +1187,22 @@ qsizetype Translator::emitWord(qsizetype i, qsizetype e, QString &out, qsizetype
     if (call && isWord(i, QLatin1String("NVL"))) {
         out += QLatin1String("COALESCE");
         return i + 1;
+    }
+    if (call && isOneOf(text(i), kTextFunctions))
+        return emitWrappedCall(i, next, QLatin1String("NULLIF("), QLatin1String(", '')"), out);
+    if (call && isWord(i, QLatin1String("TO_CHAR"))) {
+        out += QLatin1String("public.");
+        out += text(i);
+        return i + 1;
+    }
+    if (call && isWord(i, QLatin1String("TO_DATE")) && splitTopLevel(next + 1, m_match[next], Tok::Comma).size() == 2) {
+        // Oracle's DATE keeps the time of day
+        out += QLatin1String("CAST(to_timestamp");
+        emitVerbatim(i + 1, next, out);
+        out += u'(';
+        emitSequence(next + 1, m_match[next], out);
+        out += QLatin1String(") AS timestamp(0))");
+        return m_match[next] + 1;
     }
     if (call && isWord(i, QLatin1String("DECODE")))
         return emitDecode(i, next, out);
@@ -1028,6 +1215,12 @@ qsizetype Translator::emitWord(qsizetype i, qsizetype e, QString &out, qsizetype
         out += kSysdate;
         return i + 1;
     }
+    if (text(i).contains(u'#')) {
+        // a valid Oracle name, an operator character for PostgreSQL
+        separate(out, u'"');
+        out += u'"' + text(i).toString().toLower() + u'"';
+        return i + 1;
+    }
     out += text(i);
     if (isWord(i, QLatin1String("LIKE"))) {
         const qsizetype end = operandEnd(i + 1, e, true);
@@ -1038,7 +1231,7 @@ qsizetype Translator::emitWord(qsizetype i, qsizetype e, QString &out, qsizetype
     return i + 1;
 }
 
-qsizetype Translator::emitDotted(qsizetype i, qsizetype e, QString &out)
+qsizetype Translator::emitDotted(qsizetype i, qsizetype e, SqlText &out)
 {
     const auto parts = dottedParts(i, e);
     const qsizetype after = parts.last() + 1;
@@ -1051,7 +1244,11 @@ qsizetype Translator::emitDotted(qsizetype i, qsizetype e, QString &out)
                 sequence += QLatin1Char('.');
             sequence += lowerName(parts[k]);
         }
-        out += isWord(last, QLatin1String("NEXTVAL")) ? QLatin1String("nextval('") : QLatin1String("currval('");
+        // Oracle advances a sequence once per row, however often NEXTVAL is written
+        const bool advance = isWord(last, QLatin1String("NEXTVAL")) && !m_sequencesAdvanced.contains(sequence);
+        if (advance)
+            m_sequencesAdvanced.insert(sequence);
+        out += advance ? QLatin1String("nextval('") : QLatin1String("currval('");
         out += sequence;
         out += QLatin1String("')");
         return after;
@@ -1070,14 +1267,20 @@ qsizetype Translator::emitDotted(qsizetype i, qsizetype e, QString &out)
             out += QLatin1Char('.');
         if (kind(parts[k]) == Tok::QuotedIdent)
             emitQuotedIdent(parts[k], out);
+        else if (text(parts[k]).contains(u'#'))
+            out += u'"' + text(parts[k]).toString().toLower() + u'"';
         else
             out += text(parts[k]);
     }
     return after;
 }
 
-// DECODE(x, a1, r1, ..., [default]) -> CASE WHEN x IS NOT DISTINCT FROM a1 THEN r1 ... [ELSE default] END
-qsizetype Translator::emitDecode(qsizetype word, qsizetype lp, QString &out)
+// DECODE(x, a1, r1, ..., [default]) -> CASE WHEN x IS NOT DISTINCT FROM a1 THEN r1 ... [ELSE default] END.
+// A subject that is not a short pure expression is evaluated once:
+// (SELECT CASE WHEN d.v IS NOT DISTINCT FROM a1 ... END FROM (SELECT x) AS d(v)).
+// The result has the type of the first result: after a text, the others are
+// written as texts.
+qsizetype Translator::emitDecode(qsizetype word, qsizetype lp, SqlText &out)
 {
     const qsizetype rp = m_match[lp];
     const QList<Range> args = splitTopLevel(lp + 1, rp, Tok::Comma);
@@ -1085,8 +1288,29 @@ qsizetype Translator::emitDecode(qsizetype word, qsizetype lp, QString &out)
         out += text(word);
         return word + 1;
     }
-    QString subject;
-    emitCore(args[0], subject);
+    const bool repeat = isRepeatableSubject(args[0]);
+    SqlText subject;
+    QString alias;
+    if (repeat) {
+        emitCore(args[0], subject);
+    } else {
+        alias = QLatin1String("ot_decode_") + QString::number(++m_decodeAliases);
+        subject += alias + QLatin1String(".ot_value");
+        out += QLatin1String("(SELECT ");
+    }
+    const qsizetype firstResult = nextSig(args[2].cb, args[2].ce);
+    const bool textResult = firstResult + 1 == args[2].ce && kind(firstResult) == Tok::String;
+    auto result = [&](const Range &r, bool first) {
+        const qsizetype only = nextSig(r.cb, r.ce);
+        if (!textResult || first || (only + 1 == r.ce && kind(only) == Tok::String)) {
+            emitDecodeArgument(r, out);
+            return;
+        }
+        out += QLatin1String(" public.to_char(");
+        emitCore(r, out);
+        out += u')';
+        emitVerbatim(r.ce, r.e, out);
+    };
     out += QLatin1String("CASE");
     qsizetype k = 1;
     for (; k + 1 < args.size(); k += 2) {
@@ -1095,17 +1319,39 @@ qsizetype Translator::emitDecode(qsizetype word, qsizetype lp, QString &out)
         out += QLatin1String(" IS NOT DISTINCT FROM");
         emitDecodeArgument(args[k], out);
         out += QLatin1String(" THEN");
-        emitDecodeArgument(args[k + 1], out);
+        result(args[k + 1], k == 1);
     }
     if (k < args.size()) {
         out += QLatin1String(" ELSE");
-        emitDecodeArgument(args[k], out);
+        result(args[k], false);
     }
     out += QLatin1String(" END");
+    if (!repeat) {
+        out += QLatin1String(" FROM (SELECT ");
+        emitCore(args[0], out);
+        out += QLatin1String(") AS ") + alias + QLatin1String("(ot_value))");
+    }
     return rp + 1;
 }
 
-void Translator::emitDecodeArgument(const Range &r, QString &out)
+// Short, and made of names, literals, parameters, operators and pure calls.
+bool Translator::isRepeatableSubject(const Range &r) const
+{
+    if (r.ce - r.cb > kRepeatableSubjectTokens)
+        return false;
+    for (qsizetype i = r.cb; i < r.ce; ++i) {
+        if (kind(i) != Tok::Word)
+            continue;
+        if (isWord(i, QLatin1String("SELECT")) || isWord(i, QLatin1String("NEXTVAL")))
+            return false;
+        const qsizetype next = nextSig(i + 1, r.ce);
+        if (next < r.ce && kind(next) == Tok::LParen && !isOneOf(text(i), kPureFunctions))
+            return false;
+    }
+    return true;
+}
+
+void Translator::emitDecodeArgument(const Range &r, SqlText &out)
 {
     if (r.b == r.cb)
         out += QLatin1Char(' ');
@@ -1116,7 +1362,7 @@ void Translator::emitDecodeArgument(const Range &r, QString &out)
 }
 
 // A routine call standing as a statement of a block: SELECT routine(args)
-void Translator::emitBlockCall(qsizetype b, qsizetype e, QString &out)
+void Translator::emitBlockCall(qsizetype b, qsizetype e, SqlText &out)
 {
     const auto parts = dottedParts(b, e);
     const qsizetype after = parts.last() + 1;
@@ -1142,40 +1388,50 @@ Translation Translator::run()
     if (!block) {
         TranslatedStatement st;
         startStatement(0, n);
-        st.sql.reserve(m_src.size() + m_src.size() / 4);
-        emitStatement(0, n, st.sql);
+        SqlText sql;
+        sql.reserve(m_src.size() + m_src.size() / 4);
+        emitStatement(0, n, sql);
+        st.sql = sql.text();
         st.paramNames = m_paramNames;
         result.statements.append(st);
         return result;
     }
 
     result.isBlock = true;
-    bool ended = false;
+    qsizetype end = -1; // the END of the block
     qsizetype start = s + 1;
     auto piece = [&](qsizetype b, qsizetype e) {
         qsizetype cb = nextSig(b, e);
         qsizetype ce = e;
         while (ce > cb && isTrivia(ce - 1))
             --ce;
-        if (ended || cb >= ce)
+        if (cb >= ce)
             return;
+        if (end >= 0)
+            refuse(cb, Messages::SqlRefusal::TextAfterBlockEnd);
         if (isWord(cb, QLatin1String("END"))) {
-            ended = true;
+            end = cb;
+            // END may name the block: END name;
+            const qsizetype label = nextSig(cb + 1, ce);
+            if (label < ce && (!isName(label) || nextSig(label + 1, ce) < ce))
+                refuse(label, Messages::SqlRefusal::TextAfterBlockEnd);
             return;
         }
         if (isWord(cb, QLatin1String("NULL")) && nextSig(cb + 1, ce) >= ce)
             return;
         TranslatedStatement st;
+        SqlText sql;
         startStatement(cb, ce);
         if (isWord(cb, QLatin1String("SELECT")) || isWord(cb, QLatin1String("WITH")) || isWord(cb, QLatin1String("INSERT"))
             || isWord(cb, QLatin1String("UPDATE")) || isWord(cb, QLatin1String("DELETE"))
             || isWord(cb, QLatin1String("MERGE"))) {
-            emitStatement(cb, ce, st.sql);
+            emitStatement(cb, ce, sql);
         } else if (isName(cb) && !isKeyword(cb)) {
-            emitBlockCall(cb, ce, st.sql);
+            emitBlockCall(cb, ce, sql);
         } else {
-            emitRange(cb, ce, st.sql);
+            emitRange(cb, ce, sql);
         }
+        st.sql = sql.text();
         st.paramNames = m_paramNames;
         result.statements.append(st);
     };
@@ -1186,6 +1442,11 @@ Translation Translator::run()
         }
     }
     piece(start, n);
+    if (end < 0)
+        refuse(s, Messages::SqlRefusal::BlockWithoutEnd);
+    const qsizetype last = n > 0 ? prevSig(n, end) : -1;
+    if (kind(last) != Tok::Semicolon)
+        refuse(end, Messages::SqlRefusal::BlockWithoutEnd);
     return result;
 }
 
@@ -1250,7 +1511,11 @@ Translation OracleDialect::translateCached(const QString &oracleSql)
 
 QStringList OracleDialect::parameterNames(const QString &oracleSql)
 {
-    return Translator(oracleSql).allParameterNames();
+    try {
+        return Translator(oracleSql).allParameterNames();
+    } catch (const DatabaseError &) {
+        return {}; // the text is refused when it runs
+    }
 }
 
 } // namespace data

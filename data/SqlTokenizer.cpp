@@ -1,5 +1,7 @@
 #include "SqlTokenizer.h"
 
+#include "SqlRefusal.h"
+
 namespace data {
 
 bool SqlTokenizer::isIdentifierChar(QChar c)
@@ -19,6 +21,24 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+bool isWordNamed(QStringView word, QLatin1String name)
+{
+    return word.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+QChar closingQuoteDelimiter(QChar open)
+{
+    switch (open.unicode()) {
+    case u'[': return u']';
+    case u'{': return u'}';
+    case u'(': return u')';
+    case u'<': return u'>';
+    default: return open;
+    }
+}
+
+using Refusal = Messages::SqlRefusal;
+
 } // namespace
 
 QList<SqlToken> SqlTokenizer::tokenize(QStringView s)
@@ -26,9 +46,29 @@ QList<SqlToken> SqlTokenizer::tokenize(QStringView s)
     QList<SqlToken> out;
     out.reserve(s.size() / 3 + 4);
     const qsizetype n = s.size();
+    if (const qsizetype nul = s.indexOf(QChar(u'\0')); nul >= 0)
+        refuseSql(s, nul, Refusal::NulCharacter);
     qsizetype i = 0;
     auto push = [&out](SqlToken::Kind k, qsizetype from, qsizetype to) {
         out.append(SqlToken{k, from, to - from});
+    };
+    // End of the '...' or "..." that opens at quote (a doubled quote inside
+    // stays inside); the token begins at start.
+    auto quotedEnd = [&s, n](qsizetype start, qsizetype quote) {
+        const QChar q = s[quote];
+        qsizetype j = quote + 1;
+        for (;;) {
+            if (j >= n)
+                refuseSql(s, start, q == u'\'' ? Refusal::UnterminatedString : Refusal::UnterminatedQuotedName);
+            if (s[j] == q) {
+                if (j + 1 < n && s[j + 1] == q) {
+                    j += 2;
+                    continue;
+                }
+                return j + 1;
+            }
+            ++j;
+        }
     };
     while (i < n) {
         const QChar c = s[i];
@@ -42,24 +82,16 @@ QList<SqlToken> SqlTokenizer::tokenize(QStringView s)
                 ++i;
             push(SqlToken::LineComment, start, i);
         } else if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
+            // Oracle's comments do not nest: the first */ ends it
             i += 2;
             while (i < n && !(s[i] == u'*' && i + 1 < n && s[i + 1] == u'/'))
                 ++i;
-            i = i < n ? i + 2 : n;
+            if (i >= n)
+                refuseSql(s, start, Refusal::UnterminatedComment);
+            i += 2;
             push(SqlToken::BlockComment, start, i);
         } else if (c == u'\'' || c == u'"') {
-            ++i;
-            while (i < n) {
-                if (s[i] == c) {
-                    if (i + 1 < n && s[i + 1] == c) {
-                        i += 2; // doubled quote inside
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                ++i;
-            }
+            i = quotedEnd(start, start);
             push(c == u'\'' ? SqlToken::String : SqlToken::QuotedIdent, start, i);
         } else if (c == u':' && i + 1 < n && isIdentifierChar(s[i + 1])) {
             i += 1;
@@ -86,8 +118,35 @@ QList<SqlToken> SqlTokenizer::tokenize(QStringView s)
             }
             push(SqlToken::Number, start, i);
         } else if (isIdentifierChar(c)) {
+            if (c == u'$' || c == u'#')
+                refuseSql(s, start, Refusal::ForeignCharacter);
             while (i < n && isIdentifierChar(s[i]))
                 ++i;
+            const QStringView word = s.mid(start, i - start);
+            const bool quoteFollows = i < n && s[i] == u'\'';
+            if (quoteFollows && (isWordNamed(word, QLatin1String("q")) || isWordNamed(word, QLatin1String("nq")))) {
+                // q'<delimiter>...<closing delimiter>'
+                if (i + 1 >= n || isSpace(s[i + 1]))
+                    refuseSql(s, start, Refusal::UnterminatedString);
+                const QChar close = closingQuoteDelimiter(s[i + 1]);
+                i += 2;
+                while (i < n && !(s[i] == close && i + 1 < n && s[i + 1] == u'\''))
+                    ++i;
+                if (i >= n)
+                    refuseSql(s, start, Refusal::UnterminatedString);
+                i += 2;
+                push(SqlToken::String, start, i);
+                continue;
+            }
+            if (quoteFollows && isWordNamed(word, QLatin1String("n"))) {
+                i = quotedEnd(start, i);
+                push(SqlToken::String, start, i);
+                continue;
+            }
+            const bool foreignPrefix = isWordNamed(word, QLatin1String("e")) || isWordNamed(word, QLatin1String("b"))
+                || isWordNamed(word, QLatin1String("x")) || isWordNamed(word, QLatin1String("u"));
+            if (foreignPrefix && i < n && (s[i] == u'\'' || (s[i] == u'&' && i + 1 < n && (s[i + 1] == u'\'' || s[i + 1] == u'"'))))
+                refuseSql(s, start, Refusal::ForeignLiteral);
             push(SqlToken::Word, start, i);
         } else if (c == u'(') {
             // "(+)" with optional blanks inside is Oracle's outer-join mark
@@ -126,7 +185,7 @@ QList<SqlToken> SqlTokenizer::tokenize(QStringView s)
             if (i < n) {
                 const QChar d = s[i];
                 const bool twoChar = (c == u'<' && (d == u'>' || d == u'=')) || (c == u'>' && d == u'=')
-                    || (c == u'!' && d == u'=') || (c == u':' && d == u'=') || (c == u'=' && d == u'>');
+                    || (c == u'!' && d == u'=') || (c == u'^' && d == u'=') || (c == u':' && d == u'=') || (c == u'=' && d == u'>');
                 if (twoChar)
                     ++i;
             }
@@ -136,20 +195,57 @@ QList<SqlToken> SqlTokenizer::tokenize(QStringView s)
     return out;
 }
 
-QList<qsizetype> SqlTokenizer::matchParentheses(const QList<SqlToken> &tokens)
+QList<qsizetype> SqlTokenizer::matchParentheses(QStringView text, const QList<SqlToken> &tokens, int maxDepth)
 {
     QList<qsizetype> match(tokens.size(), -1);
-    QList<qsizetype> stack;
+    QList<qsizetype> stack; // open parentheses and CASEs
+    auto isCase = [&](qsizetype i, QLatin1String w) {
+        return tokens[i].kind == SqlToken::Word && isWordNamed(text.mid(tokens[i].pos, tokens[i].len), w);
+    };
     for (qsizetype i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].kind == SqlToken::LParen) {
+        const SqlToken::Kind k = tokens[i].kind;
+        if (k == SqlToken::LParen || isCase(i, QLatin1String("CASE"))) {
             stack.append(i);
-        } else if (tokens[i].kind == SqlToken::RParen && !stack.isEmpty()) {
+            if (stack.size() > maxDepth)
+                refuseSql(text, tokens[i].pos, Refusal::TooDeep, maxDepth);
+        } else if (k == SqlToken::RParen) {
+            while (!stack.isEmpty() && tokens[stack.last()].kind != SqlToken::LParen)
+                stack.removeLast(); // a CASE without END: the server says so
+            if (stack.isEmpty())
+                refuseSql(text, tokens[i].pos, Refusal::UnbalancedParenthesis);
             const qsizetype open = stack.takeLast();
             match[open] = i;
             match[i] = open;
+        } else if (isCase(i, QLatin1String("END")) && !stack.isEmpty() && tokens[stack.last()].kind == SqlToken::Word) {
+            stack.removeLast();
         }
     }
+    for (qsizetype open : std::as_const(stack)) {
+        if (tokens[open].kind == SqlToken::LParen)
+            refuseSql(text, tokens[open].pos, Refusal::UnbalancedParenthesis);
+    }
     return match;
+}
+
+QString SqlTokenizer::standardLiteral(QStringView token)
+{
+    if (token.startsWith(u'\''))
+        return token.toString();
+    const bool qLiteral = token[0] == u'q' || token[0] == u'Q' || (token.size() > 1 && (token[1] == u'q' || token[1] == u'Q'));
+    if (!qLiteral)
+        return token.mid(1).toString(); // N'...'
+    const qsizetype open = token.indexOf(u'\'') + 2; // past the delimiter
+    const QStringView body = token.mid(open, token.size() - open - 2);
+    QString literal;
+    literal.reserve(body.size() + 2);
+    literal += u'\'';
+    for (QChar ch : body) {
+        literal += ch;
+        if (ch == u'\'')
+            literal += u'\'';
+    }
+    literal += u'\'';
+    return literal;
 }
 
 QString SqlTokenizer::parameterName(QStringView text, const SqlToken &token)

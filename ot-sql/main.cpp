@@ -39,9 +39,8 @@ QStringList splitStatements(const QString &input)
     return statements;
 }
 
-void printTranslation(QTextStream &out, const QString &oracleSql)
+void printTranslation(QTextStream &out, const data::Translation &t)
 {
-    const data::Translation t = data::OracleDialect::translate(oracleSql);
     for (const data::TranslatedStatement &s : t.statements) {
         out << s.sql.trimmed() << ";\n";
         for (int i = 0; i < s.paramNames.size(); ++i)
@@ -49,9 +48,14 @@ void printTranslation(QTextStream &out, const QString &oracleSql)
     }
 }
 
-bool isSelect(const QString &oracleSql)
+void printError(QTextStream &out, const data::DatabaseError &e)
 {
-    const data::Translation t = data::OracleDialect::translate(oracleSql);
+    out.flush();
+    std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
+}
+
+bool isSelect(const data::Translation &t)
+{
     if (t.isBlock || t.statements.isEmpty())
         return false;
     const QString head = t.statements.constFirst().sql.trimmed().left(10).toUpper();
@@ -86,9 +90,16 @@ int main(int argc, char **argv)
     const QStringList statements = splitStatements(in.readAll());
 
     if (!parser.isSet(db)) {
-        for (const QString &s : statements)
-            printTranslation(out, s);
-        return 0;
+        int status = 0;
+        for (const QString &s : statements) {
+            try {
+                printTranslation(out, data::OracleDialect::translate(s));
+            } catch (const data::DatabaseError &e) {
+                printError(out, e);
+                status = 1;
+            }
+        }
+        return status;
     }
 
     data::Database database;
@@ -99,14 +110,15 @@ int main(int argc, char **argv)
         try {
             database.startTransaction();
         } catch (const data::DatabaseError &e) {
-            std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
+            printError(out, e);
             return 1;
         }
     }
     for (const QString &s : statements) {
-        printTranslation(out, s);
-        out.flush();
         try {
+            const data::Translation t = data::OracleDialect::translate(s);
+            printTranslation(out, t);
+            out.flush();
             data::Query q;
             q.setDatabaseName(database.alias());
             q.setSql(s.split(QLatin1Char('\n')));
@@ -115,15 +127,14 @@ int main(int argc, char **argv)
                 if (data::Param *p = q.params().findByName(name))
                     p->setValue(ParameterValue::parse(assignment.section(QLatin1Char('='), 1)));
             }
-            if (isSelect(s)) {
+            if (isSelect(t)) {
                 q.open();
                 ResultTable::print(out, q);
             } else {
                 out << "OK, " << q.execSql() << " row(s) affected\n";
             }
         } catch (const data::DatabaseError &e) {
-            out.flush();
-            std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
+            printError(out, e);
             status = 1;
         }
         out << '\n';

@@ -50,3 +50,135 @@ CREATE OR REPLACE FUNCTION public.lower(p_value timestamp without time zone)
 RETURNS text
 LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
 AS $$ SELECT to_char(p_value, 'DD/MM/YYYY') $$;
+
+-- TO_CHAR as Oracle has it, for the translated SQL (which calls
+-- public.to_char by name, past pg_catalog's own overloads).
+-- With one argument: the text Oracle writes for a value where a text is
+-- wanted (|| writes its operands so): numbers without trailing zeros and
+-- without the zero before the decimal point (1.5, .5, -.5), date-times as the
+-- session's DateStyle writes them, texts as they are.
+CREATE OR REPLACE FUNCTION public.to_char(p_value numeric)
+RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT regexp_replace(trim_scale(p_value)::text, '^(-?)0\.', '\1.') $$;
+
+CREATE OR REPLACE FUNCTION public.to_char(p_value double precision)
+RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT public.to_char(p_value::numeric) $$;
+
+CREATE OR REPLACE FUNCTION public.to_char(p_value integer)
+RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_value::text $$;
+
+CREATE OR REPLACE FUNCTION public.to_char(p_value bigint)
+RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_value::text $$;
+
+CREATE OR REPLACE FUNCTION public.to_char(p_value text)
+RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_value $$;
+
+CREATE OR REPLACE FUNCTION public.to_char(p_value timestamp without time zone)
+RETURNS text
+LANGUAGE sql STABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_value::text $$;
+
+CREATE OR REPLACE FUNCTION public.to_char(p_value timestamp with time zone)
+RETURNS text
+LANGUAGE sql STABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_value::timestamp without time zone::text $$;
+
+CREATE OR REPLACE FUNCTION public.to_char(p_value date)
+RETURNS text
+LANGUAGE sql STABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_value::text $$;
+
+-- With a format: PostgreSQL's, except that a number too wide for its mask
+-- is all '#' (TO_CHAR(120, '09') is '###', as in Oracle, not ' ##').
+CREATE OR REPLACE FUNCTION public.to_char(p_value numeric, p_format text)
+RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$
+    SELECT CASE WHEN strpos(r, '#') > 0 THEN repeat('#', length(r)) ELSE r END
+      FROM pg_catalog.to_char(p_value, p_format) AS r
+$$;
+
+CREATE OR REPLACE FUNCTION public.to_char(p_value double precision, p_format text)
+RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT public.to_char(p_value::numeric, p_format) $$;
+
+CREATE OR REPLACE FUNCTION public.to_char(p_value integer, p_format text)
+RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT public.to_char(p_value::numeric, p_format) $$;
+
+CREATE OR REPLACE FUNCTION public.to_char(p_value bigint, p_format text)
+RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT public.to_char(p_value::numeric, p_format) $$;
+
+CREATE OR REPLACE FUNCTION public.to_char(p_value timestamp without time zone, p_format text)
+RETURNS text
+LANGUAGE sql STABLE STRICT PARALLEL SAFE
+AS $$ SELECT pg_catalog.to_char(p_value, p_format) $$;
+
+CREATE OR REPLACE FUNCTION public.to_char(p_value timestamp with time zone, p_format text)
+RETURNS text
+LANGUAGE sql STABLE STRICT PARALLEL SAFE
+AS $$ SELECT pg_catalog.to_char(p_value, p_format) $$;
+
+CREATE OR REPLACE FUNCTION public.to_char(p_value interval, p_format text)
+RETURNS text
+LANGUAGE sql STABLE STRICT PARALLEL SAFE
+AS $$ SELECT pg_catalog.to_char(p_value, p_format) $$;
+
+-- Date-time plus or minus a number of days, as Oracle computes with dates
+-- (SYSDATE - 30, a date + 0.5 is twelve hours later).
+CREATE OR REPLACE FUNCTION public.timestamp_plus_days(p_value timestamp without time zone, p_days numeric)
+RETURNS timestamp without time zone
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_value + p_days * interval '1 day' $$;
+
+CREATE OR REPLACE FUNCTION public.days_plus_timestamp(p_days numeric, p_value timestamp without time zone)
+RETURNS timestamp without time zone
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_value + p_days * interval '1 day' $$;
+
+CREATE OR REPLACE FUNCTION public.timestamp_minus_days(p_value timestamp without time zone, p_days numeric)
+RETURNS timestamp without time zone
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_value - p_days * interval '1 day' $$;
+
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_operator
+                    WHERE oprname = '+' AND oprnamespace = 'public'::regnamespace
+                      AND oprleft = 'timestamp'::regtype AND oprright = 'numeric'::regtype) THEN
+        CREATE OPERATOR public.+ (LEFTARG = timestamp without time zone, RIGHTARG = numeric,
+                                  FUNCTION = public.timestamp_plus_days);
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM pg_operator
+                    WHERE oprname = '+' AND oprnamespace = 'public'::regnamespace
+                      AND oprleft = 'numeric'::regtype AND oprright = 'timestamp'::regtype) THEN
+        CREATE OPERATOR public.+ (LEFTARG = numeric, RIGHTARG = timestamp without time zone,
+                                  FUNCTION = public.days_plus_timestamp);
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM pg_operator
+                    WHERE oprname = '-' AND oprnamespace = 'public'::regnamespace
+                      AND oprleft = 'timestamp'::regtype AND oprright = 'numeric'::regtype) THEN
+        CREATE OPERATOR public.- (LEFTARG = timestamp without time zone, RIGHTARG = numeric,
+                                  FUNCTION = public.timestamp_minus_days);
+    END IF;
+END
+$$;
+
+-- TO_NUMBER of a text without a format, as Oracle reads it.
+CREATE OR REPLACE FUNCTION public.to_number(p_value text)
+RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_value::numeric $$;

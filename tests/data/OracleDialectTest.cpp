@@ -52,10 +52,14 @@ const QStringList none;
 // --- parameters --------------------------------------------------------------
 
 INSTANTIATE_TEST_SUITE_P(Parameters, SingleStatement, ::testing::Values(
-    Case{"OneNumberPerDistinctNameIgnoringCase",
+    Case{"OneNumberPerOccurrenceNamesUpperCased",
          "select * from t where a = :Codigo and b = :OUTRO and c = :CODIGO",
-         "select * from t where a = $1 and b = $2 and c = $1",
-         {"CODIGO", "OUTRO"}},
+         "select * from t where a = $1 and b = $2 and c = $3",
+         {"CODIGO", "OUTRO", "CODIGO"}},
+    Case{"IsNullGivesTheParameterAType",
+         "select 1 from t where :A is null or c = :A",
+         "select 1 from t where CAST($1 AS text) is null or c = $2",
+         {"A", "A"}},
     Case{"PositionalName",
          "select korva.pkg_erro.mensagem_erro(:1) mensagem from dual",
          "select korva.pkg_erro__mensagem_erro($1) mensagem",
@@ -75,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Parameters, SingleStatement, ::testing::Values(
 INSTANTIATE_TEST_SUITE_P(Functions, SingleStatement, ::testing::Values(
     Case{"SysdateFromDual",
          "SELECT SYSDATE \"Data\" FROM DUAL",
-         "SELECT CAST(statement_timestamp() AS timestamp(0)) \"Data\"",
+         "SELECT CAST(date_trunc('second', statement_timestamp()) AS timestamp(0)) \"Data\"",
          none},
     Case{"DualWithAliasAndFollowingWhere",
          "select 'DUAL' x from dual d\nwhere 1 = 0",
@@ -83,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Functions, SingleStatement, ::testing::Values(
          none},
     Case{"DualInSubqueryAndUnion",
          "select (select sysdate from dual) d from t union all select SYSDATE from dual\norder by 1",
-         "select (select CAST(statement_timestamp() AS timestamp(0))) d from t union all select CAST(statement_timestamp() "
-         "AS timestamp(0))\norder by 1",
+         "select (select CAST(date_trunc('second', statement_timestamp()) AS timestamp(0))) d from t union all select "
+         "CAST(date_trunc('second', statement_timestamp()) AS timestamp(0))\norder by 1",
          none},
     Case{"DualAfterALineComment",
          "select 1 -- one\nfrom dual where 1 = 0",
@@ -144,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Decode, SingleStatement, ::testing::Values(
          none},
     Case{"DefaultAndParameterSubject",
          "select * from t where c = DECODE(:CODIGO_EMPRESA, 0, t.c, :CODIGO_EMPRESA)",
-         "select * from t where c = CASE WHEN $1 IS NOT DISTINCT FROM 0 THEN t.c ELSE $1 END",
-         {"CODIGO_EMPRESA"}},
+         "select * from t where c = CASE WHEN $1 IS NOT DISTINCT FROM 0 THEN t.c ELSE $2 END",
+         {"CODIGO_EMPRESA", "CODIGO_EMPRESA"}},
     Case{"NullSearchValueMatchesNull",
          "select DECODE(x, NULL, 'vazio', 'cheio') from t",
          "select CASE WHEN x IS NOT DISTINCT FROM NULL THEN 'vazio' ELSE 'cheio' END from t",
@@ -156,12 +160,22 @@ INSTANTIATE_TEST_SUITE_P(Decode, SingleStatement, ::testing::Values(
          "ELSE d END from t",
          none},
     Case{"CommasInsideArgumentsAndStrings",
-         "select DECODE(f(a, b), 'x,y', g(1, 2)) from t",
-         "select CASE WHEN f(a, b) IS NOT DISTINCT FROM 'x,y' THEN g(1, 2) END from t",
+         "select DECODE(NVL(a, b), 'x,y', g(1, 2)) from t",
+         "select CASE WHEN COALESCE(a, b) IS NOT DISTINCT FROM 'x,y' THEN g(1, 2) END from t",
+         none},
+    Case{"SubjectOtherThanAPureExpressionIsEvaluatedOnce",
+         "select DECODE(f(a), 1, 'um', 2, 'dois') from t",
+         "select (SELECT CASE WHEN ot_decode_1.ot_value IS NOT DISTINCT FROM 1 THEN 'um' WHEN ot_decode_1.ot_value IS NOT "
+         "DISTINCT FROM 2 THEN 'dois' END FROM (SELECT f(a)) AS ot_decode_1(ot_value)) from t",
+         none},
+    Case{"ResultsAfterATextResultAreTexts",
+         "select DECODE(x, 1, 'um', 2, 2, n) from t",
+         "select CASE WHEN x IS NOT DISTINCT FROM 1 THEN 'um' WHEN x IS NOT DISTINCT FROM 2 THEN public.to_char(2) ELSE "
+         "public.to_char(n) END from t",
          none},
     Case{"OneArgumentPerLineKeepsTheLines",
-         "DECODE(OT.SITUACAO_RECEPCAO,\n       'A',\n       'ABERTA',\n       'ENCERRADA')) SITUACAO_RECEPCAO",
-         "CASE WHEN OT.SITUACAO_RECEPCAO IS NOT DISTINCT FROM\n       'A' THEN\n       'ABERTA' ELSE\n       'ENCERRADA' END) "
+         "DECODE(OT.SITUACAO_RECEPCAO,\n       'A',\n       'ABERTA',\n       'ENCERRADA') SITUACAO_RECEPCAO",
+         "CASE WHEN OT.SITUACAO_RECEPCAO IS NOT DISTINCT FROM\n       'A' THEN\n       'ABERTA' ELSE\n       'ENCERRADA' END "
          "SITUACAO_RECEPCAO",
          none}
 ), caseName);
@@ -172,25 +186,28 @@ INSTANTIATE_TEST_SUITE_P(Concatenation, SingleStatement, ::testing::Values(
     Case{"ChainBecomesOneConcat",
          "SELECT CODIGO_EMPRESA,\n       '(' ||  TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL\n"
          "       FROM KORVA_FIS.EMPRESA",
-         "SELECT CODIGO_EMPRESA,\n       NULLIF(CONCAT('(',  TO_CHAR(CODIGO_EMPRESA, '09'), ') ', RAZAO_SOCIAL), '') "
+         "SELECT CODIGO_EMPRESA,\n       NULLIF(CONCAT('(',  public.TO_CHAR(CODIGO_EMPRESA, '09'), ') ', "
+         "public.to_char(RAZAO_SOCIAL)), '') "
          "RAZAO_SOCIAL\n       FROM KORVA_FIS.EMPRESA",
          none},
     Case{"OperandsAcrossLinesAndSubqueryOperand",
          "select OT.SEQ || ' - ' ||\n  (SELECT T.NOME FROM T WHERE T.ID = OT.SEQ) NOME from OT",
-         "select NULLIF(CONCAT(OT.SEQ, ' - ',\n  (SELECT T.NOME FROM T WHERE T.ID = OT.SEQ)), '') NOME from OT",
+         "select NULLIF(CONCAT(public.to_char(OT.SEQ), ' - ',\n  public.to_char((SELECT T.NOME FROM T WHERE T.ID = OT.SEQ))), '') "
+         "NOME from OT",
          none},
     Case{"ArithmeticOperandsAndComparison",
          "select 1 from t where a + 1 || 'x' = b || c",
-         "select 1 from t where NULLIF(CONCAT(a + 1, 'x'), '') = NULLIF(CONCAT(b, c), '')",
+         "select 1 from t where NULLIF(CONCAT(public.to_char(a + 1), 'x'), '') = NULLIF(CONCAT(public.to_char(b), "
+         "public.to_char(c)), '')",
          none},
     Case{"DecodeAndCaseOperands",
          "select 'ID: ' || DECODE(a, 1, 'um') || CASE WHEN b = 1 THEN 'x' END || :P from t",
-         "select NULLIF(CONCAT('ID: ', CASE WHEN a IS NOT DISTINCT FROM 1 THEN 'um' END, CASE WHEN b = 1 THEN 'x' END, $1), "
-         "'') from t",
+         "select NULLIF(CONCAT('ID: ', public.to_char(CASE WHEN a IS NOT DISTINCT FROM 1 THEN 'um' END), "
+         "public.to_char(CASE WHEN b = 1 THEN 'x' END), public.to_char($1)), '') from t",
          {"P"}},
     Case{"LineCommentBeforeOperatorKeepsItsLine",
          "select a -- first\n|| b from t",
-         "select NULLIF(CONCAT(a, -- first\n b), '') from t",
+         "select NULLIF(CONCAT(public.to_char(a), -- first\n public.to_char(b)), '') from t",
          none}
 ), caseName);
 
@@ -203,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(LikeAndDelete, SingleStatement, ::testing::Values(
          none},
     Case{"NotLikeWithPatternExpression",
          "select * from t where Upper(\"Descrição\") NOT LIKE '%' || :VALOR || '%' and b = 1",
-         "select * from t where Upper(\"Descrição\") NOT LIKE NULLIF(CONCAT('%', $1, '%'), '') ESCAPE '' and b = 1",
+         "select * from t where Upper(\"Descrição\") NOT LIKE NULLIF(CONCAT('%', public.to_char($1), '%'), '') "
+         "ESCAPE '' and b = 1",
          {"VALOR"}},
     Case{"ExistingEscapeKept",
          "select * from t where a like 'x!%%' escape '!'",
@@ -236,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(OuterJoin, SingleStatement, ::testing::Values(
          "SELECT /*PRG#271*/ PL.DESCONTO\nFROM KORVA_VEN.PROMOCAO P\nCROSS JOIN KORVA_VEN.PROMOCAO_LINHA PL\n"
          "LEFT JOIN korva_ven.promocao_representante pr ON pr.id_promocao        = p.id_promocao\n"
          "WHERE P.ID_PROMOCAO             = PL.ID_PROMOCAO\n"
-         "AND $1    = COALESCE(pr.codigo_representante,$1)\nAND P.ativa = 1",
-         {"CODIGO_REPRESENTANTE"}},
+         "AND $1    = COALESCE(pr.codigo_representante,$2)\nAND P.ativa = 1",
+         {"CODIGO_REPRESENTANTE", "CODIGO_REPRESENTANTE"}},
     Case{"FirstConditionRemovedAndOuterItemListedFirst",
          "select * from tipo_tabela tp, tabela_preco tab where tp.id_tipo_tabela(+) = tab.id_tipo_tabela "
          "and tp.ativo (+) = 1 and tab.sequencial_tabela_preco = :TABELA",
@@ -261,9 +279,9 @@ INSTANTIATE_TEST_SUITE_P(OuterJoin, SingleStatement, ::testing::Values(
          " SELECT TMP.*\n   FROM (SELECT OT.ID,\n                NS.NOTA_SAIDA\n"
          "           FROM KORVA_PCP.ORDEM_TRANSFERENCIA OT LEFT JOIN KORVA_MAT.NOTA_SAIDA NS ON "
          "OT.TRANSF_SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO) TMP\n"
-         "  WHERE (($1 = 0) OR\n        ($1 = 1 AND TMP.DATA BETWEEN $2 AND\n        $3))\n"
+         "  WHERE (($1 = 0) OR\n        ($2 = 1 AND TMP.DATA BETWEEN $3 AND\n        $4))\n"
          "order by id_ordem_transferencia",
-         {"PERIODO", "DATA_INICIAL", "DATA_FINAL"}},
+         {"PERIODO", "PERIODO", "DATA_INICIAL", "DATA_FINAL"}},
     Case{"TableNameWithoutAliasAsQualifier",
          "select * from korva_ven.produto, korva_ven.linha where produto.linha = linha.id(+)",
          "select * from korva_ven.produto left join korva_ven.linha on produto.linha = linha.id",
@@ -298,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(ScreenTexts, SingleStatement, ::testing::Values(
          none},
     Case{"CrLfLineBreaksKept",
          "SELECT SYSDATE \"Data\"\r\n  FROM KORVA_FIS.EMPRESA\r\n WHERE CODIGO_EMPRESA = :E\r\n",
-         "SELECT CAST(statement_timestamp() AS timestamp(0)) \"Data\"\r\n  FROM KORVA_FIS.EMPRESA\r\n WHERE CODIGO_EMPRESA = "
+         "SELECT CAST(date_trunc('second', statement_timestamp()) AS timestamp(0)) \"Data\"\r\n  FROM KORVA_FIS.EMPRESA\r\n WHERE CODIGO_EMPRESA = "
          "$1\r\n",
          {"E"}}
 ), caseName);
