@@ -13,9 +13,10 @@
 --
 -- The order category decides on the client whether such an item is accepted
 -- with "O Pedido será enviado para Aprovação!" or refused; the flag only says
--- that the order holds one. It is recomputed after every item write and after
--- a change of the header's origin, destination or shipping date; the release
--- copies it to the sales order (korva_ven.pedido.necessita_aprovacao).
+-- that the order holds one. While the order is pending it is recomputed after
+-- every item write and after a change of the header's origin, destination or
+-- shipping date; the release copies it to the sales order
+-- (korva_ven.pedido.necessita_aprovacao).
 
 CREATE OR REPLACE FUNCTION korva_pcp.calcula_necessita_aprovacao(p_id_ordem_transferencia integer)
 RETURNS numeric
@@ -57,7 +58,9 @@ AS $$
     THEN 1 ELSE 0 END::numeric
 $$;
 
--- Stores the recomputed flag when it changed (a deleted order is left alone).
+-- Stores the recomputed flag of a pending order when it changed. An order
+-- past its release keeps the flag its sales order was given; a deleted order
+-- is left alone.
 CREATE OR REPLACE FUNCTION korva_pcp.atualiza_necessita_aprovacao(p_id_ordem_transferencia integer)
 RETURNS void
 LANGUAGE sql VOLATILE SECURITY DEFINER
@@ -66,6 +69,7 @@ AS $$
     UPDATE korva_pcp.ordem_transferencia ot
        SET necessita_aprovacao = korva_pcp.calcula_necessita_aprovacao(p_id_ordem_transferencia)
      WHERE ot.id_ordem_transferencia = p_id_ordem_transferencia
+       AND ot.situacao = 'P'
        AND ot.necessita_aprovacao IS DISTINCT FROM korva_pcp.calcula_necessita_aprovacao(p_id_ordem_transferencia);
 $$;
 
