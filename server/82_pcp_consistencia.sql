@@ -87,6 +87,11 @@ CREATE OR REPLACE TRIGGER tg_ordem_transferencia_gerenciada
 -- order (they wait for this transaction, or it waits for them) and refuses
 -- unless the order, read after the lock, is pending. A missing order is left
 -- to the foreign key.
+--
+-- An item UPDATE or DELETE has locked its item row before this runs, and a
+-- release or undo locks the order before the items, so the two can meet in
+-- opposite orders; the item write, which waited first, is then the one that
+-- the deadlock check stops, and it says so in words.
 CREATE OR REPLACE FUNCTION korva_pcp.ordem_pendente_bloqueia(p_id_ordem_transferencia integer)
 RETURNS void
 LANGUAGE plpgsql VOLATILE
@@ -95,10 +100,16 @@ AS $$
 DECLARE
     v_situacao varchar(1);
 BEGIN
-    SELECT ot.situacao INTO v_situacao
-      FROM korva_pcp.ordem_transferencia ot
-     WHERE ot.id_ordem_transferencia = p_id_ordem_transferencia
-       FOR KEY SHARE;
+    BEGIN
+        SELECT ot.situacao INTO v_situacao
+          FROM korva_pcp.ordem_transferencia ot
+         WHERE ot.id_ordem_transferencia = p_id_ordem_transferencia
+           FOR KEY SHARE;
+    EXCEPTION WHEN deadlock_detected THEN
+        RAISE EXCEPTION 'Os itens da Ordem de Transferência % não foram gravados: a ordem estava sendo liberada, desfeita ou cancelada em outra sessão ao mesmo tempo.',
+              p_id_ordem_transferencia
+              USING ERRCODE = 'P0001';
+    END;
     IF FOUND AND v_situacao <> 'P' THEN
         RAISE EXCEPTION 'Os itens da Ordem de Transferência % só podem ser incluídos, alterados ou excluídos enquanto ela estiver Pendente. Situação atual: %.',
               p_id_ordem_transferencia, korva_pcp.descricao_situacao(v_situacao)

@@ -116,6 +116,31 @@ TEST_F(RaceTest, ItemWriteAgainstRelease)
     }
 }
 
+// An item UPDATE locks its item row before the order; a release locks the
+// order before the items. When they meet that way the item write is the one
+// stopped, with a message in words, and the release goes on.
+TEST_F(RaceTest, ItemWriteMeetingAReleaseInTheOtherLockOrder)
+{
+    PGconn *releasing = as("ot_admin");
+    PGconn *writing = as("ot_admin");
+    const std::string id = std::to_string(pendingOrder());
+    const char *item = " WHERE id_ordem_transferencia = $1 AND sequencial_produto = 5";
+
+    must(releasing, "BEGIN");
+    must(releasing, "SELECT 1 FROM korva_pcp.ordem_transferencia WHERE id_ordem_transferencia = $1 FOR UPDATE", {id});
+    send(writing, std::string("UPDATE korva_pcp.ordem_transferencia_item SET quantidade = 77") + item, {id});
+    ASSERT_TRUE(waitsForLock(admin(), writing));
+    send(releasing, std::string("UPDATE korva_pcp.ordem_transferencia_item SET quantidade_expedido = 0") + item, {id});
+
+    const Outcome stopped = finish(writing);
+    EXPECT_FALSE(stopped.ok);
+    EXPECT_EQ(stopped.sqlState, "P0001");
+    EXPECT_NE(stopped.error.find("não foram gravados"), std::string::npos) << stopped.error;
+    const Outcome goesOn = finish(releasing);
+    EXPECT_TRUE(goesOn.ok) << goesOn.error;
+    must(releasing, "ROLLBACK");
+}
+
 // A plain DELETE either deletes a still pending order (the release then finds
 // no order) or is refused after the release.
 TEST_F(RaceTest, PlainDeleteAgainstRelease)
