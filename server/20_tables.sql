@@ -525,11 +525,20 @@ BEGIN
         ALTER TABLE korva_ven.pedido
             ADD CONSTRAINT ck_pedido_aprovacao CHECK (necessita_aprovacao IN (0, 1));
     END IF;
-    -- A sales order always belongs to an existing transfer order.
+    -- A sales order always belongs to an existing transfer order. A database
+    -- that already holds sales orders of deleted orders gets the key for new
+    -- rows; it is validated once those are gone.
     IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'fk_pedido_ordem_transferencia') THEN
         ALTER TABLE korva_ven.pedido
             ADD CONSTRAINT fk_pedido_ordem_transferencia FOREIGN KEY (id_ordem_transferencia)
-                REFERENCES korva_pcp.ordem_transferencia (id_ordem_transferencia);
+                REFERENCES korva_pcp.ordem_transferencia (id_ordem_transferencia) NOT VALID;
+    END IF;
+    IF EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'fk_pedido_ordem_transferencia' AND NOT convalidated)
+       AND NOT EXISTS (SELECT 1 FROM korva_ven.pedido pe
+                        WHERE pe.id_ordem_transferencia IS NOT NULL
+                          AND NOT EXISTS (SELECT 1 FROM korva_pcp.ordem_transferencia ot
+                                           WHERE ot.id_ordem_transferencia = pe.id_ordem_transferencia)) THEN
+        ALTER TABLE korva_ven.pedido VALIDATE CONSTRAINT fk_pedido_ordem_transferencia;
     END IF;
 END
 $$;
