@@ -52,7 +52,7 @@ BEGIN
          WHERE to_jsonb(NEW) -> g.coluna IS DISTINCT FROM g.inicial
          LIMIT 1;
         IF v_nome IS NOT NULL THEN
-            RAISE EXCEPTION 'O campo "%" é mantido pelo servidor: uma nova Ordem de Transferência é incluída Pendente, sem pedido de venda, liberação, cancelamento ou aprovação.',
+            RAISE EXCEPTION 'O campo "%" é mantido pelo servidor e não pode ser informado na inclusão: uma nova Ordem de Transferência é incluída Pendente, sem pedido de venda, liberação, cancelamento ou aprovação.',
                   v_nome
                   USING ERRCODE = '42501';
         END IF;
@@ -63,7 +63,7 @@ BEGIN
          WHERE to_jsonb(NEW) -> g.coluna IS DISTINCT FROM to_jsonb(OLD) -> g.coluna
          LIMIT 1;
         IF v_nome IS NOT NULL THEN
-            RAISE EXCEPTION 'O campo "%" da Ordem de Transferência % é mantido pelo servidor: somente a liberação, o desfazer da liberação e o cancelamento o alteram.',
+            RAISE EXCEPTION 'O campo "%" da Ordem de Transferência % é mantido pelo servidor e não pode ser alterado diretamente.',
                   v_nome, OLD.id_ordem_transferencia
                   USING ERRCODE = '42501';
         END IF;
@@ -132,7 +132,7 @@ BEGIN
 
     IF (TG_OP = 'INSERT' AND NEW.sequencial_item_pedido IS NOT NULL)
        OR (TG_OP = 'UPDATE' AND NEW.sequencial_item_pedido IS DISTINCT FROM OLD.sequencial_item_pedido) THEN
-        RAISE EXCEPTION 'O campo "Item do Pedido de Venda" do item da Ordem de Transferência % é mantido pelo servidor: somente a liberação e o desfazer da liberação o alteram.',
+        RAISE EXCEPTION 'O campo "Item do Pedido de Venda" do item da Ordem de Transferência % é mantido pelo servidor e não pode ser alterado diretamente.',
               NEW.id_ordem_transferencia
               USING ERRCODE = '42501';
     END IF;
