@@ -396,6 +396,8 @@ CREATE TABLE IF NOT EXISTS korva_ven.pedido (
     situacao                varchar(1)   NOT NULL DEFAULT 'A',
     usuario                 varchar(100),
     valor_total             numeric(15,2),
+    -- 1 = an item is priced above its maximum: the order goes for approval
+    necessita_aprovacao     numeric(1)   NOT NULL DEFAULT 0,
     CONSTRAINT pk_pedido PRIMARY KEY (sequencial_pedido),
     CONSTRAINT fk_pedido_empresa FOREIGN KEY (codigo_empresa)
         REFERENCES korva_fis.empresa (codigo_empresa),
@@ -403,6 +405,7 @@ CREATE TABLE IF NOT EXISTS korva_ven.pedido (
         REFERENCES korva_fin.cliente (codigo_cliente),
     CONSTRAINT ck_pedido_situacao CHECK (situacao IN ('A', 'C'))
 );
+ALTER TABLE korva_ven.pedido ADD COLUMN IF NOT EXISTS necessita_aprovacao numeric(1) NOT NULL DEFAULT 0;
 CREATE INDEX IF NOT EXISTS ix_pedido_ordem_transferencia ON korva_ven.pedido (id_ordem_transferencia);
 
 CREATE TABLE IF NOT EXISTS korva_ven.pedido_item (
@@ -496,6 +499,9 @@ CREATE TABLE IF NOT EXISTS korva_pcp.ordem_transferencia (
     data_recepcao_produto       date,
     -- A open, other closed
     situacao_recepcao           varchar(1),
+    -- 1 = an item is priced above its maximum (kept by the server from the
+    -- items; see 84_pcp_aprovacao.sql)
+    necessita_aprovacao         numeric(1)   NOT NULL DEFAULT 0,
     CONSTRAINT pk_ordem_transferencia PRIMARY KEY (id_ordem_transferencia),
     CONSTRAINT fk_ordem_transferencia_origem FOREIGN KEY (codigo_empresa)
         REFERENCES korva_fis.empresa (codigo_empresa),
@@ -508,6 +514,34 @@ CREATE TABLE IF NOT EXISTS korva_pcp.ordem_transferencia (
     CONSTRAINT ck_ordem_transferencia_destino
         CHECK (codigo_empresa_destino <> codigo_empresa)
 );
+ALTER TABLE korva_pcp.ordem_transferencia ADD COLUMN IF NOT EXISTS necessita_aprovacao numeric(1) NOT NULL DEFAULT 0;
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'ck_ordem_transferencia_aprovacao') THEN
+        ALTER TABLE korva_pcp.ordem_transferencia
+            ADD CONSTRAINT ck_ordem_transferencia_aprovacao CHECK (necessita_aprovacao IN (0, 1));
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'ck_pedido_aprovacao') THEN
+        ALTER TABLE korva_ven.pedido
+            ADD CONSTRAINT ck_pedido_aprovacao CHECK (necessita_aprovacao IN (0, 1));
+    END IF;
+    -- A sales order always belongs to an existing transfer order. A database
+    -- that already holds sales orders of deleted orders gets the key for new
+    -- rows; it is validated once those are gone.
+    IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'fk_pedido_ordem_transferencia') THEN
+        ALTER TABLE korva_ven.pedido
+            ADD CONSTRAINT fk_pedido_ordem_transferencia FOREIGN KEY (id_ordem_transferencia)
+                REFERENCES korva_pcp.ordem_transferencia (id_ordem_transferencia) NOT VALID;
+    END IF;
+    IF EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'fk_pedido_ordem_transferencia' AND NOT convalidated)
+       AND NOT EXISTS (SELECT 1 FROM korva_ven.pedido pe
+                        WHERE pe.id_ordem_transferencia IS NOT NULL
+                          AND NOT EXISTS (SELECT 1 FROM korva_pcp.ordem_transferencia ot
+                                           WHERE ot.id_ordem_transferencia = pe.id_ordem_transferencia)) THEN
+        ALTER TABLE korva_ven.pedido VALIDATE CONSTRAINT fk_pedido_ordem_transferencia;
+    END IF;
+END
+$$;
 -- The list filters by shipping date and by origin or destination company.
 CREATE INDEX IF NOT EXISTS ix_ordem_transferencia_empresa_data
     ON korva_pcp.ordem_transferencia (codigo_empresa, data_embarque);

@@ -5,7 +5,8 @@
 -- without an accounting account (korva_ven.produto.conta_contabil empty)
 -- cannot be posted, so the release refuses with a message that begins
 -- "CTB_ONLINE:". The release rolls back its own work, so the inconsistencies
--- are recorded afterwards by grava_inconsistencia and cleared by
+-- are recorded afterwards by grava_inconsistencia (which finds the refused
+-- order through a mark the release leaves on the session) and cleared by
 -- zera_inconsistencia.
 --
 -- korva_fis.inconsistencia_contabilizacao is a view over
@@ -50,17 +51,58 @@ CREATE OR REPLACE VIEW korva_fis.inconsistencia_contabil_ot AS
      WHERE e.contabilizacao_online = 1
        AND NULLIF(btrim(p.conta_contabil), '') IS NULL;
 
--- Records, for this session, one row per refused item of the pending orders
--- of the session's company (every company the user may use when the
--- session's company is 0 or less). Rows recorded earlier on the session are
--- replaced.
+-- Orders whose release this session refused for on-line accounting. The
+-- refusal rolls back the release's own work, so the mark is a session-level
+-- advisory lock (it survives the rollback and ends with the session), shared
+-- so that two sessions can mark one order: keys (marca_ctb_online(), order
+-- id), at most one per order and session.
+CREATE OR REPLACE FUNCTION korva_fis.marca_ctb_online()
+RETURNS integer
+LANGUAGE sql IMMUTABLE
+AS $$ SELECT 7316 $$;
+
+CREATE OR REPLACE FUNCTION korva_fis.ordens_recusadas()
+RETURNS SETOF integer
+LANGUAGE sql STABLE
+SET search_path = pg_catalog
+AS $$
+    SELECT l.objid::bigint::integer
+      FROM pg_locks l
+     WHERE l.locktype = 'advisory'
+       AND l.pid = pg_backend_pid()
+       AND l.database = (SELECT d.oid FROM pg_database d WHERE d.datname = current_database())
+       AND l.classid = korva_fis.marca_ctb_online()::oid
+       AND l.objsubid = 2
+$$;
+
+CREATE OR REPLACE FUNCTION korva_fis.marca_ordem_recusada(p_id_ordem_transferencia integer)
+RETURNS void
+LANGUAGE plpgsql VOLATILE
+SET search_path = pg_catalog
+AS $$
+BEGIN
+    IF p_id_ordem_transferencia NOT IN (SELECT korva_fis.ordens_recusadas()) THEN
+        PERFORM pg_try_advisory_lock_shared(korva_fis.marca_ctb_online(), p_id_ordem_transferencia);
+    END IF;
+END
+$$;
+
+-- Records, for this session, one row per refused item (rows recorded earlier
+-- on the session are replaced) of:
+-- - the orders whose release this session refused since the last call
+--   (their marks are removed), whatever their company, when the user may use
+--   their company;
+-- - the pending orders of the session's company (every company the user may
+--   use when the session's company is 0 or less).
 CREATE OR REPLACE FUNCTION korva_fis.pkg_inconsistencia_contabil__grava_inconsistencia()
 RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
 SET search_path = pg_catalog
 AS $$
 DECLARE
-    v_empresa numeric := korva.pkg_korva__get_empresa();
+    v_empresa  numeric := korva.pkg_korva__get_empresa();
+    v_recusadas integer[] := ARRAY(SELECT korva_fis.ordens_recusadas());
+    v_id       integer;
 BEGIN
     DELETE FROM korva_fis.inconsistencia_contabilizacao_dados
      WHERE sid = korva.session_id();
@@ -77,10 +119,16 @@ BEGIN
              || ' sem conta contábil cadastrada. A Ordem de Transferência '
              || i.id_ordem_transferencia || ' não pode ser contabilizada on-line.'
       FROM korva_fis.inconsistencia_contabil_ot i
-     WHERE i.situacao = 'P'
-       AND ((v_empresa > 0 AND i.codigo_empresa = v_empresa)
-            OR (v_empresa <= 0 AND korva.permissao_empresa(i.codigo_empresa) = 1))
+     WHERE (i.id_ordem_transferencia = ANY (v_recusadas)
+            AND korva.permissao_empresa(i.codigo_empresa) = 1)
+        OR (i.situacao = 'P'
+            AND ((v_empresa > 0 AND i.codigo_empresa = v_empresa)
+                 OR (v_empresa <= 0 AND korva.permissao_empresa(i.codigo_empresa) = 1)))
      ORDER BY i.id_ordem_transferencia, i.id_ordem_transferencia_item;
+
+    FOREACH v_id IN ARRAY v_recusadas LOOP
+        PERFORM pg_advisory_unlock_shared(korva_fis.marca_ctb_online(), v_id);
+    END LOOP;
 END
 $$;
 
@@ -95,4 +143,5 @@ AS $$
 $$;
 
 REVOKE ALL ON korva_fis.inconsistencia_contabilizacao_dados, korva_fis.inconsistencia_contabil_ot FROM korva_user;
+REVOKE EXECUTE ON FUNCTION korva_fis.marca_ordem_recusada(integer) FROM PUBLIC;
 GRANT SELECT, INSERT, DELETE ON korva_fis.inconsistencia_contabilizacao TO korva_user;

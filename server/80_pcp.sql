@@ -57,8 +57,25 @@ BEGIN
 END
 $$;
 
+-- A write of the server itself: made with the rights of the tables' owner
+-- (the package routines and the triggers' own updates run with owner's
+-- rights) or of a superuser. A user cannot take these rights.
+CREATE OR REPLACE FUNCTION korva_pcp.escrita_servidor()
+RETURNS boolean
+LANGUAGE sql STABLE
+SET search_path = pg_catalog
+AS $$
+    SELECT EXISTS (SELECT 1
+                     FROM pg_roles r
+                    WHERE r.rolname = current_user
+                      AND (r.rolsuper
+                           OR r.oid = (SELECT c.relowner FROM pg_class c
+                                        WHERE c.oid = 'korva_pcp.ordem_transferencia'::regclass)))
+$$;
+
 -- Header: the flag of the operation and the origin company (before and after
--- an update).
+-- an update). The server's own update of the approval flag alone is not
+-- checked: it follows an item write that was.
 CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_acesso()
 RETURNS trigger
 LANGUAGE plpgsql
@@ -69,6 +86,11 @@ BEGIN
         PERFORM korva_pcp.verifica_acesso(TG_OP, NEW.codigo_empresa);
         RETURN NEW;
     ELSIF TG_OP = 'UPDATE' THEN
+        -- The approval flag that the server recomputes after an item write.
+        IF korva_pcp.escrita_servidor()
+           AND to_jsonb(NEW) - 'necessita_aprovacao' = to_jsonb(OLD) - 'necessita_aprovacao' THEN
+            RETURN NEW;
+        END IF;
         PERFORM korva_pcp.verifica_acesso(TG_OP, OLD.codigo_empresa);
         IF NEW.codigo_empresa IS DISTINCT FROM OLD.codigo_empresa THEN
             PERFORM korva_pcp.verifica_acesso(TG_OP, NEW.codigo_empresa);
@@ -146,7 +168,7 @@ $$;
 -- parameters, and one sales-order item per order item (linked through
 -- ordem_transferencia_item.sequencial_item_pedido); then the order gets the
 -- sales order's number, situation L, the release date and who released it
--- (user and terminal).
+-- (user and terminal). The sales order takes the order's approval flag.
 CREATE OR REPLACE FUNCTION korva_pcp.pkg_ordem_transferencia__liberar_ordem_transferencia(
     p_id_ordem_transferencia numeric,
     p_nome_terminal          varchar)
@@ -183,9 +205,11 @@ BEGIN
               USING ERRCODE = 'P0001';
     END IF;
 
-    -- On-line accounting of the origin company.
+    -- On-line accounting of the origin company. The error rolls back this
+    -- work, so the order is marked on the session for grava_inconsistencia.
     IF EXISTS (SELECT 1 FROM korva_fis.inconsistencia_contabil_ot i
                 WHERE i.id_ordem_transferencia = v_ot.id_ordem_transferencia) THEN
+        PERFORM korva_fis.marca_ordem_recusada(v_ot.id_ordem_transferencia);
         RAISE EXCEPTION 'CTB_ONLINE: Inconsistências na contabilização on-line da Ordem de Transferência %.',
               v_ot.id_ordem_transferencia
               USING ERRCODE = 'P0001';
@@ -220,12 +244,12 @@ BEGIN
            (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante,
             sequencial_tabela_preco, sequencial_condicao_pagamento, id_especie_cobranca,
             sequencial_categoria_pedido, id_ordem_transferencia, data_pedido, data_entrega,
-            situacao, usuario, valor_total)
+            situacao, usuario, necessita_aprovacao, valor_total)
     VALUES (v_pedido, v_ot.codigo_empresa, v_cliente, v_par.codigo_representante_ot,
             v_par.sequencial_tabela_preco_ot, v_par.sequencial_condicao_pagto_ot,
             v_par.id_especie_cobranca_ot, v_par.sequencial_categoria_pedido_ot,
             v_ot.id_ordem_transferencia, v_agora, v_ot.previsao_chegada,
-            'A', v_usuario,
+            'A', v_usuario, v_ot.necessita_aprovacao,
             (SELECT round(COALESCE(sum(COALESCE(it.quantidade, 0) * COALESCE(it.valor_unitario, 0)), 0), 2)
                FROM korva_pcp.ordem_transferencia_item it
               WHERE it.id_ordem_transferencia = v_ot.id_ordem_transferencia));

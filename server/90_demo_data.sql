@@ -286,6 +286,8 @@ VALUES (1, 'PROMOÇÃO EMBUTIDOS MATRIZ',           1, 11, CAST(current_date AS 
        (4, 'PROMOÇÃO INATIVA',                    1, 11, CAST(current_date AS timestamp(0)) - interval '10 days',
                                                          CAST(current_date AS timestamp(0)) + interval '10 days', 0),
        (5, 'PROMOÇÃO LOMBO AGENTE JOÃO CARLOS',   1, 11, CAST(current_date AS timestamp(0)) - interval '5 days',
+                                                         CAST(current_date AS timestamp(0)) + interval '30 days', 1),
+       (6, 'PROMOÇÃO PALETA DISTRIBUIDORA',       3, 12, CAST(current_date AS timestamp(0)) - interval '10 days',
                                                          CAST(current_date AS timestamp(0)) + interval '30 days', 1)
 ON CONFLICT DO NOTHING;
 
@@ -293,9 +295,11 @@ INSERT INTO korva_ven.promocao_linha (id_promocao, sequencial_linha, desconto)
 VALUES (1, 3, 5), (3, 1, 20), (4, 2, 15)
 ON CONFLICT DO NOTHING;
 
--- 1005: 10 percent; 1006: 1.50 off; 1007: both given (no promotional price).
+-- 1005: 10 percent; 1006: 1.50 off; 1007: both given (no promotional price);
+-- 1012 from company 3: 5 percent for every agent, which keeps it above its
+-- minimum price, so the item dialog accepts the promotional price.
 INSERT INTO korva_ven.promocao_produto (id_promocao, sequencial_produto, desconto, valor_desconto)
-VALUES (2, 5, 10, 0), (2, 6, 0, 1.50), (2, 7, 5, 2.00), (5, 8, 7, 0)
+VALUES (2, 5, 10, 0), (2, 6, 0, 1.50), (2, 7, 5, 2.00), (5, 8, 7, 0), (6, 12, 5, 0)
 ON CONFLICT DO NOTHING;
 
 INSERT INTO korva_ven.promocao_representante (id_promocao, codigo_representante)

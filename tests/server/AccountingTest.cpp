@@ -50,6 +50,37 @@ TEST_F(AccountingTest, ReleaseRefusedThenInconsistenciesRecordedAndCleared)
     EXPECT_EQ(must(user, "select count(*) from korva_fis.inconsistencia_contabilizacao").value(), "0");
 }
 
+// The list shows the order whose release failed although it belongs to
+// another company than the session's and the failure rolled everything back;
+// it is recorded once.
+TEST_F(AccountingTest, RefusedOrderOfAnotherCompanyIsRecorded)
+{
+    const int id = refusedOrder();
+    PGconn *user = as("ot_admin");
+    PGconn *other = as("ot_admin");
+    for (PGconn *c : {user, other})
+        must(c, "SELECT korva.pkg_korva__set_empresa(2)");
+
+    must(user, "BEGIN");
+    const Outcome refused =
+        run(user, "SELECT korva_pcp.pkg_ordem_transferencia__liberar_ordem_transferencia($1, 'T1')",
+            {std::to_string(id)});
+    EXPECT_NE(refused.error.find("CTB_ONLINE"), std::string::npos) << refused.error;
+    must(user, "ROLLBACK");
+
+    const char *list = "select chave, documento from korva_fis.inconsistencia_contabilizacao order by documento";
+    const char *grava = "SELECT korva_fis.pkg_inconsistencia_contabil__grava_inconsistencia()";
+    must(user, grava);
+    const Outcome rows = must(user, list);
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(rows.value(0, 0), std::to_string(id));
+
+    must(other, grava);
+    EXPECT_TRUE(must(other, list).rows.empty());
+    must(user, grava);
+    EXPECT_TRUE(must(user, list).rows.empty());
+}
+
 TEST_F(AccountingTest, CompanyWithoutOnlineAccountingReleasesTheSameProduct)
 {
     const int id = newOrder(2, 1, "P", {{"1030", "P", "40"}});

@@ -97,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0", "", "", "0", "17.34", "0", "17.34", "22.62"}},
         PriceCase{"ProductPromotionOfAnotherAgent", 12, 5, 2, 1001, 2, 0, 503,
                   {"0", "", "", "0", "15.7", "0", "15.7", "20.47"}},
+        // A product promotion for every agent, above the minimum price.
+        PriceCase{"ProductPromotionForEveryAgent", 12, 12, 3, 1001, 2, 0, 503,
+                  {"0", "", "", "0", "21.45", "0", "22.14", "27.97"}},
         // A product missing from the base table.
         PriceCase{"NotInTheBaseTable", 11, 17, 1, 1002, 1, 0, 501,
                   {"10", "", "100", "0", "27.14", "0", "27.14", "32.86"}},

@@ -1,5 +1,8 @@
 #include "ServerFixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace servertest {
 
 std::string Outcome::value(int row, int column) const
@@ -16,31 +19,85 @@ bool Outcome::isNull(int row, int column) const
     return !rows[row][column].has_value();
 }
 
+namespace {
+
+std::vector<const char *> values(const std::vector<Text> &params)
+{
+    std::vector<const char *> out;
+    out.reserve(params.size());
+    for (const Text &p : params)
+        out.push_back(p ? p->c_str() : nullptr);
+    return out;
+}
+
+// Adds one result to an outcome: its rows, or its error (the first error wins).
+void collect(Outcome &out, PGresult *r)
+{
+    const ExecStatusType status = PQresultStatus(r);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        if (out.error.empty()) {
+            out.error = PQresultErrorMessage(r);
+            const char *state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+            out.sqlState = state ? state : "";
+            const char *constraint = PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME);
+            out.constraint = constraint ? constraint : "";
+        }
+        out.ok = false;
+        return;
+    }
+    for (int i = 0; i < PQntuples(r); ++i) {
+        std::vector<Text> row;
+        for (int j = 0; j < PQnfields(r); ++j)
+            row.push_back(PQgetisnull(r, i, j) ? Text() : Text(PQgetvalue(r, i, j)));
+        out.rows.push_back(std::move(row));
+    }
+}
+
+} // namespace
+
 Outcome run(PGconn *connection, const std::string &sql, const std::vector<Text> &params)
 {
-    std::vector<const char *> values;
-    values.reserve(params.size());
-    for (const Text &p : params)
-        values.push_back(p ? p->c_str() : nullptr);
-
-    PGresult *r = PQexecParams(connection, sql.c_str(), int(values.size()), nullptr,
-                               values.empty() ? nullptr : values.data(), nullptr, nullptr, 0);
+    const std::vector<const char *> v = values(params);
+    PGresult *r = PQexecParams(connection, sql.c_str(), int(v.size()), nullptr, v.empty() ? nullptr : v.data(),
+                               nullptr, nullptr, 0);
     Outcome out;
-    const ExecStatusType status = PQresultStatus(r);
-    out.ok = status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK;
-    if (!out.ok) {
-        out.error = PQresultErrorMessage(r);
-        const char *state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
-        out.sqlState = state ? state : "";
-    } else {
-        for (int i = 0; i < PQntuples(r); ++i) {
-            std::vector<Text> row;
-            for (int j = 0; j < PQnfields(r); ++j)
-                row.push_back(PQgetisnull(r, i, j) ? Text() : Text(PQgetvalue(r, i, j)));
-            out.rows.push_back(std::move(row));
-        }
-    }
+    out.ok = true;
+    collect(out, r);
     PQclear(r);
+    return out;
+}
+
+void send(PGconn *connection, const std::string &sql, const std::vector<Text> &params)
+{
+    const std::vector<const char *> v = values(params);
+    ASSERT_EQ(PQsendQueryParams(connection, sql.c_str(), int(v.size()), nullptr, v.empty() ? nullptr : v.data(),
+                                nullptr, nullptr, 0),
+              1)
+        << PQerrorMessage(connection);
+}
+
+bool waitsForLock(PGconn *observer, PGconn *waiting)
+{
+    const std::string pid = std::to_string(PQbackendPID(waiting));
+    for (int i = 0; i < 6000; ++i) {
+        if (run(observer, "SELECT wait_event_type FROM pg_stat_activity WHERE pid = $1", {pid}).value() == "Lock")
+            return true;
+        if (PQconsumeInput(waiting) == 0 || PQisBusy(waiting) == 0)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ADD_FAILURE() << "the statement neither waits for a lock nor ends";
+    return false;
+}
+
+Outcome finish(PGconn *connection)
+{
+    Outcome out;
+    out.ok = true;
+    while (PGresult *r = PQgetResult(connection)) {
+        collect(out, r);
+        PQclear(r);
+    }
     return out;
 }
 

@@ -19,6 +19,7 @@ struct Outcome
     bool ok = false;
     std::string error;    // libpq's full message ("ERROR:  ...\nCONTEXT: ...")
     std::string sqlState; // e.g. "P0001", "42501"
+    std::string constraint; // the constraint that refused the statement, if any
     std::vector<std::vector<Text>> rows;
 
     // Value of a cell as text; empty for NULL or a missing cell.
@@ -32,6 +33,14 @@ Outcome run(PGconn *connection, const std::string &sql, const std::vector<Text> 
 
 // Same as run() but fails the current test when the statement fails.
 Outcome must(PGconn *connection, const std::string &sql, const std::vector<Text> &params = {});
+
+// Two sessions at once: send() starts a statement without waiting for it,
+// waitsForLock() watches it from another connection until its backend waits
+// for a lock (true) or the statement has ended without waiting (false), and
+// finish() collects its outcome.
+void send(PGconn *connection, const std::string &sql, const std::vector<Text> &params = {});
+bool waitsForLock(PGconn *observer, PGconn *waiting);
+Outcome finish(PGconn *connection);
 
 // One item of a fixture order: product code, unit type, quantity, unit value,
 // and optionally the shipped quantity and weight.

@@ -2,9 +2,6 @@
 
 #include "ServerFixture.h"
 
-#include <thread>
-#include <chrono>
-
 using namespace servertest;
 
 namespace {
@@ -12,19 +9,6 @@ namespace {
 const char *kLiberar = "SELECT korva_pcp.pkg_ordem_transferencia__liberar_ordem_transferencia($1, $2)";
 const char *kDesfazer = "SELECT korva_pcp.pkg_ordem_transferencia__desfazer_ordem_transferencia($1)";
 const char *kCancelar = "SELECT korva_pcp.pkg_ordem_transferencia__cancelar_ordem_transferencia($1, $2)";
-
-// Waits until the backend of a connection waits for a lock (the test cannot
-// go on in a meaningful way otherwise; it gives up after a minute).
-bool waitsForLock(PGconn *observer, PGconn *waiting)
-{
-    const std::string pid = std::to_string(PQbackendPID(waiting));
-    for (int i = 0; i < 600; ++i) {
-        if (run(observer, "SELECT wait_event_type FROM pg_stat_activity WHERE pid = $1", {pid}).value() == "Lock")
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
 
 class TransferPackageTest : public ServerTest
 {
@@ -38,26 +22,14 @@ protected:
         must(first, "BEGIN");
         must(first, call, firstParams);
 
-        std::vector<const char *> values;
-        for (const Text &p : secondParams)
-            values.push_back(p->c_str());
-        ASSERT_EQ(PQsendQueryParams(second, call.c_str(), int(values.size()), nullptr, values.data(), nullptr,
-                                    nullptr, 0), 1);
+        send(second, call, secondParams);
         ASSERT_TRUE(waitsForLock(admin(), second));
 
         must(first, "COMMIT");
 
-        bool refused = false;
-        std::string error;
-        while (PGresult *r = PQgetResult(second)) {
-            if (PQresultStatus(r) == PGRES_FATAL_ERROR) {
-                refused = true;
-                error = PQresultErrorMessage(r);
-            }
-            PQclear(r);
-        }
-        EXPECT_TRUE(refused);
-        EXPECT_NE(error.find(expectedRefusal), std::string::npos) << error;
+        const Outcome out = finish(second);
+        EXPECT_FALSE(out.ok);
+        EXPECT_NE(out.error.find(expectedRefusal), std::string::npos) << out.error;
     }
 
     // A pending order 2 -> 1 (company 2 posts no accounting on-line).
