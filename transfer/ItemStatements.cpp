@@ -165,18 +165,6 @@ const QStringList &ItemStatements::pesoLiquido()
     return lines;
 }
 
-// Whether the prices of a price table may be changed.
-const QStringList &ItemStatements::permissaoAlterarPreco()
-{
-    static const QStringList lines = {
-        QStringLiteral("SELECT /*PRG #0000*/ NVL(TP.PERMITIR_ALTERAR_PRECO, 1) PERMISSAO"),
-        QStringLiteral("FROM KORVA_VEN.TABELA_PRECO TAB, KORVA_VEN.TIPO_TABELA TP"),
-        QStringLiteral("WHERE TAB.ID_TIPO_TABELA = TP.ID_TIPO_TABELA (+)"),
-        QStringLiteral("AND TAB.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO"),
-    };
-    return lines;
-}
-
 // The product's line when the agent sells it.
 const QStringList &ItemStatements::representante()
 {

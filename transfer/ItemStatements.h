@@ -29,8 +29,6 @@ public:
     static const QStringList &promocaoProduto();
     // The net weight of a product.
     static const QStringList &pesoLiquido();
-    // Whether the prices of a price table may be changed.
-    static const QStringList &permissaoAlterarPreco();
     // The product's line when the agent sells it.
     static const QStringList &representante();
     // What an item copies from its product.

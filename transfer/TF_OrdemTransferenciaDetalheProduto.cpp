@@ -15,7 +15,6 @@
 #include <widgets/DBEdit.h>
 #include <widgets/DBRadioGroup.h>
 #include <widgets/DBText.h>
-#include <widgets/DataControl.h>
 #include <widgets/DisplayFormat.h>
 #include <widgets/ErrorRouting.h>
 #include <widgets/MessageService.h>
@@ -131,20 +130,7 @@ void TF_OrdemTransferenciaDetalheProduto::FormShow()
 {
     TF_DetailGrid5::FormShow();
     ui->lb_descricao_preco->setText(QStringLiteral("-"));
-    lePermissaoPreco();
     Old_produto = MainTable ? item().fieldByName(fieldName("CODIGO_PRODUTO"))->asString() : QString();
-}
-
-// A price table whose type forbids price changes keeps the proposed unit value.
-void TF_OrdemTransferenciaDetalheProduto::lePermissaoPreco()
-{
-    const auto q = novaConsulta(ItemStatements::permissaoAlterarPreco());
-    q->paramByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).setValue(tabelaPreco());
-    q->open();
-    const bool permite = q->isEmpty() || numero(*q, QStringLiteral("PERMISSAO")) == 1;
-    ui->edtValorUnitario->setReadOnly(!permite);
-    ui->edtValorUnitario->setBackgroundColor(permite ? widgets::DataControl::windowColor()
-                                                     : widgets::DataControl::buttonFaceColor());
 }
 
 void TF_OrdemTransferenciaDetalheProduto::ExecutaOnExit()

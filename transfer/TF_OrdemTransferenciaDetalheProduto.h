@@ -85,7 +85,6 @@ private:
     data::Query &item() const;
     double tabelaPreco() const;
     void aplicaUnidadePadrao(bool inserindo);
-    void lePermissaoPreco();
 
     TF_OrdemTransferenciaDetalhe *m_detalhe;
     std::unique_ptr<Ui::TF_OrdemTransferenciaDetalheProduto> ui;

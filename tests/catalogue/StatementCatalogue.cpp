@@ -613,6 +613,12 @@ std::vector<CatalogueEntry> build()
             "END;"}),
         {{"ID_ORDEM_TRANSFERENCIA", 11.0}}, Writes);
 
+    add("editor_aprovacao",
+        lines({
+            "SELECT NECESSITA_APROVACAO",
+            "  FROM KORVA_PCP.ORDEM_TRANSFERENCIA",
+            " WHERE ID_ORDEM_TRANSFERENCIA = :ID_ORDEM_TRANSFERENCIA"}),
+        {{"ID_ORDEM_TRANSFERENCIA", 6.0}});
     add("editor_filtro_ordem",
         lines({
             "SELECT CODIGO_EMPRESA, CODIGO_EMPRESA_DESTINO, DATA_EMBARQUE",

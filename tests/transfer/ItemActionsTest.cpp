@@ -6,6 +6,7 @@
 #include <widgets/GridBandedTableView.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QFile>
 #include <QTemporaryFile>
 
@@ -188,5 +189,26 @@ TEST_F(ItemActions, AProductStoredMeanwhileByAnotherSessionIsRefusedInWords)
         });
     });
     EXPECT_EQ(storedItems(3), QStringLiteral("1001:P:1:13.88"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ItemActions, AnItemAboveItsMaximumSendsTheOrderForApproval)
+{
+    onOrder(6, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // company 2: its category needs approval
+        EXPECT_FALSE(e.lblAprovacao->isVisibleTo(&e));
+        inItemDialog(e, e.btnAdicionaProduto, [&](Dialog &d) {
+            type(d.edtProduto(), QStringLiteral("1008"));
+            type(d.edtValorUnitario(), QStringLiteral("30"));
+            type(d.edtQuantidade(), QStringLiteral("2"));
+            d.B_Grava->click();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(storedItems(6), QStringLiteral("1005:P:50:17.06;1006:U:12:17.96;1008:U:2:30"));
+        EXPECT_EQ(boxTexts(), QStringList{Texts::valorAcimaDoMaximoAprovacao(QStringLiteral("R$ 23,6900"))});
+        EXPECT_TRUE(e.lblAprovacao->isVisibleTo(&e));
+        EXPECT_EQ(e.lblAprovacao->text(), Texts::pedidoNecessitaAprovacao());
+    });
+    EXPECT_EQ(db.scalar(QStringLiteral("select necessita_aprovacao from korva_pcp.ordem_transferencia where id_ordem_transferencia = 6")),
+              QStringLiteral("1"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }

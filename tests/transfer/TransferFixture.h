@@ -23,6 +23,13 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <ostream>
+
+// Texts in failure messages as text, not as code units.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // The shared data module on a fresh demo database (the session's company is
 // 1), every message box recorded and answered, every routed error recorded,
