@@ -101,4 +101,15 @@ QString Messages::locateArguments()
     return tr("O número de valores não corresponde ao número de campos da pesquisa.");
 }
 
+QString Messages::connectionLost()
+{
+    return tr("A conexão com o banco de dados foi perdida.");
+}
+
+QString Messages::connectionLostDuringOperation()
+{
+    return tr("A conexão com o banco de dados foi perdida durante a operação. A operação não foi concluída e "
+              "nada dela foi gravado.");
+}
+
 } // namespace data

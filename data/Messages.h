@@ -27,6 +27,8 @@ public:
     static QString invalidValue(const QString &value, const QString &typeName);
     static QString invalidHandle();
     static QString locateArguments();
+    static QString connectionLost();
+    static QString connectionLostDuringOperation();
 };
 
 } // namespace data
