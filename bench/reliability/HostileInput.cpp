@@ -38,9 +38,17 @@ const QStringList kPieces{
 // Where a value goes in the criteria dialog: a text, a number and a date column.
 const QStringList kFields{QStringLiteral("MOTIVO_CANCELAMENTO"), QStringLiteral("CODIGO_EMPRESA"),
                           QStringLiteral("MOTIVO_CANCELAMENTO"), QStringLiteral("DATA_EMBARQUE")};
-const QHash<QString, QString> kPlainValue{{QStringLiteral("MOTIVO_CANCELAMENTO"), QStringLiteral("x")},
-                                          {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("1")},
-                                          {QStringLiteral("DATA_EMBARQUE"), QStringLiteral("01/01/2020")}};
+// A value the dialog accepts for the field and operator: the shape to compare with.
+QString plainValue(const QString &field, const QString &op)
+{
+    if (op == QLatin1String("DENTRO"))
+        return field == QLatin1String("MOTIVO_CANCELAMENTO") ? QStringLiteral("'x'") : QStringLiteral("1");
+    if (field == QLatin1String("CODIGO_EMPRESA"))
+        return QStringLiteral("1");
+    if (field == QLatin1String("DATA_EMBARQUE"))
+        return QStringLiteral("01/01/2020");
+    return QStringLiteral("x");
+}
 
 QStringList criteriaOperators()
 {
@@ -49,16 +57,31 @@ QStringList criteriaOperators()
     return ops;
 }
 
-// The statement's shape: its tokens without blanks, any literal (or list of
-// literals) one token, so that only what a value changed shows.
+// The statement's shape: its tokens without blanks, any literal (a signed
+// number included) or list of literals one token, so that only what a value
+// changed shows.
 QString shapeOf(const QString &sql)
 {
     QStringList shape;
-    const QList<data::SqlToken> tokens = data::SqlTokenizer::tokenize(sql);
+    QList<data::SqlToken> tokens = data::SqlTokenizer::tokenize(sql);
+    tokens.removeIf([](const data::SqlToken &t) { return t.kind == data::SqlToken::Space; });
+    const auto isSign = [&](qsizetype i) {
+        const data::SqlToken &t = tokens.at(i);
+        const QString text = sql.mid(t.pos, t.len);
+        const bool afterValue = i > 0
+            && (tokens.at(i - 1).kind == data::SqlToken::Number || tokens.at(i - 1).kind == data::SqlToken::String
+                || tokens.at(i - 1).kind == data::SqlToken::RParen || tokens.at(i - 1).kind == data::SqlToken::QuotedIdent
+                || (tokens.at(i - 1).kind == data::SqlToken::Word
+                    && !QStringList{QStringLiteral("AND"), QStringLiteral("BETWEEN"), QStringLiteral("IN")}.contains(
+                        sql.mid(tokens.at(i - 1).pos, tokens.at(i - 1).len).toUpper())));
+        return t.kind == data::SqlToken::Operator && (text == QLatin1String("-") || text == QLatin1String("+"))
+               && !afterValue && i + 1 < tokens.size() && tokens.at(i + 1).kind == data::SqlToken::Number;
+    };
     bool inList = false;
-    for (const data::SqlToken &t : tokens) {
-        if (t.kind == data::SqlToken::Space)
-            continue;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const data::SqlToken &t = tokens.at(i);
+        if (isSign(i))
+            continue; // part of the number that follows
         const bool literal = t.kind == data::SqlToken::String || t.kind == data::SqlToken::Number;
         if (literal || (inList && t.kind == data::SqlToken::Comma)) {
             if (!inList)
@@ -162,7 +185,7 @@ private:
     {
         const QString key = field + QLatin1Char('|') + op;
         if (!m_plainShape.contains(key)) {
-            const QStringList plain = filtered(field, op, kPlainValue.value(field));
+            const QStringList plain = filtered(field, op, plainValue(field, op));
             m_plainShape.insert(key, plain.isEmpty() ? QString() : shapeOf(translated(plain)));
         }
         QStringList lines;
@@ -176,7 +199,8 @@ private:
             return textColumn ? QStringLiteral("changed: a text criterion was refused: ") + m_boxes.join(QLatin1Char('/'))
                               : QStringLiteral("refused");
         if (shapeOf(translated(lines)) != m_plainShape.value(key))
-            return QStringLiteral("changed: shape of ") + op + QLatin1Char(' ') + field;
+            return QStringLiteral("changed: shape of ") + op + QLatin1Char(' ') + field + QStringLiteral(": ")
+                   + lines.filter(QStringLiteral("\"") + field + QLatin1Char('"')).join(QLatin1Char(' '));
         return QStringLiteral("ok");
     }
 

@@ -57,10 +57,10 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString conninfo = args.at(1);
-    const int rounds = option(args, QStringLiteral("--rounds"), 200);
+    const int rounds = option(args, QStringLiteral("--rounds"), 500);
     const int steps = option(args, QStringLiteral("--steps"), 6);
     const int kills = option(args, QStringLiteral("--kills"), 25);
-    const int inputs = option(args, QStringLiteral("--inputs"), 2000);
+    const int inputs = option(args, QStringLiteral("--inputs"), 5000);
     const quint32 seed = static_cast<quint32>(option(args, QStringLiteral("--seed"), 20240613));
 
     QElapsedTimer t;
