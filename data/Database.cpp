@@ -189,9 +189,37 @@ QString Database::paramValue(const QString &name) const
     return {};
 }
 
+void Database::setBeforeConnect(std::function<void(Database &)> routine)
+{
+    m_beforeConnect = std::move(routine);
+}
+
 void Database::setAfterConnect(std::function<void(Database &)> routine)
 {
     m_afterConnect = std::move(routine);
+}
+
+void Database::setAfterReconnect(std::function<void(Database &)> routine)
+{
+    m_afterReconnect = std::move(routine);
+}
+
+bool Database::isConnectionLost() const
+{
+    return m_conn && PQstatus(m_conn) == CONNECTION_BAD;
+}
+
+void Database::reconnect()
+{
+    if (!isConnectionLost())
+        return;
+    PQreset(m_conn);
+    m_transactionOpen = false;
+    forgetStatements();
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        throw DatabaseError::connectionLost(false, QString::fromUtf8(PQerrorMessage(m_conn)));
+    if (m_afterReconnect)
+        m_afterReconnect(*this);
 }
 
 void Database::attach(PGconn *handle)
@@ -204,6 +232,7 @@ void Database::attach(PGconn *handle)
         detach();
     m_conn = handle;
     m_owned = false;
+    m_transactionOpen = false;
     if (m_preparedOn != handle || m_preparedPid != PQbackendPID(handle))
         forgetStatements();
 }
@@ -219,12 +248,15 @@ void Database::detach()
     }
     m_conn = nullptr;
     m_owned = false;
+    m_transactionOpen = false;
 }
 
 void Database::open()
 {
     if (m_conn)
         return;
+    if (m_beforeConnect)
+        m_beforeConnect(*this);
     std::vector<QByteArray> keys;
     std::vector<QByteArray> values;
     const QString server = paramValue(QStringLiteral("SERVER NAME")).trimmed();
@@ -324,6 +356,25 @@ void Database::ensureConnected()
 {
     if (!m_conn)
         open();
+    else if (isConnectionLost())
+        throw DatabaseError::connectionLost(m_transactionOpen, QString::fromUtf8(PQerrorMessage(m_conn)));
+}
+
+// A failure on a connection that is now gone is the loss of the connection,
+// whatever libpq said about the statement.
+DatabaseError Database::failureOf(const PGresult *res) const
+{
+    if (isConnectionLost())
+        return DatabaseError::connectionLost(true, resultMessage(res, m_conn));
+    return errorFrom(res, m_conn);
+}
+
+void Database::noteTransactionStatus()
+{
+    if (isConnectionLost())
+        return;
+    const PGTransactionStatusType st = PQtransactionStatus(m_conn);
+    m_transactionOpen = st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
 }
 
 void Database::forgetStatements()
@@ -338,6 +389,8 @@ bool Database::inTransaction() const
 {
     if (!m_conn)
         return false;
+    if (isConnectionLost())
+        return m_transactionOpen;
     const PGTransactionStatusType st = PQtransactionStatus(m_conn);
     return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
 }
@@ -354,6 +407,10 @@ void Database::commit()
 {
     if (!inTransaction())
         return;
+    if (isConnectionLost()) {
+        m_transactionOpen = false;
+        throw DatabaseError::connectionLost(true, QString::fromUtf8(PQerrorMessage(m_conn)));
+    }
     const Result r = runControl(QStringLiteral("COMMIT"));
     if (r.commandStatus() == QLatin1String("ROLLBACK"))
         throw DatabaseError(Messages::transactionRolledBack());
@@ -363,6 +420,10 @@ void Database::rollback()
 {
     if (!inTransaction())
         return;
+    if (isConnectionLost()) {
+        m_transactionOpen = false; // the server ended it with the session
+        return;
+    }
     runControl(QStringLiteral("ROLLBACK"));
 }
 
@@ -380,8 +441,9 @@ Result Database::runControl(const QString &sql)
     QElapsedTimer timer;
     timer.start();
     PGresult *res = PQexec(m_conn, text.constData());
+    noteTransactionStatus();
     if (failed(res)) {
-        const DatabaseError error = errorFrom(res, m_conn);
+        const DatabaseError error = failureOf(res);
         if (res)
             PQclear(res);
         if (SqlTrace::enabled())
@@ -429,7 +491,7 @@ Result Database::runStatement(const QString &sql, const QStringList &paramNames,
             const QByteArray text = sql.toUtf8();
             PGresult *prep = PQprepare(m_conn, name.constData(), text.constData(), n, types.data());
             if (failed(prep)) {
-                const DatabaseError error = errorFrom(prep, m_conn);
+                const DatabaseError error = failureOf(prep);
                 if (prep)
                     PQclear(prep);
                 if (SqlTrace::enabled())
@@ -456,6 +518,7 @@ Result Database::runStatement(const QString &sql, const QStringList &paramNames,
         m_preparedOrder.removeOne(key);
     }
 
+    noteTransactionStatus();
     const qint64 micros = timer.nsecsElapsed() / 1000;
     QStringList traced;
     if (SqlTrace::enabled()) {
@@ -469,7 +532,7 @@ Result Database::runStatement(const QString &sql, const QStringList &paramNames,
         }
     }
     if (failed(res)) {
-        const DatabaseError error = errorFrom(res, m_conn);
+        const DatabaseError error = failureOf(res);
         if (res)
             PQclear(res);
         if (SqlTrace::enabled())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatabaseError.h"
 #include "Params.h"
 #include "Result.h"
 
@@ -39,9 +40,13 @@ public:
     QString paramValue(const QString &name) const; // empty when absent
     bool hasParam(const QString &name) const;
 
+    // Runs each time open() is about to connect; an error in it stops the open.
+    void setBeforeConnect(std::function<void(Database &)> routine);
     // Runs each time open() makes a connection of its own (never on attach).
     // An error in it closes the connection again and reaches open()'s caller.
     void setAfterConnect(std::function<void(Database &)> routine);
+    // Runs each time reconnect() re-established the session, own or adopted.
+    void setAfterReconnect(std::function<void(Database &)> routine);
 
     // Adopts a foreign handle without owning it; closes a connection of its
     // own first. The after-connect routine does not run.
@@ -58,6 +63,16 @@ public:
     void close();
     void closeDataSets();
 
+    // A lost connection (the server ended the session or went away) makes
+    // every statement throw DatabaseError::connectionLost until reconnect().
+    bool isConnectionLost() const;
+    // Re-establishes a lost connection on the same handle (an adopted handle
+    // stays the host's object, now on a new server session), forgets what the
+    // old session held (prepared statements, an open transaction) and runs the
+    // after-reconnect routine. Nothing when the connection is not lost.
+    // Throws DatabaseError::connectionLost when the server cannot be reached.
+    void reconnect();
+
     // True when there is a handle to run on (attached or connected).
     bool isConnected() const { return m_conn != nullptr; }
     bool isAttached() const { return m_conn != nullptr && !m_owned; }
@@ -66,7 +81,9 @@ public:
     // Throws when a transaction is already open.
     void startTransaction();
     // Commit and rollback do nothing when no transaction is open. A commit the
-    // server turns into a rollback (the transaction had failed) throws.
+    // server turns into a rollback (the transaction had failed) throws, and so
+    // does a commit of a transaction whose connection was lost; inTransaction()
+    // stays true on a lost connection until rollback() or reconnect().
     void commit();
     void rollback();
     bool inTransaction() const;
@@ -92,14 +109,19 @@ private:
     Result runStatement(const QString &sql, const QStringList &paramNames, const Params &params);
     Result runControl(const QString &sql);
     void ensureConnected();
+    DatabaseError failureOf(const PGresult *res) const;
+    void noteTransactionStatus();
     void forgetStatements();
     void evictStatements();
 
     QString m_alias;
     QStringList m_params;
+    std::function<void(Database &)> m_beforeConnect;
     std::function<void(Database &)> m_afterConnect;
+    std::function<void(Database &)> m_afterReconnect;
     PGconn *m_conn = nullptr;
     bool m_owned = false;
+    bool m_transactionOpen = false; // as last seen on a live connection
     QList<QPointer<Query>> m_dataSets;
 
     // Prepared statements of the connection they were prepared on.

@@ -1,5 +1,7 @@
 #include "DatabaseError.h"
 
+#include "Messages.h"
+
 namespace data {
 
 DatabaseError::DatabaseError(const QString &message, const QString &sqlState, const QString &primary,
@@ -11,6 +13,15 @@ DatabaseError::DatabaseError(const QString &message, const QString &sqlState, co
     , m_context(context)
     , m_what(m_message.toUtf8())
 {
+}
+
+DatabaseError DatabaseError::connectionLost(bool interrupted, const QString &libpqText)
+{
+    DatabaseError error(interrupted ? Messages::connectionLostDuringOperation() : Messages::connectionLost(),
+                        QStringLiteral("08006"), {}, libpqText.trimmed());
+    error.m_connectionLost = true;
+    error.m_interrupted = interrupted;
+    return error;
 }
 
 } // namespace data

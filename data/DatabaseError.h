@@ -25,6 +25,14 @@ public:
     QString detail() const { return m_detail; }
     QString context() const { return m_context; }
 
+    // The connection to the server is gone (the server ended the session, was
+    // restarted or cannot be reached). message() says so in words; detail()
+    // holds libpq's own text. interrupted() tells that a statement or a
+    // transaction was under way: none of it was done.
+    static DatabaseError connectionLost(bool interrupted, const QString &libpqText);
+    bool isConnectionLost() const { return m_connectionLost; }
+    bool interrupted() const { return m_interrupted; }
+
     const char *what() const noexcept override { return m_what.constData(); }
 
 private:
@@ -34,6 +42,8 @@ private:
     QString m_detail;
     QString m_context;
     QByteArray m_what;
+    bool m_connectionLost = false;
+    bool m_interrupted = false;
 };
 
 } // namespace data

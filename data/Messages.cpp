@@ -142,4 +142,15 @@ QString Messages::sqlRefused(SqlRefusal reason, int line, int column, int limit)
     return tr("SQL não traduzido (linha %1, coluna %2): %3.").arg(line).arg(column).arg(what);
 }
 
+QString Messages::connectionLost()
+{
+    return tr("A conexão com o banco de dados foi perdida.");
+}
+
+QString Messages::connectionLostDuringOperation()
+{
+    return tr("A conexão com o banco de dados foi perdida durante a operação. A operação não foi concluída e "
+              "nada dela foi gravado.");
+}
+
 } // namespace data

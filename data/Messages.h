@@ -43,6 +43,9 @@ public:
         OuterJoinMark,
     };
     static QString sqlRefused(SqlRefusal reason, int line, int column, int limit = 0);
+
+    static QString connectionLost();
+    static QString connectionLostDuringOperation();
 };
 
 } // namespace data

@@ -1,7 +1,10 @@
 #include "TF_Erro.h"
 
+#include "Reconnect.h"
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 
+#include <data/Database.h>
+#include <data/DatabaseError.h>
 #include <data/Field.h>
 #include <data/Query.h>
 #include <widgets/ErrorRouting.h>
@@ -131,6 +134,16 @@ void TF_Erro::Translate(std::exception_ptr error)
 {
     if (!error || widgets::ErrorRouting::isAbort(error))
         return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const data::DatabaseError &e) {
+        if (e.isConnectionLost()) {
+            sMensagemTecnica = e.detail();
+            OfferReconnect(e);
+            return;
+        }
+    } catch (...) {
+    }
     Translate(widgets::ErrorRouting::messageOf(error));
 }
 
@@ -152,6 +165,10 @@ void TF_Erro::Translate(const QString &M)
 
 QString TF_Erro::mensagemServidor(const QString &M)
 {
+    // Only a live connection words it: none is opened for an error.
+    const data::Database *database = data::Database::byAlias(QStringLiteral("Data_Base"));
+    if (!database || !database->isConnected() || database->isConnectionLost())
+        return M;
     try {
         data::Query query;
         query.setDatabaseName(QStringLiteral("Data_Base"));

@@ -1,33 +1,15 @@
 #include "DataModule_Library.h"
 
+#include "SessionSetUp.h"
+
 #include <data/Query.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLocale>
-#include <QRegularExpression>
 
 namespace frame {
 
 TDataModule_Library *DataModule_Library = nullptr;
-
-namespace {
-
-QString quoteIdentifier(const QString &name)
-{
-    QString n = name;
-    return QLatin1Char('"') + n.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
-// An unquoted role name folds to lower case on PostgreSQL, as it folds to
-// upper case on other servers; anything else is taken literally.
-QString roleIdentifier(const QString &role)
-{
-    static const QRegularExpression simple(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    return quoteIdentifier(simple.match(role).hasMatch() ? role.toLower() : role);
-}
-
-} // namespace
 
 TDataModule_Library::TDataModule_Library(const ModuleSettings &settings, QObject *parent)
     : QObject(parent)
@@ -35,7 +17,12 @@ TDataModule_Library::TDataModule_Library(const ModuleSettings &settings, QObject
 {
     Database1.setAlias(QStringLiteral("Data_Base"));
     Database1.setParams(designTimeParameters(settings));
+    Database1.setBeforeConnect([this](data::Database &) {
+        if (!m_settings.refusal.isEmpty())
+            throw data::DatabaseError(m_settings.refusal);
+    });
     Database1.setAfterConnect([this](data::Database &db) { Database1AfterConnect(db); });
+    Database1.setAfterReconnect([this](data::Database &db) { SetUpSession(db, m_settings, SessionStart::Reestablished); });
     DataModuleCreate();
 }
 
@@ -79,24 +66,7 @@ void TDataModule_Library::DataModuleCreate()
 
 void TDataModule_Library::Database1AfterConnect(data::Database &database)
 {
-    data::Query q;
-    q.setDatabaseName(database.alias());
-
-    if (!m_settings.role.isEmpty()) {
-        q.setSql({QStringLiteral("SET ROLE ") + roleIdentifier(m_settings.role)});
-        q.execSql();
-    }
-
-    q.setSql({QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;")});
-    q.execSql();
-
-    bool ok = false;
-    double company = QLocale().toDouble(database.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed(), &ok);
-    if (!ok)
-        company = 1;
-    q.setSql({QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;")});
-    q.paramByName(QStringLiteral("empresa")).setValue(company);
-    q.execSql();
+    SetUpSession(database, m_settings, SessionStart::Opened);
 }
 
 void TDataModule_Library::SetEmpresa(double empresa)

@@ -27,8 +27,10 @@ public:
 
     // Runs at creation: loads the optional grid translation file beside the host program.
     void DataModuleCreate();
-    // Runs each time Database1 opens a connection of its own (not on attach).
+    // Runs each time Database1 opens a connection of its own (not on attach):
+    // the session set-up of SetUpSession. A reconnection runs it too.
     void Database1AfterConnect(data::Database &database);
+    const ModuleSettings &settings() const { return m_settings; }
     // Makes the company the current company of the database session.
     void SetEmpresa(double empresa);
 

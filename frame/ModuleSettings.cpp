@@ -1,5 +1,7 @@
 #include "ModuleSettings.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -7,13 +9,27 @@ namespace frame {
 
 namespace {
 
-void take(QString &target, const QSettings &file, const char *key, const char *envVar)
+// file is null when the settings file was refused.
+void take(QString &target, const QSettings *file, const char *key, const char *envVar)
 {
-    const QString fromFile = file.value(QLatin1String(key)).toString();
+    const QString fromFile = file ? file->value(QLatin1String(key)).toString() : QString();
     if (!fromFile.isEmpty())
         target = fromFile;
     if (qEnvironmentVariableIsSet(envVar))
         target = qEnvironmentVariable(envVar);
+}
+
+bool holdsPassword(const QSettings &file)
+{
+    return !file.value(QStringLiteral("password")).toString().isEmpty()
+           || !file.value(QStringLiteral("role_password")).toString().isEmpty();
+}
+
+bool readableByOthers(const QString &path)
+{
+    return QFile::permissions(path).testAnyFlags(QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                 | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                 | QFileDevice::WriteOther | QFileDevice::ExeOther);
 }
 
 } // namespace
@@ -28,11 +44,19 @@ ModuleSettings ModuleSettings::load()
     file.beginGroup(QStringLiteral("database"));
 
     ModuleSettings s;
-    take(s.serverName, file, "server_name", "OT_SERVER_NAME");
-    take(s.userName, file, "user_name", "OT_USER_NAME");
-    take(s.password, file, "password", "OT_PASSWORD");
-    take(s.role, file, "role", "OT_ROLE");
-    take(s.rolePassword, file, "role_password", "OT_ROLE_PASSWORD");
+    if (holdsPassword(file) && readableByOthers(path)) {
+        s.refusal = QCoreApplication::translate(
+                        "frame::ModuleSettings",
+                        "O arquivo de configurações \"%1\" contém uma senha e pode ser lido por outros usuários; as "
+                        "permissões devem ser u=rw (0600) ou menos. O arquivo não foi usado.")
+                        .arg(path);
+    }
+    const QSettings *used = s.refusal.isEmpty() ? &file : nullptr;
+    take(s.serverName, used, "server_name", "OT_SERVER_NAME");
+    take(s.userName, used, "user_name", "OT_USER_NAME");
+    take(s.password, used, "password", "OT_PASSWORD");
+    take(s.role, used, "role", "OT_ROLE");
+    take(s.rolePassword, used, "role_password", "OT_ROLE_PASSWORD");
     return s;
 }
 

@@ -18,6 +18,11 @@ struct ModuleSettings
     QString password;
     QString role = QStringLiteral("KORVA_USER");
     QString rolePassword; // kept for servers that check it; PostgreSQL checks role membership instead
+    // Why the settings file was not used, else empty: a file that holds a
+    // password must not be readable by the group or others (u=rw, 0600, or
+    // less), as libpq requires of its password file. The module then refuses
+    // to connect by itself with this text; the environment still counts.
+    QString refusal;
 
     static ModuleSettings load();
 };

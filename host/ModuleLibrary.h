@@ -6,9 +6,11 @@
 class ModuleLibrary
 {
 public:
-    using DBSyncFn = void (*)(void *application, void *handle, void *reserved);
-    using OpenFn = void (*)(void *application, unsigned char modal);
-    using ExitFn = void (*)();
+    // Each returns 0 when it did its work, 1 when it failed (the module has
+    // told the user); none lets an exception out.
+    using DBSyncFn = int (*)(void *application, void *handle, void *reserved);
+    using OpenFn = int (*)(void *application, unsigned char modal);
+    using ExitFn = int (*)();
 
     ModuleLibrary() = default;
     ~ModuleLibrary() { unload(); }

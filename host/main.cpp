@@ -75,13 +75,17 @@ int main(int argc, char **argv)
             PQfinish(connection);
             return fail(QStringLiteral("cannot load the module: ") + error);
         }
-        module.DBSync(nullptr, connection, nullptr);
         closeWindowsLater(options);
-        for (int i = 0; i < options.openCount; ++i)
-            module.Ex_F_OrdemTransferencia(nullptr, options.modeless ? 0 : 1);
-        if (options.modeless && !QApplication::topLevelWidgets().isEmpty())
+        if (module.DBSync(nullptr, connection, nullptr) != 0)
+            status = fail(QStringLiteral("the module could not adopt the connection"));
+        for (int i = 0; status == 0 && i < options.openCount; ++i) {
+            if (module.Ex_F_OrdemTransferencia(nullptr, options.modeless ? 0 : 1) != 0)
+                status = fail(QStringLiteral("the module could not open the transfer orders"));
+        }
+        if (status == 0 && options.modeless && !QApplication::topLevelWidgets().isEmpty())
             app.exec();
-        module.LibExit();
+        if (module.LibExit() != 0)
+            status = fail(QStringLiteral("the module could not release its objects"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         module.unload();
     } catch (const std::exception &e) {

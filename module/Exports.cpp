@@ -1,20 +1,23 @@
 // The three functions the host calls. Only the arguments the module reads are
-// used; the others are accepted to keep the host's calling convention.
+// used; the others are accepted to keep the host's calling convention. Each
+// returns 0 when it did its work and 1 when it failed (the user was told);
+// a host that declares them as returning nothing is unaffected.
+#include "ExportGuard.h"
 #include "Module.h"
 
 #define OT_EXPORT extern "C" __attribute__((visibility("default")))
 
-OT_EXPORT void DBSync(void * /*application*/, void *handle, void * /*reserved*/)
+OT_EXPORT int DBSync(void * /*application*/, void *handle, void * /*reserved*/)
 {
-    module::DBSync(static_cast<PGconn *>(handle));
+    return module::RunExport("DBSync", [handle] { module::DBSync(static_cast<PGconn *>(handle)); });
 }
 
-OT_EXPORT void Ex_F_OrdemTransferencia(void * /*application*/, unsigned char modal)
+OT_EXPORT int Ex_F_OrdemTransferencia(void * /*application*/, unsigned char modal)
 {
-    module::Ex_F_OrdemTransferencia(modal != 0);
+    return module::RunExport("Ex_F_OrdemTransferencia", [modal] { module::Ex_F_OrdemTransferencia(modal != 0); });
 }
 
-OT_EXPORT void LibExit()
+OT_EXPORT int LibExit()
 {
-    module::LibExit();
+    return module::RunExport("LibExit", [] { module::LibExit(); });
 }

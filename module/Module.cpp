@@ -7,6 +7,7 @@
 #include <frame/FormatSettings.h>
 #include <frame/GlobalFunctions.h>
 #include <frame/SessionParameters.h>
+#include <frame/SessionSetUp.h>
 #include <lookup/LookupDialogs.h>
 #include <transfer/TF_OrdemTransferencia.h>
 #include <transfer/TransferScreens.h>
@@ -15,6 +16,7 @@
 #include <QApplication>
 
 #include <memory>
+#include <stdexcept>
 
 namespace module {
 
@@ -34,8 +36,15 @@ Runtime &runtime()
 
 void ensureApplication()
 {
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance()) {
+        // The screens need a widget application; a host without one gets an
+        // error instead of the toolkit's abort.
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+            throw std::runtime_error(
+                QApplication::translate("Module", "O módulo precisa de uma aplicação com janelas (QApplication).")
+                    .toStdString());
         return;
+    }
     static int argc = 1;
     static char name[] = "ordemtransferencia";
     static char *argv[] = {name, nullptr};
@@ -82,6 +91,7 @@ void DBSync(PGconn *hostConnection)
     db.detach();
     db.setParams(linesOf(parameters));
     db.attach(hostConnection);
+    frame::SetUpSession(db, frame::DataModule_Library->settings(), frame::SessionStart::Adopted);
 
     frame::DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
         frame::LanguageFromParameter(db.paramValue(QStringLiteral("LANGUAGE"))));

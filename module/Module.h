@@ -8,7 +8,8 @@ namespace module {
 // here; tests call these directly.
 
 // Adopts the host's open connection (never closed by the module), consumes
-// the host's session-parameter rows and selects the interface language.
+// the host's session-parameter rows, sets up the session (SetUpSession) and
+// selects the interface language. These functions throw; the exports do not.
 void DBSync(PGconn *hostConnection);
 
 // Opens the transfer-order list: modal after the clock check, or modeless.

@@ -264,3 +264,51 @@ TEST_F(DatabaseTest, TheTraceLogsStatementsWithValuesButNoPassword)
     database.execute(QStringLiteral("select 1 from dual"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string()); // off again
 }
+
+TEST_F(DatabaseTest, ALostConnectionIsToldUntilItIsReestablishedOnTheSameHandle)
+{
+    db.exec(QStringLiteral("create table lost (id int primary key)"));
+    int reconnects = 0;
+    database.setAfterReconnect([&](Database &d) {
+        ++reconnects;
+        d.execute(QStringLiteral("select set_config('application_name', 'de_novo', false) from dual"));
+    });
+    PGconn *handle = db.connection();
+    const int pid = PQbackendPID(handle);
+
+    database.startTransaction();
+    database.execute(QStringLiteral("insert into lost values (1)"));
+    db.terminateBackend(pid);
+
+    // The statement that meets the loss, and every later one, says so in words
+    // and tells that the transaction under way was not done.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            database.execute(QStringLiteral("insert into lost values (2)"));
+            FAIL() << "ran on a lost connection";
+        } catch (const DatabaseError &e) {
+            EXPECT_TRUE(e.isConnectionLost());
+            EXPECT_TRUE(e.interrupted());
+            EXPECT_FALSE(e.message().contains(QStringLiteral("server")));
+        }
+    }
+    // The transaction died with the session: a commit must not pass for done.
+    EXPECT_TRUE(database.inTransaction());
+    EXPECT_THROW(database.commit(), DatabaseError);
+    EXPECT_FALSE(database.inTransaction());
+
+    database.reconnect();
+    EXPECT_EQ(database.handle(), handle);
+    EXPECT_EQ(PQstatus(handle), CONNECTION_OK);
+    EXPECT_NE(PQbackendPID(handle), pid);
+    EXPECT_EQ(reconnects, 1);
+    EXPECT_FALSE(database.inTransaction());
+    EXPECT_EQ(database.execute(QStringLiteral("select current_setting('application_name') app from dual"))
+                  .value(0, 0)
+                  .toString(),
+              QStringLiteral("de_novo"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from lost")), QStringLiteral("0"));
+
+    database.reconnect(); // a live connection is left alone
+    EXPECT_EQ(reconnects, 1);
+}

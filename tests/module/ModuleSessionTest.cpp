@@ -1,7 +1,10 @@
 #include "ModuleFixture.h"
 
 #include <frame/DataModule_Library.h>
+#include <data/Field.h>
+#include <data/Query.h>
 #include <frame/GlobalFunctions.h>
+#include <framework/CriteriaValue.h>
 
 using frame::DataModule_Library;
 
@@ -97,4 +100,23 @@ TEST_F(ModuleSession, WithoutAHostConnectionTheModuleConnectsAndRunsItsAfterConn
     EXPECT_STREQ(PQgetvalue(r, 0, 0), "korva_user");
     EXPECT_STREQ(PQgetvalue(r, 0, 1), "SQL, DMY");
     PQclear(r);
+}
+
+TEST_F(ModuleSession, AdoptingPinsTheSessionSettingsTheModuleReliesOn)
+{
+    db.exec(QStringLiteral("set standard_conforming_strings = off; set DateStyle = 'ISO, MDY'; "
+                           "set client_encoding = 'LATIN1'"));
+    module::DBSync(db.connection());
+    EXPECT_EQ(db.scalar(QStringLiteral("select current_setting('standard_conforming_strings') || '|' || "
+                                       "current_setting('DateStyle') || '|' || current_setting('client_encoding')")),
+              QStringLiteral("on|SQL, DMY|UTF8"));
+
+    // A quoted criteria value stays one text, backslash and all: with the
+    // server's old default it would end the literal and add a condition.
+    data::Query q;
+    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.setSql({QStringLiteral("select count(*) N from KORVA_PCP.ORDEM_TRANSFERENCIA where MOTIVO_CANCELAMENTO = ")
+              + framework::CriteriaValue::text(QStringLiteral("x\\' or 1=1 --"))});
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("N"))->asInteger(), 0);
 }

@@ -1,7 +1,12 @@
 #include "TestDatabase.h"
 
+#include <QFileInfo>
+#include <QProcess>
 #include <QUuid>
+
+#include <chrono>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -47,6 +52,8 @@ const TestCluster &TestCluster::get()
         c.port = qEnvironmentVariable("OT_TEST_PGPORT", QStringLiteral("5432"));
         c.superuser = qEnvironmentVariable("OT_TEST_PGUSER");
         c.templateName = qEnvironmentVariable("OT_TEST_TEMPLATE", QStringLiteral("ot_template"));
+        c.dataDir = qEnvironmentVariable("OT_TEST_PGDATA");
+        c.binDir = qEnvironmentVariable("OT_TEST_PGBIN");
         if (c.host.isEmpty())
             throw std::runtime_error("database tests need the test cluster: run them through scripts/test");
         return c;
@@ -61,6 +68,30 @@ QString TestCluster::conninfo(const QString &database, const QString &user) cons
     if (!u.isEmpty())
         s += QStringLiteral(" user=") + quoted(u);
     return s;
+}
+
+bool TestCluster::canRestart() const
+{
+    return !dataDir.isEmpty() && !binDir.isEmpty();
+}
+
+void TestCluster::restart() const
+{
+    // The cluster's owner runs its programs: as root, through runuser.
+    QStringList command{binDir + QStringLiteral("/pg_ctl"), QStringLiteral("-D"), dataDir, QStringLiteral("-l"),
+                        QFileInfo(dataDir).absolutePath() + QStringLiteral("/server.log"), QStringLiteral("-m"),
+                        QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"),
+                        QStringLiteral("restart")};
+    if (::getuid() == 0)
+        command = QStringList{QStringLiteral("runuser"), QStringLiteral("-u"), QFileInfo(dataDir).owner(),
+                              QStringLiteral("--")}
+                  + command;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(command.takeFirst(), command);
+    if (!p.waitForFinished(90000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw std::runtime_error("test cluster: pg_ctl restart failed");
 }
 
 TestDatabase::TestDatabase()
@@ -91,6 +122,33 @@ TestDatabase::~TestDatabase()
         PQfinish(admin);
     } catch (...) {
     }
+}
+
+void TestDatabase::terminateBackend(int pid) const
+{
+    PGconn *killer = connectOrThrow(conninfo());
+    execOn(killer, QStringLiteral("select pg_terminate_backend(%1, 10000)").arg(pid));
+    PQfinish(killer);
+}
+
+std::thread TestDatabase::terminateWhenBlocked(int pid) const
+{
+    return std::thread([info = conninfo(), pid] {
+        PGconn *killer = PQconnectdb(info.toUtf8().constData());
+        const QByteArray waiting = QStringLiteral("select pg_terminate_backend(pid, 10000) from pg_stat_activity "
+                                                  "where pid = %1 and wait_event_type = 'Lock'")
+                                       .arg(pid)
+                                       .toUtf8();
+        for (int tries = 0; tries < 3000; ++tries) { // 30 s at most
+            PGresult *r = PQexec(killer, waiting.constData());
+            const bool done = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0;
+            PQclear(r);
+            if (done)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        PQfinish(killer);
+    });
 }
 
 QString TestDatabase::conninfo(const QString &user) const

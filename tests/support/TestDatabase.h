@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <libpq-fe.h>
+#include <thread>
 #include <vector>
 
 namespace testsupport {
@@ -28,6 +29,13 @@ public:
     // A new connection as another database user, owned and closed by this object.
     PGconn *connectAs(const QString &user);
 
+    // Ends the server session of backend `pid` from a connection of its own
+    // (pg_terminate_backend) and returns once the session is gone.
+    void terminateBackend(int pid) const;
+    // The same from another thread, as soon as the session waits for a lock:
+    // a write stopped in its middle by a row another connection holds.
+    std::thread terminateWhenBlocked(int pid) const;
+
     // Runs statements on connection(); throws std::runtime_error with the server's text.
     void exec(const QString &sql);
     // First column of the first row as text (empty for NULL or no row).
@@ -45,6 +53,13 @@ struct TestCluster
     QString host, port, superuser, templateName;
     static const TestCluster &get(); // throws when the test command's environment is missing
     QString conninfo(const QString &database, const QString &user = {}) const;
+
+    // Restarts the cluster (pg_ctl restart, waiting until it accepts
+    // connections again). Only where the test command says where the cluster
+    // lives (OT_TEST_PGDATA, OT_TEST_PGBIN); canRestart() tells.
+    bool canRestart() const;
+    void restart() const;
+    QString dataDir, binDir;
 };
 
 } // namespace testsupport

@@ -1,0 +1,82 @@
+#include "SessionSetUp.h"
+
+#include <data/Database.h>
+#include <data/Query.h>
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace frame {
+
+namespace {
+
+QString quoteIdentifier(const QString &name)
+{
+    QString n = name;
+    return QLatin1Char('"') + n.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+// An unquoted role name folds to lower case on PostgreSQL, as it folds to
+// upper case on other servers; anything else is taken literally.
+QString roleIdentifier(const QString &role)
+{
+    static const QRegularExpression simple(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    return quoteIdentifier(simple.match(role).hasMatch() ? role.toLower() : role);
+}
+
+void run(data::Query &q, const QString &sql)
+{
+    q.setSql({sql});
+    q.execSql();
+}
+
+void pinSettings(data::Query &q)
+{
+    QStringList calls;
+    for (const SessionSetting &s : sessionSettings())
+        calls << QStringLiteral("set_config('%1', '%2', false) S%3")
+                     .arg(QString::fromLatin1(s.name), QString::fromLatin1(s.value))
+                     .arg(calls.size());
+    q.setSql({QStringLiteral("select ") + calls.join(QStringLiteral(", ")) + QStringLiteral(" from dual")});
+    q.open();
+    q.close();
+}
+
+void setCompany(data::Query &q, const data::Database &database)
+{
+    bool ok = false;
+    double company = QLocale().toDouble(database.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed(), &ok);
+    if (!ok)
+        company = 1;
+    q.setSql({QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;")});
+    q.paramByName(QStringLiteral("empresa")).setValue(company);
+    q.execSql();
+}
+
+} // namespace
+
+const std::vector<SessionSetting> &sessionSettings()
+{
+    static const std::vector<SessionSetting> settings{
+        {"standard_conforming_strings", "on"},
+        {"DateStyle", "SQL, DMY"},
+        {"client_encoding", "UTF8"},
+    };
+    return settings;
+}
+
+void SetUpSession(data::Database &database, const ModuleSettings &settings, SessionStart start)
+{
+    const bool own = !database.isAttached();
+    data::Query q;
+    q.setDatabaseName(database.alias());
+
+    if (own && !settings.role.isEmpty())
+        run(q, QStringLiteral("SET ROLE ") + roleIdentifier(settings.role));
+    run(q, QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;"));
+    pinSettings(q);
+    if (own || (start == SessionStart::Reestablished && database.hasParam(QStringLiteral("DEFAULT COMPANY"))))
+        setCompany(q, database);
+}
+
+} // namespace frame
