@@ -78,6 +78,18 @@ public:
     // Connects by itself when not connected.
     Result execute(const QString &oracleSql, const Params &params = {});
 
+    // A cursor over one statement, in a transaction of its own, from which a
+    // query reads a large result in pages. One at a time: any other use of
+    // the connection (a statement, a transaction, detaching) first has the
+    // owner read the rows still to come, which closes the cursor. False (and
+    // nothing done) when the statement cannot run so: inside a transaction,
+    // or an anonymous block.
+    bool openCursor(Query *owner, const QString &oracleSql, const Params &params);
+    // The next rows of the cursor (fewer than asked: the last page).
+    Result fetchCursor(int rows);
+    // Closes the owner's cursor and ends its transaction.
+    void closeCursor(Query *owner);
+
     // The server's DateStyle ("ISO, DMY", "SQL, DMY", ...).
     QString dateStyle() const;
 
@@ -92,6 +104,7 @@ private:
     Result runStatement(const QString &sql, const QStringList &paramNames, const Params &params);
     Result runControl(const QString &sql);
     void ensureConnected();
+    void readRemainingRows() const;
     void forgetStatements();
     void evictStatements();
 
@@ -101,6 +114,7 @@ private:
     PGconn *m_conn = nullptr;
     bool m_owned = false;
     QList<QPointer<Query>> m_dataSets;
+    QPointer<Query> m_cursorOwner;
 
     // Prepared statements of the connection they were prepared on.
     PGconn *m_preparedOn = nullptr;

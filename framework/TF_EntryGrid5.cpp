@@ -177,7 +177,8 @@ void TF_EntryGrid5::FormShow()
     NO_Insert = flags.NO_Insert;
     NO_Update = flags.NO_Update;
     NO_Delete = flags.NO_Delete;
-    MainTable.open();
+    if (m_opensMainTableOnShow)
+        MainTable.open();
     Ativa_Desativa_Botoes();
 }
 

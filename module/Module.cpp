@@ -2,6 +2,7 @@
 
 #include "ClockCheck.h"
 
+#include <data/SessionSettings.h>
 #include <errors/ErrorHandler.h>
 #include <frame/DataModule_Library.h>
 #include <frame/FormatSettings.h>
@@ -82,6 +83,7 @@ void DBSync(PGconn *hostConnection)
     db.detach();
     db.setParams(linesOf(parameters));
     db.attach(hostConnection);
+    data::applyStatementSettings(db);
 
     frame::DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
         frame::LanguageFromParameter(db.paramValue(QStringLiteral("LANGUAGE"))));
