@@ -5,6 +5,7 @@
 #include <data/OracleDialect.h>
 #include <transfer/Statements.h>
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <stdexcept>
 #include <vector>

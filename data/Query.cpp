@@ -247,8 +247,13 @@ void Query::appendRows(const Result &result)
 {
     const PGresult *res = result.get();
     const int n = result.rowCount();
-    m_rows.reserve(m_rows.size() + static_cast<size_t>(n));
-    m_view.reserve(m_view.size() + static_cast<size_t>(n));
+    const auto grow = [n](auto &v) {
+        const size_t needed = v.size() + static_cast<size_t>(n);
+        if (v.capacity() < needed)
+            v.reserve(std::max(needed, v.capacity() + v.capacity() / 2));
+    };
+    grow(m_rows);
+    grow(m_view);
     for (int r = 0; r < n; ++r) {
         Row row;
         row.id = m_nextRowId++;

@@ -198,7 +198,7 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes()
 {
     B_Novo->setEnabled(!NO_Insert);
 
-    const bool hasRows = MainTable.isOpen() && MainTable.recordCount() > 0;
+    const bool hasRows = MainTable.isOpen() && !MainTable.isEmpty();
     if (!B_Altera->isHidden())
         B_Altera->setEnabled(hasRows);
     if (!B_Exclui->isHidden())

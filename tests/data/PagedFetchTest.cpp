@@ -11,7 +11,8 @@
 
 namespace {
 
-const QStringList thousandRows = {QStringLiteral("select n N, 'row ' || n TEXTO from generate_series(1, 1000) n order by n")};
+const QStringList thousandRows = {
+    QStringLiteral("select n N, 'row ' || n TEXTO from generate_series(1, :ULTIMO) n order by n")};
 
 class PagedFetchTest : public DataFixture
 {
@@ -19,6 +20,7 @@ protected:
     std::unique_ptr<data::Query> pagedQuery()
     {
         auto q = query(thousandRows);
+        q->paramByName(QStringLiteral("ULTIMO")).setValue(1000);
         q->setFetchInPages(true);
         return q;
     }
