@@ -28,9 +28,8 @@ QString firstLine(const char *text)
     return QString::fromLocal8Bit(text).trimmed().section(QLatin1Char('\n'), 0, 0);
 }
 
-// After the time is up, closes every window and leaves the event loop, and
-// goes on doing so until the module returns: a window the module shows later
-// (a modal one whose loop started after the first time) is closed as well.
+// After the time is up, closes every window and leaves the event loops, and
+// goes on doing so until the module returns, whatever state it is in.
 void closeWindowsLater(const HostOptions &options)
 {
     if (options.quitAfterMs <= 0)
@@ -50,7 +49,10 @@ void closeWindowsLater(const HostOptions &options)
                 saved = window->grab().save(path);
         }
         QApplication::closeAllWindows();
-        QApplication::quit();
+        // Leaves every running event loop (a modal window's too; quit()
+        // would only leave the application's), and makes any loop started
+        // later return at once.
+        QCoreApplication::exit(0);
     });
     timer->start();
 }
