@@ -120,6 +120,7 @@ ListTiming ScreenTimings::list(int days)
     QElapsedTimer timer;
     timer.start();
     m_list->B_LocalizaClick();
+    t.firstPageMs = ms(timer);
     grid->repaint(); // what the event loop paints first
     t.firstPaintMs = ms(timer);
     waitForRows();

@@ -11,6 +11,7 @@ namespace bench {
 
 struct ListTiming
 {
+    double firstPageMs = 0;  // Localiza to the first page of rows held
     double firstPaintMs = 0; // Localiza to the first screenful painted
     double fullLoadMs = 0;   // Localiza to every row held and painted
     int rows = 0;

@@ -70,16 +70,17 @@ int runBenchmark(const QString &db, const QString &demo, const QString &modulePa
         const double serverAll = medianOf(runs, [&] { return (all = fetchAll(server, statement)).ms; });
         const double serverFirst = medianOf(runs, [&] { return fetchFirst(server, statement, 100).ms; });
         const double stockAll = medianOf(p.days == 30 ? runs : 1, [&] { return fetchAll(stock, statement).ms; });
-        std::vector<double> first, full;
+        std::vector<double> page, first, full;
         int rows = 0;
         for (int i = 0; i < runs; ++i) {
             const ListTiming t = screen.list(p.days);
+            page.push_back(t.firstPageMs);
             first.push_back(t.firstPaintMs);
             full.push_back(t.fullLoadMs);
             rows = t.rows;
         }
-        std::printf("\nlist, %s (%d rows; %.0f bytes of text per row)\n", p.name, rows,
-                    all.rows ? double(all.textBytes) / all.rows : 0.0);
+        std::printf("\nlist, %s (%d rows; %.0f bytes of text per row; first page held after %.1f ms)\n", p.name,
+                    rows, all.rows ? double(all.textBytes) / all.rows : 0.0, median(page));
         row("  first screenful painted", median(first), "ms", "first 100 rows through a cursor", serverFirst,
             "<= 2x");
         if (p.days == 30) {
