@@ -241,6 +241,7 @@ void Database::detach()
 {
     if (!m_conn)
         return;
+    readRemainingRows();
     if (m_owned) {
         PQfinish(m_conn);
         forgetStatements();
@@ -391,6 +392,7 @@ bool Database::inTransaction() const
         return false;
     if (isConnectionLost())
         return m_transactionOpen;
+    readRemainingRows();
     const PGTransactionStatusType st = PQtransactionStatus(m_conn);
     return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
 }
@@ -398,6 +400,7 @@ bool Database::inTransaction() const
 void Database::startTransaction()
 {
     ensureConnected();
+    readRemainingRows();
     if (inTransaction())
         throw DatabaseError(Messages::transactionActive());
     runControl(QStringLiteral("BEGIN"));
@@ -563,6 +566,7 @@ void Database::evictStatements()
 Result Database::execute(const QString &oracleSql, const Params &params)
 {
     ensureConnected();
+    readRemainingRows();
     const Translation t = OracleDialect::translateCached(oracleSql);
     if (t.statements.isEmpty())
         throw DatabaseError(Messages::emptyStatement());
@@ -600,6 +604,59 @@ Result Database::execute(const QString &oracleSql, const Params &params)
             throw DatabaseError(Messages::transactionRolledBack());
     }
     return last;
+}
+
+// --- a cursor read in pages ---------------------------------------------------
+
+namespace {
+const QString CursorName = QStringLiteral("ot_pages");
+}
+
+void Database::readRemainingRows() const
+{
+    // The owner reads its rows to the end, which closes the cursor.
+    if (const QPointer<Query> owner = m_cursorOwner)
+        owner->fetchAll();
+}
+
+bool Database::openCursor(Query *owner, const QString &oracleSql, const Params &params)
+{
+    ensureConnected();
+    readRemainingRows();
+    const Translation t = OracleDialect::translateCached(oracleSql);
+    if (t.isBlock || t.statements.size() != 1 || PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+        return false;
+    const TranslatedStatement &s = t.statements.constFirst();
+    runControl(QStringLiteral("BEGIN"));
+    try {
+        runStatement(QStringLiteral("DECLARE ") + CursorName + QStringLiteral(" NO SCROLL CURSOR FOR ") + s.sql,
+                     s.paramNames, params);
+    } catch (...) {
+        try {
+            runControl(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
+        throw;
+    }
+    m_cursorOwner = owner;
+    return true;
+}
+
+Result Database::fetchCursor(int rows)
+{
+    return runControl(QStringLiteral("FETCH %1 FROM ").arg(rows) + CursorName);
+}
+
+void Database::closeCursor(Query *owner)
+{
+    if (!m_cursorOwner || m_cursorOwner != owner)
+        return;
+    m_cursorOwner = nullptr;
+    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK)
+        return;
+    // Only reading happened: ending the transaction either way is the same.
+    runControl(PQtransactionStatus(m_conn) == PQTRANS_INERROR ? QStringLiteral("ROLLBACK")
+                                                              : QStringLiteral("COMMIT"));
 }
 
 } // namespace data

@@ -95,6 +95,18 @@ public:
     // Connects by itself when not connected.
     Result execute(const QString &oracleSql, const Params &params = {});
 
+    // A cursor over one statement, in a transaction of its own, from which a
+    // query reads a large result in pages. One at a time: any other use of
+    // the connection (a statement, a transaction, detaching) first has the
+    // owner read the rows still to come, which closes the cursor. False (and
+    // nothing done) when the statement cannot run so: inside a transaction,
+    // or an anonymous block.
+    bool openCursor(Query *owner, const QString &oracleSql, const Params &params);
+    // The next rows of the cursor (fewer than asked: the last page).
+    Result fetchCursor(int rows);
+    // Closes the owner's cursor and ends its transaction.
+    void closeCursor(Query *owner);
+
     // The server's DateStyle ("ISO, DMY", "SQL, DMY", ...).
     QString dateStyle() const;
 
@@ -111,6 +123,7 @@ private:
     void ensureConnected();
     DatabaseError failureOf(const PGresult *res) const;
     void noteTransactionStatus();
+    void readRemainingRows() const;
     void forgetStatements();
     void evictStatements();
 
@@ -123,6 +136,7 @@ private:
     bool m_owned = false;
     bool m_transactionOpen = false; // as last seen on a live connection
     QList<QPointer<Query>> m_dataSets;
+    QPointer<Query> m_cursorOwner;
 
     // Prepared statements of the connection they were prepared on.
     PGconn *m_preparedOn = nullptr;

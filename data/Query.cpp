@@ -7,12 +7,19 @@
 #include "Result.h"
 #include "Values.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <algorithm>
 
 namespace data {
 
 namespace {
+
+// Rows of the first page (a screenful and more), the most rows of a later
+// page, and the time a later page should take.
+constexpr int FirstPage = 100;
+constexpr int MaxPage = 20000;
+constexpr qint64 PageMillis = 30;
 
 quint64 nextQueryId()
 {
@@ -79,10 +86,19 @@ QStringList splitNames(const QString &fields)
 Query::Query(QObject *parent)
     : QObject(parent), m_id(nextQueryId())
 {
+    m_pageTimer.setSingleShot(true);
+    m_pageTimer.setInterval(0);
+    connect(&m_pageTimer, &QTimer::timeout, this, &Query::fetchNextPage);
 }
 
 Query::~Query()
 {
+    if (m_fetching) {
+        try {
+            endFetch();
+        } catch (...) {
+        }
+    }
     if (m_ranOn)
         m_ranOn->unregisterDataSet(this);
 }
@@ -135,10 +151,21 @@ void Query::open()
         return;
     fire(beforeOpen);
     Database *db = database();
-    const Result result = db->execute(sqlText(), m_params);
-    if (!result.hasRows())
-        throw DatabaseError(Messages::noResultRows());
-    loadResult(result);
+    if (m_fetchInPages && db->openCursor(this, sqlText(), m_params)) {
+        m_fetching = true;
+        try {
+            m_pageSize = FirstPage;
+            fetchPage(FirstPage);
+        } catch (...) {
+            endFetch();
+            throw;
+        }
+    } else {
+        const Result result = db->execute(sqlText(), m_params);
+        if (!result.hasRows())
+            throw DatabaseError(Messages::noResultRows());
+        loadResult(result);
+    }
     if (m_ranOn != db) {
         if (m_ranOn)
             m_ranOn->unregisterDataSet(this);
@@ -148,17 +175,27 @@ void Query::open()
     m_current = m_view.empty() ? -1 : 0;
     m_bof = true;
     m_eof = m_view.empty();
-    m_editBackup.clear();
+    m_editBackup.reset();
     m_rowModified = false;
     setState(Browse);
-    emit opened();
-    notifyRows();
+    emit opened(); // the controls read the rows once, on this
     notifyCurrent();
+    if (m_fetching) {
+        emit fetchingChanged(true);
+        m_pageTimer.start();
+    }
     fire(afterOpen);
     fire(afterScroll);
 }
 
 void Query::loadResult(const Result &result)
+{
+    m_rows.clear();
+    loadFields(result);
+    appendRows(result);
+}
+
+void Query::loadFields(const Result &result)
 {
     const int cols = result.columnCount();
     m_fields.clear();
@@ -202,32 +239,111 @@ void Query::loadResult(const Result &result)
         if (!m_fieldIndexUpper.contains(upper))
             m_fieldIndexUpper.insert(upper, c);
     }
+    m_dateStyle = result.dateStyle();
+    m_view.clear();
+}
 
-    std::vector<FieldType> types(static_cast<size_t>(cols));
-    std::vector<Oid> oids(static_cast<size_t>(cols));
-    for (int c = 0; c < cols; ++c) {
-        types[static_cast<size_t>(c)] = m_fields[static_cast<size_t>(c)]->m_type;
-        oids[static_cast<size_t>(c)] = m_fields[static_cast<size_t>(c)]->m_typeOid;
-    }
-    PGresult *res = result.get();
+void Query::appendRows(const Result &result)
+{
+    const PGresult *res = result.get();
     const int n = result.rowCount();
-    const QString dateStyle = result.dateStyle();
-    m_rows.clear();
-    m_rows.reserve(static_cast<size_t>(n));
+    const auto grow = [n](auto &v) {
+        const size_t needed = v.size() + static_cast<size_t>(n);
+        if (v.capacity() < needed)
+            v.reserve(std::max(needed, v.capacity() + v.capacity() / 2));
+    };
+    grow(m_rows);
+    grow(m_view);
     for (int r = 0; r < n; ++r) {
         Row row;
         row.id = m_nextRowId++;
-        row.values.resize(static_cast<size_t>(cols));
-        for (int c = 0; c < cols; ++c) {
-            if (!PQgetisnull(res, r, c))
-                row.values[static_cast<size_t>(c)] =
-                    Result::decode(PQgetvalue(res, r, c), PQgetlength(res, r, c), types[static_cast<size_t>(c)],
-                                   oids[static_cast<size_t>(c)], dateStyle);
-        }
-        row.old = row.values;
+        row.read = PackedRow(res, r);
+        m_view.push_back(static_cast<int>(m_rows.size()));
         m_rows.push_back(std::move(row));
     }
-    rebuildView();
+    m_idIndexDirty = true;
+    ++m_generation;
+}
+
+// --- rows in pages ------------------------------------------------------------
+
+void Query::fetchPage(int rows)
+{
+    Database *db = database();
+    const Result page = db->fetchCursor(rows);
+    if (m_state == Inactive) { // the first page, read by open()
+        m_rows.clear();
+        loadFields(page);
+    }
+    const int first = static_cast<int>(m_view.size());
+    appendRows(page);
+    const int count = static_cast<int>(m_view.size()) - first;
+    if (page.rowCount() < rows)
+        endFetch();
+    if (count > 0 && m_state != Inactive) {
+        if (m_disableCount > 0)
+            m_pendingRows = true;
+        else
+            emit rowsFetched(first, count);
+    }
+    if (!m_fetching && m_state != Inactive)
+        emit fetchingChanged(false);
+}
+
+void Query::fetchNextPage()
+{
+    if (!m_fetching)
+        return;
+    QElapsedTimer took;
+    took.start();
+    try {
+        fetchPage(m_pageSize);
+    } catch (const std::exception &) {
+        // The rows read so far stay; the statement that next uses the
+        // connection reports what went wrong with it.
+        if (m_fetching) {
+            try {
+                endFetch();
+            } catch (...) {
+            }
+            emit fetchingChanged(false);
+        }
+        return;
+    }
+    if (!m_fetching)
+        return;
+    // Pages of about a frame's time keep the window responsive.
+    const qint64 ms = std::max<qint64>(1, took.elapsed());
+    m_pageSize = static_cast<int>(std::clamp<qint64>(m_pageSize * PageMillis / ms, FirstPage, MaxPage));
+    m_pageTimer.start();
+}
+
+void Query::fetchAll()
+{
+    while (m_fetching)
+        fetchPage(MaxPage);
+}
+
+void Query::fetchRest() const
+{
+    if (m_fetching)
+        const_cast<Query *>(this)->fetchAll();
+}
+
+void Query::endFetch()
+{
+    m_fetching = false;
+    m_pageTimer.stop();
+    Database *db = m_ranOn ? m_ranOn.data() : m_database.data();
+    if (!db && !m_databaseName.isEmpty())
+        db = Database::byAlias(m_databaseName);
+    if (db)
+        db->closeCursor(this);
+}
+
+int Query::fetchedCount() const
+{
+    return m_state == Inactive ? 0 : static_cast<int>(m_view.size());
 }
 
 void Query::close()
@@ -235,6 +351,10 @@ void Query::close()
     if (m_state == Inactive)
         return;
     fire(beforeClose);
+    if (m_fetching) {
+        endFetch();
+        emit fetchingChanged(false);
+    }
     m_rows.clear();
     m_view.clear();
     m_fields.clear();
@@ -246,7 +366,7 @@ void Query::close()
     }
     m_current = -1;
     m_bof = m_eof = true;
-    m_editBackup.clear();
+    m_editBackup.reset();
     m_rowModified = false;
     ++m_generation;
     m_idIndexDirty = true;
@@ -307,16 +427,66 @@ const Query::Row *Query::currentRow() const
     return const_cast<Query *>(this)->currentRow();
 }
 
+QVariant Query::oldValue(const Row &row, size_t field) const
+{
+    if (row.old)
+        return (*row.old)[field];
+    int length = 0;
+    const char *text = row.read.text(static_cast<int>(field), &length);
+    if (!text)
+        return {};
+    const Field *f = m_fields[field];
+    return Result::decode(text, length, f->m_type, f->m_typeOid, m_dateStyle);
+}
+
+QVariant Query::valueOf(const Row &row, size_t field) const
+{
+    return row.now ? (*row.now)[field] : oldValue(row, field);
+}
+
+Query::Values Query::valuesOf(const Row &row) const
+{
+    if (row.now)
+        return *row.now;
+    if (row.old)
+        return *row.old;
+    Values values(m_fields.size());
+    for (size_t f = 0; f < values.size(); ++f)
+        values[f] = oldValue(row, f);
+    return values;
+}
+
+Query::Values &Query::changeable(Row &row) const
+{
+    if (!row.now)
+        row.now = std::make_unique<Values>(valuesOf(row));
+    return *row.now;
+}
+
+// The values become the row's old (stored) values.
+void Query::keepChanges(Row &row)
+{
+    if (row.now)
+        row.old = std::move(row.now);
+}
+
+// Back to the values the row had when the edit started.
+void Query::restoreEdit(Row &row)
+{
+    row.now = std::move(m_editBackup);
+    m_editBackup.reset();
+}
+
 QVariant Query::currentValue(int field) const
 {
     const Row *row = currentRow();
-    return row ? row->values[static_cast<size_t>(field)] : QVariant();
+    return row ? valueOf(*row, static_cast<size_t>(field)) : QVariant();
 }
 
 QVariant Query::currentOldValue(int field) const
 {
     const Row *row = currentRow();
-    return row ? row->old[static_cast<size_t>(field)] : QVariant();
+    return row ? oldValue(*row, static_cast<size_t>(field)) : QVariant();
 }
 
 void Query::setCurrentValue(int field, const QVariant &value)
@@ -329,7 +499,7 @@ void Query::setCurrentValue(int field, const QVariant &value)
     Row *row = currentRow();
     if (!row)
         throw DatabaseError(Messages::dataSetEmpty());
-    row->values[static_cast<size_t>(field)] = coerced;
+    changeable(*row)[static_cast<size_t>(field)] = coerced;
     m_rowModified = true;
     ++m_generation;
     if (f->type() == FieldType::Blob)
@@ -347,7 +517,8 @@ void Query::resetBlobFlags()
 
 int Query::recordCount() const
 {
-    return m_state == Inactive ? 0 : static_cast<int>(m_view.size());
+    fetchRest();
+    return fetchedCount();
 }
 
 QVariant Query::valueAt(int row, int field) const
@@ -355,7 +526,7 @@ QVariant Query::valueAt(int row, int field) const
     if (m_state == Inactive || row < 0 || row >= static_cast<int>(m_view.size()) || field < 0
         || field >= fieldCount())
         return {};
-    return m_rows[static_cast<size_t>(m_view[static_cast<size_t>(row)])].values[static_cast<size_t>(field)];
+    return valueOf(m_rows[static_cast<size_t>(m_view[static_cast<size_t>(row)])], static_cast<size_t>(field));
 }
 
 int Query::recNo() const
@@ -367,6 +538,8 @@ bool Query::setRecNo(int n)
 {
     checkActive();
     checkBrowseMode();
+    if (n > fetchedCount())
+        fetchAll();
     if (n < 1 || n > recordCount())
         return false;
     moveBy(n - 1 - m_current);
@@ -388,6 +561,7 @@ void Query::last()
 {
     checkActive();
     checkBrowseMode();
+    fetchAll();
     setCurrent(static_cast<int>(m_view.size()) - 1);
     m_eof = true;
     m_bof = m_view.empty();
@@ -409,6 +583,8 @@ int Query::moveBy(int n)
 {
     checkActive();
     checkBrowseMode();
+    if (m_fetching && n > 0 && static_cast<qint64>(m_current) + n >= static_cast<qint64>(m_view.size()))
+        fetchAll();
     if (m_view.empty()) {
         m_bof = m_eof = true;
         return 0;
@@ -464,12 +640,12 @@ void Query::startInsert(bool atEnd)
 {
     checkActive();
     checkBrowseMode();
+    fetchAll();
     fire(beforeInsert);
     Row row;
     row.id = m_nextRowId++;
     row.status = RowStatus::Inserted;
-    row.values.assign(m_fields.size(), QVariant());
-    row.old = row.values;
+    row.now = std::make_unique<Values>(m_fields.size());
     if (atEnd || m_current < 0 || m_view.empty()) {
         m_rows.push_back(std::move(row));
         rebuildView();
@@ -481,7 +657,7 @@ void Query::startInsert(bool atEnd)
     }
     m_bof = false;
     m_eof = atEnd;
-    m_editBackup.clear();
+    m_editBackup.reset();
     m_rowModified = false;
     resetBlobFlags();
     setState(Insert);
@@ -496,13 +672,14 @@ void Query::edit()
     checkActive();
     if (m_state == Edit || m_state == Insert)
         return;
+    fetchAll();
     if (m_view.empty()) {
         insert();
         return;
     }
     fire(beforeEdit);
     const Row *row = currentRow();
-    m_editBackup = row->values;
+    m_editBackup = row->now ? std::make_unique<Values>(*row->now) : nullptr;
     m_editBackupStatus = row->status;
     m_rowModified = false;
     setState(Edit);
@@ -527,10 +704,10 @@ void Query::post()
             else if (m_rowModified)
                 runUpdate(m_updateObject->modifySql(), row, QStringLiteral("alteração"));
         }
-        row.old = row.values;
+        keepChanges(row);
         row.status = RowStatus::Unmodified;
     }
-    m_editBackup.clear();
+    m_editBackup.reset();
     m_rowModified = false;
     resetBlobFlags();
     ++m_generation;
@@ -553,11 +730,11 @@ void Query::cancel()
             m_bof = m_eof = true;
     } else {
         Row *row = currentRow();
-        row->values = m_editBackup;
+        restoreEdit(*row);
         row->status = m_editBackupStatus;
         ++m_generation;
     }
-    m_editBackup.clear();
+    m_editBackup.reset();
     m_rowModified = false;
     resetBlobFlags();
     setState(Browse);
@@ -575,14 +752,14 @@ void Query::deleteRecord()
         cancel();
         return;
     }
+    fetchAll();
     if (m_view.empty())
         throw DatabaseError(Messages::dataSetEmpty());
     fire(beforeDelete);
     if (m_state == Edit) { // the edit is dropped, not posted
         Row *row = currentRow();
-        row->values = m_editBackup;
+        restoreEdit(*row);
         row->status = m_editBackupStatus;
-        m_editBackup.clear();
         m_rowModified = false;
         resetBlobFlags();
         ++m_generation;
@@ -673,9 +850,9 @@ void Query::runUpdate(const QStringList &lines, const Row &row, const QString &k
     for (const QString &name : OracleDialect::parameterNames(text)) {
         int f = -1;
         if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive) && (f = fieldIndexOf(name.mid(4))) >= 0) {
-            params.add(name, row.old[static_cast<size_t>(f)]);
+            params.add(name, oldValue(row, static_cast<size_t>(f)));
         } else if ((f = fieldIndexOf(name)) >= 0) {
-            params.add(name, row.values[static_cast<size_t>(f)]);
+            params.add(name, valueOf(row, static_cast<size_t>(f)));
         } else {
             throw DatabaseError(Messages::updateParamNoField(name));
         }
@@ -706,6 +883,7 @@ void Query::applyUpdates()
 {
     checkActive();
     checkBrowseMode();
+    fetchAll();
     if (!updatesPending())
         return;
     if (!m_updateObject)
@@ -734,6 +912,7 @@ void Query::commitUpdates()
 {
     if (m_state == Inactive)
         return;
+    fetchAll();
     const Row *editing = (m_state == Insert || m_state == Edit) ? currentRow() : nullptr;
     const quint64 editingId = editing ? editing->id : 0;
     for (size_t i = m_rows.size(); i-- > 0;) {
@@ -744,7 +923,7 @@ void Query::commitUpdates()
             m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        row.old = row.values;
+        keepChanges(row);
         row.status = RowStatus::Unmodified;
     }
     rebuildView();
@@ -758,6 +937,7 @@ void Query::cancelUpdates()
         return;
     if (m_state == Edit || m_state == Insert)
         cancel();
+    fetchAll();
     const Row *current = currentRow();
     const quint64 currentId = current ? current->id : 0;
     for (size_t i = m_rows.size(); i-- > 0;) {
@@ -767,7 +947,7 @@ void Query::cancelUpdates()
             continue;
         }
         if (row.status != RowStatus::Unmodified) {
-            row.values = row.old;
+            row.now.reset();
             row.status = RowStatus::Unmodified;
         }
     }
@@ -807,12 +987,12 @@ Bookmark Query::bookmark() const
             break;
         }
         b.m_keyFields << m_fields[static_cast<size_t>(f)]->name();
-        b.m_keyValues << row->values[static_cast<size_t>(f)];
+        b.m_keyValues << valueOf(*row, static_cast<size_t>(f));
     }
-    const std::vector<QVariant> &read = row->status == RowStatus::Inserted ? row->values : row->old;
+    const bool inserted = row->status == RowStatus::Inserted;
     for (size_t f = 0; f < m_fields.size(); ++f) {
         b.m_fieldNames << m_fields[f]->name();
-        b.m_readValues << read[f];
+        b.m_readValues << (inserted ? valueOf(*row, f) : oldValue(*row, f));
     }
     return b;
 }
@@ -832,11 +1012,10 @@ int Query::findByValues(const QStringList &names, const QVariantList &values, bo
         m_valueIndex.reserve(static_cast<qsizetype>(m_view.size()));
         for (size_t v = 0; v < m_view.size(); ++v) {
             const Row &row = m_rows[static_cast<size_t>(m_view[v])];
-            const std::vector<QVariant> &src =
-                readValues && row.status != RowStatus::Inserted ? row.old : row.values;
+            const bool read = readValues && row.status != RowStatus::Inserted;
             QString key;
             for (size_t c : cols)
-                appendKey(key, src[c]);
+                appendKey(key, read ? oldValue(row, c) : valueOf(row, c));
             if (!m_valueIndex.contains(key))
                 m_valueIndex.insert(key, static_cast<int>(v));
         }
@@ -853,6 +1032,7 @@ int Query::findRow(const Bookmark &bookmark) const
 {
     if (m_state == Inactive || bookmark.isNull() || bookmark.m_queryId != m_id)
         return -1;
+    fetchRest();
     const int byId = rowIndexOfId(bookmark.m_rowId);
     if (byId >= 0)
         return byId;
@@ -887,6 +1067,7 @@ bool Query::locate(const QString &fields, const QVariantList &values, LocateOpti
     const QStringList names = splitNames(fields);
     if (names.isEmpty() || names.size() != values.size())
         throw DatabaseError(Messages::locateArguments());
+    fetchAll();
     std::vector<size_t> cols;
     QVariantList wanted;
     for (int i = 0; i < names.size(); ++i) {
@@ -902,7 +1083,7 @@ bool Query::locate(const QString &fields, const QVariantList &values, LocateOpti
         for (size_t i = 0; i < cols.size() && match; ++i) {
             const bool text = m_fields[cols[i]]->type() == FieldType::String
                 || m_fields[cols[i]]->type() == FieldType::Unknown;
-            match = sameValue(row.values[cols[i]], wanted.at(static_cast<qsizetype>(i)), ci && text,
+            match = sameValue(valueOf(row, cols[i]), wanted.at(static_cast<qsizetype>(i)), ci && text,
                               partial && text);
         }
         if (match) {

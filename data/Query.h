@@ -2,6 +2,7 @@
 
 #include "Bookmark.h"
 #include "Field.h"
+#include "PackedRow.h"
 #include "Params.h"
 #include "UpdateSql.h"
 
@@ -10,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantList>
 #include <functional>
 #include <memory>
@@ -22,7 +24,15 @@ class Result;
 
 // A data set over one Oracle-dialect statement: the rows are read into a
 // client-side buffer with typed fields, old and new values per row, states,
-// navigation, bookmarks, locate and cached updates.
+// navigation, bookmarks, locate and cached updates. Rows are held as the
+// server sent them and decoded when read; a row gets a copy of its values
+// only once it is changed.
+//
+// With fetchInPages on, open() reads only the first page of rows through a
+// server cursor and the rest arrives page by page from the event loop
+// (rowsFetched). Whatever needs every row (recordCount, last, locate,
+// bookmarks, editing, any other statement on the same database) first reads
+// the remaining rows; valueAt and fetchedCount never wait.
 //
 // Events (std::function members) are bound by the screens; a handler may
 // throw data::Abort or any error, which stops the action and reaches the
@@ -60,6 +70,17 @@ public:
 
     // Runs the statement and reads its rows. Nothing when already open.
     void open();
+
+    // Read large results in pages (off by default; see the class comment).
+    // Needs a running event loop to go on after the first page.
+    void setFetchInPages(bool on) { m_fetchInPages = on; }
+    bool fetchInPages() const { return m_fetchInPages; }
+    // Rows are still arriving.
+    bool isFetching() const { return m_fetching; }
+    // Reads the rows that have not arrived yet, now.
+    void fetchAll();
+    // Rows shown so far, without waiting for the rest.
+    int fetchedCount() const;
     void close();
     bool isOpen() const { return m_state != Inactive; }
     // Runs a statement that returns no rows; returns the rows it affected.
@@ -72,11 +93,13 @@ public:
     Field *findField(const QString &name) const;   // nullptr when absent; any case
     QList<Field *> fields() const;
 
+    // Every row (waits for the rows still arriving).
     int recordCount() const;
     // The value of a field in any row (0-based, in the order the rows are
-    // shown), without moving: what grids and lists read. Null outside the range.
+    // shown), without moving and without waiting: what grids and lists read.
+    // Null outside the rows fetched so far.
     QVariant valueAt(int row, int field) const;
-    bool isEmpty() const { return recordCount() == 0; }
+    bool isEmpty() const { return fetchedCount() == 0; } // the first page is read by open()
     // 1-based number of the current row; 0 when there is none.
     int recNo() const;
     // Moves to row number n (1-based); false when out of range.
@@ -144,19 +167,32 @@ signals:
     void currentRowChanged();
     void fieldChanged(int field);
     void rowsChanged();
+    // Rows first .. first + count - 1 arrived (appended at the end).
+    void rowsFetched(int first, int count);
+    // Rows began or stopped arriving.
+    void fetchingChanged(bool fetching);
 
 private:
     friend class Field;
     friend class Database;
 
     enum class RowStatus { Unmodified, Modified, Inserted, Deleted };
+    using Values = std::vector<QVariant>;
     struct Row
     {
         quint64 id = 0;
         RowStatus status = RowStatus::Unmodified;
-        std::vector<QVariant> values;
-        std::vector<QVariant> old; // as read or as of the last commitUpdates
+        PackedRow read;              // as read from the server
+        std::unique_ptr<Values> old; // as of the last commitUpdates; else `read`
+        std::unique_ptr<Values> now; // the values once changed; else the old ones
     };
+
+    QVariant oldValue(const Row &row, size_t field) const;
+    QVariant valueOf(const Row &row, size_t field) const;
+    Values valuesOf(const Row &row) const;
+    Values &changeable(Row &row) const;
+    static void keepChanges(Row &row);
+    void restoreEdit(Row &row);
 
     // field access for Field
     QVariant currentValue(int field) const;
@@ -166,6 +202,12 @@ private:
     void checkActive() const;
     void checkBrowseMode(); // posts a row in edit or insert
     void loadResult(const Result &result);
+    void loadFields(const Result &result);
+    void appendRows(const Result &result);
+    void fetchPage(int rows);
+    void fetchNextPage();
+    void endFetch();
+    void fetchRest() const;
     void startInsert(bool atEnd);
     void applyRow(const Row &row, UpdateSql *upd);
     void runUpdate(const QStringList &lines, const Row &row, const QString &kind);
@@ -213,8 +255,15 @@ private:
     mutable QString m_valueIndexKey;
     mutable quint64 m_valueIndexGeneration = 0;
 
-    // the row in edit: its values before the edit started
-    std::vector<QVariant> m_editBackup;
+    QString m_dateStyle; // of the rows read
+
+    bool m_fetchInPages = false;
+    bool m_fetching = false;
+    int m_pageSize = 0;
+    QTimer m_pageTimer;
+
+    // the row in edit: its changed values before the edit started (null: none)
+    std::unique_ptr<Values> m_editBackup;
     RowStatus m_editBackupStatus = RowStatus::Unmodified;
     bool m_rowModified = false;
 

@@ -61,6 +61,11 @@ const std::vector<SessionSetting> &sessionSettings()
         {"standard_conforming_strings", "on"},
         {"DateStyle", "SQL, DMY"},
         {"client_encoding", "UTF8"},
+        // The module's statements are short: compiling them costs more than
+        // running them, and a generic plan cannot use the bound period and
+        // company to choose its indexes.
+        {"jit", "off"},
+        {"plan_cache_mode", "force_custom_plan"},
     };
     return settings;
 }

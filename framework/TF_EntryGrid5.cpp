@@ -177,7 +177,8 @@ void TF_EntryGrid5::FormShow()
     NO_Insert = flags.NO_Insert;
     NO_Update = flags.NO_Update;
     NO_Delete = flags.NO_Delete;
-    MainTable.open();
+    if (m_opensMainTableOnShow)
+        MainTable.open();
     Ativa_Desativa_Botoes();
 }
 
@@ -197,7 +198,7 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes()
 {
     B_Novo->setEnabled(!NO_Insert);
 
-    const bool hasRows = MainTable.isOpen() && MainTable.recordCount() > 0;
+    const bool hasRows = MainTable.isOpen() && !MainTable.isEmpty();
     if (!B_Altera->isHidden())
         B_Altera->setEnabled(hasRows);
     if (!B_Exclui->isHidden())

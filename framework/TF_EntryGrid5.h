@@ -127,6 +127,11 @@ public:
     // The translated "Listagem " that prefixes the listing title.
     QString IDS_0() const;
 
+    // Whether the show sequence opens MainTable with the parameters it holds
+    // (on by default). A screen that runs its own search when shown turns it
+    // off, so that its statement is not sent twice.
+    void setOpensMainTableOnShow(bool on) { m_opensMainTableOnShow = on; }
+
 protected:
     // Opens the criteria table, reads the permissions, opens MainTable and
     // sets the buttons.
@@ -138,6 +143,8 @@ protected:
 
 private:
     void FormDestroy();
+
+    bool m_opensMainTableOnShow = true;
 };
 
 } // namespace framework

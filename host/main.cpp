@@ -28,23 +28,33 @@ QString firstLine(const char *text)
     return QString::fromLocal8Bit(text).trimmed().section(QLatin1Char('\n'), 0, 0);
 }
 
+// After the time is up, closes every window and leaves the event loops, and
+// goes on doing so until the module returns, whatever state it is in.
 void closeWindowsLater(const HostOptions &options)
 {
     if (options.quitAfterMs <= 0)
         return;
-    QTimer::singleShot(options.quitAfterMs, [path = options.screenshotPath] {
-        if (!path.isEmpty()) {
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(options.quitAfterMs);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, path = options.screenshotPath, saved = false]() mutable {
+        timer->setInterval(50);
+        if (!path.isEmpty() && !saved) {
             QWidget *window = QApplication::activeModalWidget();
             if (!window)
                 window = QApplication::activeWindow();
-            if (!window && !QApplication::topLevelWidgets().isEmpty())
-                window = QApplication::topLevelWidgets().constFirst();
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (!window && w->isVisible())
+                    window = w;
             if (window)
-                window->grab().save(path);
+                saved = window->grab().save(path);
         }
         QApplication::closeAllWindows();
-        QApplication::quit();
+        // Leaves every running event loop (a modal window's too; quit()
+        // would only leave the application's), and makes any loop started
+        // later return at once.
+        QCoreApplication::exit(0);
     });
+    timer->start();
 }
 
 } // namespace

@@ -102,6 +102,11 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_saida (
         REFERENCES korva_fis.empresa (codigo_empresa)
 );
 CREATE INDEX IF NOT EXISTS ix_nota_saida_pedido ON korva_mat.nota_saida (sequencial_pedido);
+-- The order list joins an order's invoice by its sales order: read from the
+-- index alone, so that a list of one company and one month never reads the
+-- invoices whole.
+CREATE INDEX IF NOT EXISTS ix_nota_saida_pedido_nota
+    ON korva_mat.nota_saida (sequencial_pedido) INCLUDE (sequencial_nota_saida, nota_saida);
 
 ------------------------------------------------------------------------------
 -- korva_ven: sales (lines, agents, products, prices, promotions, carriers)
@@ -155,6 +160,9 @@ CREATE TABLE IF NOT EXISTS korva_ven.produto (
     CONSTRAINT ck_produto_tipo_unidade_expedicao CHECK (tipo_unidade_expedicao IN ('U', 'P'))
 );
 CREATE INDEX IF NOT EXISTS ix_produto_linha ON korva_ven.produto (sequencial_linha);
+-- The order totals weigh each item by its product's net weight.
+CREATE INDEX IF NOT EXISTS ix_produto_peso
+    ON korva_ven.produto (sequencial_produto) INCLUDE (peso_liquido);
 
 CREATE TABLE IF NOT EXISTS korva_ven.tipo_tabela (
     id_tipo_tabela          integer      NOT NULL,
@@ -576,7 +584,12 @@ CREATE TABLE IF NOT EXISTS korva_pcp.ordem_transferencia_item (
         REFERENCES korva_ven.produto (sequencial_produto),
     CONSTRAINT ck_ordem_transferencia_item_tipo CHECK (tipo_unidade IN ('U', 'P'))
 );
--- The unique key above also serves the lookup of an order's items.
+-- The unique key above serves the lookup of an order's items; the order
+-- list sums boxes, weight and value per order three times from this index
+-- alone, without visiting the items' rows.
+CREATE INDEX IF NOT EXISTS ix_ordem_transferencia_item_totais
+    ON korva_pcp.ordem_transferencia_item (id_ordem_transferencia)
+    INCLUDE (sequencial_produto, tipo_unidade, quantidade, quantidade_expedido, peso_expedido, valor_unitario);
 
 ------------------------------------------------------------------------------
 -- Privileges of the application role: read everything, write only the

@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -105,6 +106,9 @@ TF_OrdemTransferencia::TF_OrdemTransferencia(QWidget *parent)
     bindClick(B_Cancelar, [this] { B_CancelarClick(); });
 
     // Data.
+    // The search runs from the show sequence; the orders arrive in pages.
+    setOpensMainTableOnShow(false);
+    MainTable.setFetchInPages(true);
     MainTable.setSql(Statements::ordens());
     MainTable.setKeyFields(QStringLiteral("ID_ORDEM_TRANSFERENCIA"));
     UPD_MainTable.setInsertSql(Statements::insereOrdem());
@@ -311,7 +315,23 @@ void TF_OrdemTransferencia::FormShow()
     chkPeriodo->setChecked(true);
     edtDataFinal->setDate(frame::DataServidor().date());
     edtDataInicial->setDate(frame::DataServidor().addDays(-30).date());
-    B_LocalizaClick();
+    m_buscaInicialPendente = true;
+    m_buscaAgendada = false;
+    update();
+}
+
+void TF_OrdemTransferencia::paintEvent(QPaintEvent *event)
+{
+    TF_EntryGrid5::paintEvent(event);
+    if (!m_buscaInicialPendente || m_buscaAgendada)
+        return;
+    m_buscaAgendada = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!m_buscaInicialPendente)
+            return;
+        m_buscaInicialPendente = false;
+        widgets::ErrorRouting::guard([this] { B_LocalizaClick(); });
+    });
 }
 
 void TF_OrdemTransferencia::FormClose(bool &CanClose)
@@ -345,6 +365,7 @@ void TF_OrdemTransferencia::chkPeriodoClick()
 
 void TF_OrdemTransferencia::B_LocalizaClick()
 {
+    m_buscaInicialPendente = false;
     TF_EntryGrid5::B_LocalizaClick();
     if (chkPeriodo->isChecked()) {
         QString refused;

@@ -74,6 +74,10 @@ public:
     // (after a warning or error box) when the header may not be stored.
     bool ValidaParametros();
 
+    // The search of the show sequence has not run yet: it runs once the
+    // window has been painted, so that the window appears before the orders.
+    bool buscaInicialPendente() const { return m_buscaInicialPendente; }
+
     // The text colour of the rows of a situation (its filter box's caption
     // colour); invalid for a code without a box.
     QColor corSituacao(const QString &situacao) const;
@@ -97,6 +101,7 @@ protected:
     void FormShow() override;
     void FormClose(bool &CanClose) override;
     void retranslateUi() override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void FormCreate();
@@ -109,6 +114,8 @@ private:
     void verificaOrdemGravada();
 
     QPointer<TF_OrdemTransferenciaDetalhe> m_detalhe;
+    bool m_buscaInicialPendente = false;
+    bool m_buscaAgendada = false;
 };
 
 // The latest list form while it exists (null otherwise).

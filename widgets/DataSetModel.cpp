@@ -29,6 +29,7 @@ void DataSetModel::setDataSource(DataSource *source)
         m_connections << connect(source, &DataSource::dataSetChanged, this, &DataSetModel::sourceDataChanged);
         m_connections << connect(source, &DataSource::stateChanged, this, &DataSetModel::sourceStateChanged);
         m_connections << connect(source, &DataSource::fieldChanged, this, &DataSetModel::sourceFieldChanged);
+        m_connections << connect(source, &DataSource::rowsFetched, this, &DataSetModel::sourceRowsFetched);
         m_connections << connect(source, &QObject::destroyed, this, [this] {
             m_connections.clear();
             reload();
@@ -104,7 +105,7 @@ void DataSetModel::setColumnDisplayFormat(int column, const QString &format)
     if (column < 0 || column >= static_cast<int>(m_columns.size()))
         return;
     m_columns[static_cast<size_t>(column)].displayFormat = format;
-    if (!m_rows.empty())
+    if (m_rowCount > 0)
         emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
 }
 
@@ -154,7 +155,7 @@ void DataSetModel::setCheckBoxColumn(int column, bool on)
     if (column < 0 || column >= static_cast<int>(m_columns.size()))
         return;
     m_columns[static_cast<size_t>(column)].checkBox = on;
-    if (!m_rows.empty())
+    if (m_rowCount > 0)
         emit dataChanged(index(0, column), index(rowCount() - 1, column));
 }
 
@@ -189,12 +190,10 @@ int DataSetModel::fieldIndex(const QString &fieldName) const
 
 QVariant DataSetModel::value(int row, int field) const
 {
-    if (row < 0 || row >= static_cast<int>(m_rows.size()))
+    if (row < 0 || row >= m_rowCount || field < 0 || field >= m_fieldNames.size())
         return {};
-    const DataSetReader::Row &r = m_rows[static_cast<size_t>(row)];
-    if (field < 0 || field >= static_cast<int>(r.size()))
-        return {};
-    return r[static_cast<size_t>(field)];
+    const data::Query *q = dataSet();
+    return q ? q->valueAt(row, field) : QVariant();
 }
 
 QVariant DataSetModel::value(int row, const QString &fieldName) const
@@ -219,12 +218,13 @@ int DataSetModel::currentRow() const
 void DataSetModel::reload()
 {
     beginResetModel();
-    m_rows.clear();
+    m_rowCount = 0;
     m_fieldNames.clear();
     data::Query *q = dataSet();
+    m_state = q && m_source->isActive() ? q->state() : data::Query::Inactive;
     if (q && m_source->isActive()) {
         readFieldNames();
-        DataSetReader::read(q, m_rows);
+        m_rowCount = q->fetchedCount();
     }
     endResetModel();
     emit reloaded();
@@ -246,16 +246,15 @@ void DataSetModel::sourceDataChanged()
     if (q && m_source->isActive() && q->state() != data::Query::Browse) {
         // A row was inserted or appended: it is the current one; the other
         // rows keep their places around it.
-        const int count = q->recordCount();
+        const int count = q->fetchedCount();
         const int current = q->recNo() - 1;
         if (count == rowCount() + 1 && current >= 0 && current < count) {
             beginInsertRows({}, current, current);
-            m_rows.insert(m_rows.begin() + current, DataSetReader::currentRow(q));
+            m_rowCount = count;
             endInsertRows();
             return;
         }
         if (count == rowCount() && current >= 0) {
-            m_rows[static_cast<size_t>(current)] = DataSetReader::currentRow(q);
             emit dataChanged(index(current, 0), index(current, qMax(0, columnCount() - 1)));
             return;
         }
@@ -267,13 +266,17 @@ void DataSetModel::sourceStateChanged()
 {
     data::Query *q = dataSet();
     if (!q || !m_source->isActive()) {
-        if (!m_rows.empty() || !m_fieldNames.isEmpty())
+        if (m_rowCount > 0 || !m_fieldNames.isEmpty())
             reload();
+        m_state = data::Query::Inactive;
         return;
     }
-    // Back in browse after a post or a cancel: read the rows again (a cancel
-    // restores values, a post may have moved the row).
-    if (q->state() == data::Query::Browse)
+    // Back in browse after a post or a cancel: show the rows again (a cancel
+    // restores values, a post may have moved the row). Opening is not such a
+    // change: the open itself resets the model.
+    const data::Query::State was = m_state;
+    m_state = q->state();
+    if (m_state == data::Query::Browse && (was == data::Query::Edit || was == data::Query::Insert))
         reload();
 }
 
@@ -282,15 +285,25 @@ void DataSetModel::sourceFieldChanged(int field)
     data::Query *q = dataSet();
     if (!q || !m_source->isActive())
         return;
+    Q_UNUSED(field);
     const int current = q->recNo() - 1;
     if (current < 0 || current >= rowCount())
         return;
-    DataSetReader::Row &row = m_rows[static_cast<size_t>(current)];
-    if (field >= 0 && field < static_cast<int>(row.size()))
-        row[static_cast<size_t>(field)] = q->field(field)->value();
-    else
-        row = DataSetReader::currentRow(q);
     emit dataChanged(index(current, 0), index(current, qMax(0, columnCount() - 1)));
+}
+
+void DataSetModel::sourceRowsFetched(int first, int count)
+{
+    data::Query *q = dataSet();
+    if (!q || !m_source->isActive() || count <= 0)
+        return;
+    if (first != m_rowCount || q->fetchedCount() != first + count) {
+        reload();
+        return;
+    }
+    beginInsertRows({}, first, first + count - 1);
+    m_rowCount = first + count;
+    endInsertRows();
 }
 
 int DataSetModel::fieldOfColumn(int column) const
@@ -300,7 +313,7 @@ int DataSetModel::fieldOfColumn(int column) const
 
 int DataSetModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : m_rowCount;
 }
 
 int DataSetModel::columnCount(const QModelIndex &parent) const

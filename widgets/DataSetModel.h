@@ -2,9 +2,8 @@
 
 #include "DataSource.h"
 
-#include "DataSetReader.h"
-
 #include <data/FieldType.h>
+#include <data/Query.h>
 
 #include <QAbstractTableModel>
 #include <QPointer>
@@ -21,9 +20,10 @@ namespace widgets {
 
 // Table model over the rows of a data set. Columns are configured by field
 // name; with none configured, every field of the data set is a column titled
-// with its name. The model keeps a copy of the rows, read once per change of
-// the rows (open, close, insert, delete, post) and updated in place when a
-// field of the current row changes, so painting never moves the data set.
+// with its name. The model reads the values from the data set's rows (it
+// keeps no copy) without moving it; it is reset once per open, close, insert
+// or delete, grows as rows arrive in pages, and repaints the current row
+// when one of its fields changes.
 //
 // DisplayRole: the value formatted with the column's display format, else
 // the field's. TextAlignmentRole: numbers right-aligned. RawValueRole: the
@@ -112,6 +112,7 @@ private:
     void sourceDataChanged();
     void sourceStateChanged();
     void sourceFieldChanged(int field);
+    void sourceRowsFetched(int first, int count);
     void readFieldNames();
     int fieldOfColumn(int column) const;
 
@@ -119,7 +120,8 @@ private:
     QList<QMetaObject::Connection> m_connections;
     std::vector<Column> m_columns;
     QStringList m_fieldNames;            // of the open data set
-    std::vector<DataSetReader::Row> m_rows;
+    int m_rowCount = 0;                  // rows of the data set the model shows
+    data::Query::State m_state = data::Query::Inactive;
     bool m_readOnly = true;
     bool m_autoColumns = true;
 };

@@ -91,6 +91,14 @@ void DataSource::connectDataSet()
         if (m_enabled)
             emit dataChanged();
     });
+    m_connections << connect(q, &data::Query::rowsFetched, this, [this](int first, int count) {
+        if (m_enabled)
+            emit rowsFetched(first, count);
+    });
+    m_connections << connect(q, &data::Query::fetchingChanged, this, [this](bool fetching) {
+        if (m_enabled)
+            emit fetchingChanged(fetching);
+    });
     m_connections << connect(q, &data::Query::stateChanged, this, [this] {
         if (m_enabled)
             emit stateChanged();

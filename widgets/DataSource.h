@@ -39,6 +39,10 @@ signals:
     void dataSetChanged();
     // The rows changed (opened, closed, rows inserted or deleted, reread).
     void dataChanged();
+    // Rows arrived at the end of the data set (read in pages).
+    void rowsFetched(int first, int count);
+    // Rows began or stopped arriving.
+    void fetchingChanged(bool fetching);
     void stateChanged();
     void currentChanged();
     void activeChanged(bool active);

@@ -75,6 +75,13 @@ void GridTableView::setDataSource(DataSource *source)
     if (source) {
         connect(source, &DataSource::currentChanged, this, &GridTableView::followDataSet);
         connect(source, &DataSource::stateChanged, this, [this] { viewport()->update(); });
+        // The hourglass while rows still arrive.
+        connect(source, &DataSource::fetchingChanged, this, [this](bool fetching) {
+            if (fetching)
+                viewport()->setCursor(Qt::BusyCursor);
+            else
+                viewport()->unsetCursor();
+        });
     }
     followDataSet();
 }

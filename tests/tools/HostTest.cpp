@@ -4,15 +4,20 @@
 
 #include <gtest/gtest.h>
 
-TEST(ReferenceHost, RunsTheModuleOnTheDemoDatabase)
+// --quit-after ends the host also when the time is up before the list's
+// window exists (1 ms) or while the rows still arrive.
+TEST(ReferenceHost, RunsTheModuleOnTheDemoDatabaseAndQuitsWhenTold)
 {
     testsupport::TestDatabase db;
-    const ToolRun r = ToolRun::run(QStringLiteral("ot-host"),
-                                   {QStringLiteral("--db"), db.conninfo(QStringLiteral("ot_admin")),
-                                    QStringLiteral("--language"), QStringLiteral("3"),
-                                    QStringLiteral("--quit-after"), QStringLiteral("500")});
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_FALSE(r.err.contains(QStringLiteral("ot-host:"))) << r.err.toStdString();
+    for (const char *ms : {"500", "1"}) {
+        SCOPED_TRACE(ms);
+        const ToolRun r = ToolRun::run(QStringLiteral("ot-host"),
+                                       {QStringLiteral("--db"), db.conninfo(QStringLiteral("ot_admin")),
+                                        QStringLiteral("--language"), QStringLiteral("3"),
+                                        QStringLiteral("--quit-after"), QString::fromLatin1(ms)});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("ot-host:"))) << r.err.toStdString();
+    }
 }
 
 TEST(ReferenceHost, AConnectionFailureIsOneLineWithoutThePassword)

@@ -44,6 +44,8 @@ TEST_F(TransferScreens, ModelessListsAreIndependentAndGoWhenClosed)
     EXPECT_EQ(openLists().size(), 2);
     QPointer<TF_OrdemTransferenciaDetalhe> firstEditor = first->detalhe();
     EXPECT_NE(firstEditor.data(), second->detalhe());
+    waitForInitialSearch(*first);
+    waitForInitialSearch(*second);
     EXPECT_GT(first->MainTable.recordCount(), 0);
 
     first->chkPendente->setChecked(false);
@@ -70,8 +72,10 @@ TEST_F(TransferScreens, TheModalListReturnsWhenClosedAndIsGone)
     int rows = 0;
     whileModal([&](QWidget *window) {
         shown = qobject_cast<TF_OrdemTransferencia *>(window);
-        if (shown)
+        if (shown) {
+            waitForInitialSearch(*shown);
             rows = shown->MainTable.recordCount();
+        }
     });
     transfer::OpenTransferOrderList(true);
     ASSERT_TRUE(modalRan);

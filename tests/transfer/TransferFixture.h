@@ -13,6 +13,7 @@
 #include <TestDatabase.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QDialog>
 #include <QList>
@@ -83,7 +84,18 @@ protected:
         list->show();
         QApplication::setActiveWindow(list.get());
         QApplication::processEvents();
+        waitForInitialSearch(*list);
         return *list;
+    }
+
+    // The show sequence's search runs once the window was painted; the rows
+    // then arrive in pages.
+    static void waitForInitialSearch(transfer::TF_OrdemTransferencia &l)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while ((l.buscaInicialPendente() || l.MainTable.isFetching()) && waited.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
     transfer::TF_OrdemTransferenciaDetalhe &editor() { return *list->detalhe(); }

@@ -1,0 +1,180 @@
+#include "ScreenTimings.h"
+
+#include "Stats.h"
+
+#include <data/Query.h>
+#include <module/Module.h>
+#include <transfer/TF_OrdemTransferencia.h>
+#include <transfer/TransferScreens.h>
+#include <widgets/DBDateEdit.h>
+#include <widgets/GridTableView.h>
+#include <widgets/MessageService.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <cstdio>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace bench {
+
+namespace {
+
+void writeSessionRows(PGconn *conn)
+{
+    const char *rows[][3] = {{"*BDE*LANGUAGE", "1", "1"},
+                             {"*BDE*DEFAULT COMPANY", "2", "1"},
+                             {"*BDE*USER NAME", "3", PQuser(conn)}};
+    for (const auto &row : rows) {
+        PGresult *r = PQexecParams(conn, "insert into korva.korva_session (name, n_value, c_value) values ($1, $2, $3)",
+                                   3, nullptr, row, nullptr, nullptr, 0);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+        if (!ok)
+            throw std::runtime_error("cannot write the session rows");
+    }
+}
+
+// Standard error into a file while it lives (the module's statement trace).
+class CapturedTrace
+{
+public:
+    CapturedTrace()
+    {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        dup2(m_file.handle(), STDERR_FILENO);
+        qputenv("OT_SQL_TRACE", "1");
+    }
+    ~CapturedTrace() { restore(); }
+    QString restore()
+    {
+        if (m_saved < 0)
+            return {};
+        qunsetenv("OT_SQL_TRACE");
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+        QFile in(m_file.fileName());
+        in.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(in.readAll());
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+} // namespace
+
+ScreenTimings::ScreenTimings(PGconn *connection)
+{
+    writeSessionRows(connection);
+    module::DBSync(connection);
+    // A question the list or the editor asks gets its default answer.
+    widgets::MessageService::setHandler([](const widgets::MessageService::Message &) {
+        return QMessageBox::NoButton;
+    });
+    m_list = transfer::CreateTransferOrderList();
+    m_list->resize(1016, 560);
+    m_list->show();
+    while (m_list->buscaInicialPendente())
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    waitForRows();
+}
+
+ScreenTimings::~ScreenTimings()
+{
+    delete m_list;
+}
+
+void ScreenTimings::setPeriod(int days)
+{
+    m_list->chkPeriodo->setChecked(days > 0);
+    if (days > 0) {
+        const QDate today = QDate::currentDate();
+        m_list->edtDataInicial->setDate(today.addDays(-days));
+        m_list->edtDataFinal->setDate(today);
+    }
+}
+
+void ScreenTimings::waitForRows()
+{
+    while (m_list->MainTable.isFetching())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+ListTiming ScreenTimings::list(int days)
+{
+    setPeriod(days);
+    QWidget *grid = m_list->cxGridPrincipalDBTableView->viewport();
+    ListTiming t;
+    QElapsedTimer timer;
+    timer.start();
+    m_list->B_LocalizaClick();
+    t.firstPageMs = ms(timer);
+    grid->repaint(); // what the event loop paints first
+    t.firstPaintMs = ms(timer);
+    waitForRows();
+    grid->repaint();
+    t.fullLoadMs = ms(timer);
+    t.rows = m_list->MainTable.fetchedCount();
+    return t;
+}
+
+double ScreenTimings::bytesPerRow(int days, int *rows)
+{
+    m_list->MainTable.close();
+    const long long before = residentBytes();
+    list(days);
+    *rows = m_list->MainTable.fetchedCount();
+    const long long after = residentBytes();
+    return *rows > 0 ? double(after - before) / *rows : 0;
+}
+
+EditorTiming ScreenTimings::editor(int orderId)
+{
+    if (!m_list->MainTable.locate(QStringLiteral("ID_ORDEM_TRANSFERENCIA"), {orderId}))
+        throw std::runtime_error("the list does not hold the order of 500 items");
+    EditorTiming t;
+    QElapsedTimer timer;
+    QTimer::singleShot(0, [&] {
+        QWidget *editor = QApplication::activeModalWidget();
+        if (!editor)
+            return;
+        editor->repaint();
+        t.paintedMs = ms(timer);
+        editor->close();
+    });
+    CapturedTrace trace;
+    timer.start();
+    m_list->B_AlteraClick();
+    static const QRegularExpression line(QStringLiteral("^\\[sql ([0-9.]+) ms"), QRegularExpression::MultilineOption);
+    auto it = line.globalMatch(trace.restore());
+    while (it.hasNext()) {
+        t.statementsMs += it.next().captured(1).toDouble();
+        ++t.statements;
+    }
+    return t;
+}
+
+double ScreenTimings::emptyWindowMs()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QDialog window;
+    window.resize(1016, 573);
+    window.show();
+    window.repaint();
+    return ms(timer);
+}
+
+} // namespace bench

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <libpq-fe.h>
+
+namespace bench {
+
+// The order list's statement as the module sends it (translated, with its
+// values bound as the module binds them), timed the way psql runs it.
+struct ListStatement
+{
+    QByteArray sql;
+    QList<QByteArray> values; // in $n order; empty = NULL
+    QList<unsigned int> types;
+};
+
+// Company 1, every situation, the last `days` days up to the server's date
+// (0: no period).
+ListStatement listStatement(PGconn *conn, int days);
+
+struct FetchTiming
+{
+    double ms = 0;
+    int rows = 0;
+    long long textBytes = 0; // the rows' values as text
+};
+
+// Every row, in one result.
+FetchTiming fetchAll(PGconn *conn, const ListStatement &statement);
+// The first `rows` rows through a cursor (transaction, declare, fetch).
+FetchTiming fetchFirst(PGconn *conn, const ListStatement &statement, int rows);
+
+// Runs a command; throws on failure.
+void run(PGconn *conn, const char *command);
+
+} // namespace bench

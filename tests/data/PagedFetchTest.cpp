@@ -1,0 +1,142 @@
+#include "DataFixture.h"
+
+#include <data/Field.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QStringList thousandRows = {
+    QStringLiteral("select n N, 'row ' || n TEXTO from generate_series(1, :ULTIMO) n order by n")};
+
+class PagedFetchTest : public DataFixture
+{
+protected:
+    std::unique_ptr<data::Query> pagedQuery()
+    {
+        auto q = query(thousandRows);
+        q->paramByName(QStringLiteral("ULTIMO")).setValue(1000);
+        q->setFetchInPages(true);
+        return q;
+    }
+
+    static void waitForRows(data::Query &q)
+    {
+        for (int i = 0; i < 10000 && q.isFetching(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+};
+
+} // namespace
+
+TEST_F(PagedFetchTest, OpenReadsTheFirstPageAndTheRestArrivesFromTheEventLoop)
+{
+    auto q = pagedQuery();
+    QSignalSpy fetched(q.get(), &data::Query::rowsFetched);
+    QSignalSpy fetching(q.get(), &data::Query::fetchingChanged);
+    q->open();
+    EXPECT_TRUE(q->isFetching());
+    EXPECT_FALSE(q->isEmpty());
+    const int first = q->fetchedCount();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 1000);
+    EXPECT_EQ(q->valueAt(first - 1, 0).toLongLong(), first);
+    EXPECT_FALSE(q->valueAt(first, 0).isValid()); // not here yet, and nothing waited for it
+
+    waitForRows(*q);
+    EXPECT_FALSE(q->isFetching());
+    EXPECT_EQ(q->fetchedCount(), 1000);
+    int expected = first;
+    for (const QList<QVariant> &signal : fetched) {
+        EXPECT_EQ(signal.at(0).toInt(), expected);
+        expected += signal.at(1).toInt();
+    }
+    EXPECT_EQ(expected, 1000);
+    ASSERT_EQ(fetching.size(), 2);
+    EXPECT_TRUE(fetching.at(0).at(0).toBool());
+    EXPECT_FALSE(fetching.at(1).at(0).toBool());
+    EXPECT_EQ(q->valueAt(999, 1).toString(), QStringLiteral("row 1000"));
+    EXPECT_FALSE(database.inTransaction());
+}
+
+// Whatever needs every row, or the connection, first reads the rows still to
+// come; the cursor's transaction is over afterwards.
+TEST_F(PagedFetchTest, WhatNeedsEveryRowOrTheConnectionReadsTheRestFirst)
+{
+    const std::vector<std::pair<const char *, std::function<void(data::Query &)>>> cases = {
+        {"recordCount", [](data::Query &q) { EXPECT_EQ(q.recordCount(), 1000); }},
+        {"last", [](data::Query &q) {
+             q.last();
+             EXPECT_EQ(q.fieldByName(QStringLiteral("N"))->asInteger(), 1000);
+         }},
+        {"locate", [](data::Query &q) {
+             EXPECT_TRUE(q.locate(QStringLiteral("N"), {900}));
+             EXPECT_EQ(q.recNo(), 900);
+         }},
+        {"moving past the rows read", [](data::Query &q) {
+             EXPECT_EQ(q.moveBy(500), 500);
+             EXPECT_EQ(q.fieldByName(QStringLiteral("N"))->asInteger(), 501);
+         }},
+        {"edit", [](data::Query &q) {
+             q.edit();
+             q.fieldByName(QStringLiteral("TEXTO"))->setValue(QStringLiteral("changed"));
+             q.post();
+             EXPECT_EQ(q.valueAt(0, 1).toString(), QStringLiteral("changed"));
+         }},
+        {"another statement", [this](data::Query &) {
+             EXPECT_EQ(query({QStringLiteral("select 7 N from dual")})->execSql(), 1);
+         }},
+        {"a transaction", [this](data::Query &) {
+             database.startTransaction();
+             database.rollback();
+         }},
+    };
+    for (const auto &[name, action] : cases) {
+        SCOPED_TRACE(name);
+        auto q = pagedQuery();
+        q->setCachedUpdates(true);
+        q->open();
+        ASSERT_TRUE(q->isFetching());
+        action(*q);
+        EXPECT_FALSE(q->isFetching());
+        EXPECT_EQ(q->fetchedCount(), 1000);
+        EXPECT_FALSE(database.inTransaction());
+    }
+}
+
+TEST_F(PagedFetchTest, ClosingWhileRowsArriveEndsTheCursorAndTheQueryOpensAgain)
+{
+    auto q = pagedQuery();
+    q->open();
+    ASSERT_TRUE(q->isFetching());
+    q->close();
+    EXPECT_FALSE(q->isFetching());
+    EXPECT_FALSE(database.inTransaction());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from pg_cursors")), QStringLiteral("0"));
+
+    q->open();
+    waitForRows(*q);
+    EXPECT_EQ(q->fetchedCount(), 1000);
+}
+
+TEST_F(PagedFetchTest, InsideATransactionOrForAShortResultEveryRowIsReadAtOnce)
+{
+    database.startTransaction();
+    auto q = pagedQuery();
+    q->open();
+    EXPECT_FALSE(q->isFetching());
+    EXPECT_EQ(q->fetchedCount(), 1000);
+    database.rollback();
+
+    auto few = query({QStringLiteral("select n N from generate_series(1, 3) n")});
+    few->setFetchInPages(true);
+    few->open();
+    EXPECT_FALSE(few->isFetching());
+    EXPECT_EQ(few->fetchedCount(), 3);
+    EXPECT_FALSE(database.inTransaction());
+}
