@@ -165,6 +165,9 @@ private:
     void setHeaderEditable(bool editable);
     void setItemActionsEnabled(bool enabled);
     void ligaAcoesItem();
+    // Adds or alters an item through the dialog once the parameters passed.
+    void editaItem(const widgets::SpeedButton *button, const QString &semParametros, const QString &semTabela,
+                   void (TF_OrdemTransferenciaDetalheProduto::*operacao)(data::Query &));
     // Checks before an item is added or altered; false after the message.
     bool verificaParametrosItem(const QString &semParametros, const QString &semTabela);
     // The header saved (a new order is stored here), a dialog made for the

@@ -116,20 +116,25 @@ void TF_OrdemTransferenciaDetalhe::executaAcaoItem(
 
 void TF_OrdemTransferenciaDetalhe::btnAdicionaProdutoClick()
 {
-    if (!btnAdicionaProduto->isEnabled())
-        return;
-    if (!verificaParametrosItem(Texts::semParametrosTransferencia(), Texts::semTabelaPrecoInclusao()))
-        return;
-    executaAcaoItem([this](TF_OrdemTransferenciaDetalheProduto &dialogo) { dialogo.NovoRegistro(Q_OrdemTransferenciaItem); });
+    editaItem(btnAdicionaProduto, Texts::semParametrosTransferencia(), Texts::semTabelaPrecoInclusao(),
+              &TF_OrdemTransferenciaDetalheProduto::NovoRegistro);
 }
 
 void TF_OrdemTransferenciaDetalhe::btnAlteraProdutoClick()
 {
-    if (!btnAlteraProduto->isEnabled())
+    editaItem(btnAlteraProduto, Texts::semParametrosVenda(), Texts::semTabelaPrecoAlteracao(),
+              &TF_OrdemTransferenciaDetalheProduto::AlteraRegistro);
+}
+
+void TF_OrdemTransferenciaDetalhe::editaItem(const widgets::SpeedButton *button, const QString &semParametros,
+                                             const QString &semTabela,
+                                             void (TF_OrdemTransferenciaDetalheProduto::*operacao)(data::Query &))
+{
+    if (!button->isEnabled() || !verificaParametrosItem(semParametros, semTabela))
         return;
-    if (!verificaParametrosItem(Texts::semParametrosVenda(), Texts::semTabelaPrecoAlteracao()))
-        return;
-    executaAcaoItem([this](TF_OrdemTransferenciaDetalheProduto &dialogo) { dialogo.AlteraRegistro(Q_OrdemTransferenciaItem); });
+    executaAcaoItem([this, operacao](TF_OrdemTransferenciaDetalheProduto &dialogo) {
+        (dialogo.*operacao)(Q_OrdemTransferenciaItem);
+    });
 }
 
 void TF_OrdemTransferenciaDetalhe::btnExcluirProdutoClick()
