@@ -65,6 +65,8 @@ void TF_OrdemTransferenciaDetalhe::chamaPacote(bool desfazer)
             chamada->paramByName(QStringLiteral("NOME_TERMINAL")).setValue(frame::NomeTerminal().toUpper());
         chamada->execSql();
     } catch (const data::DatabaseError &e) {
+        if (e.isConnectionLost())
+            throw; // nothing was done; the error dialog offers to reconnect
         if (!desfazer) // the release refused: the error dialog words it, nothing is refreshed
             throw data::DatabaseError(Texts::problemaLiberar(e.message()), e.sqlState());
         widgets::MessageService::error(Texts::problemaDesfazer(e.message()), this);
@@ -73,7 +75,8 @@ void TF_OrdemTransferenciaDetalhe::chamaPacote(bool desfazer)
     try {
         reabreItens();
     } catch (const data::DatabaseError &e) {
-        // The server stored the change; only reading the items again failed.
+        // The server stored the change; only reading the items again failed
+        // (a lost connection is offered again at the next action).
         widgets::MessageService::error(Texts::releituraFalhou(e.message()), this);
         return;
     }

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
 
@@ -93,6 +94,15 @@ TF_OrdemTransferenciaDetalheProduto::TF_OrdemTransferenciaDetalheProduto(TF_Orde
     FirstTabField = ui->edtProduto;
     resize(560, 250);
     TF_OrdemTransferenciaDetalheProduto::retranslateUi();
+    // The unit-type buttons are made after the form: they take their place
+    // between the product and the quantity.
+    QWidget *previous = ui->edtProduto;
+    for (int i = 0; i < ui->rgTipoUnidadeMedida->items().size(); ++i) {
+        setTabOrder(previous, ui->rgTipoUnidadeMedida->button(i));
+        previous = ui->rgTipoUnidadeMedida->button(i);
+    }
+    setTabOrder(previous, ui->edtQuantidade);
+    setTabOrder(ui->edtQuantidade, ui->edtValorUnitario);
 }
 
 TF_OrdemTransferenciaDetalheProduto::~TF_OrdemTransferenciaDetalheProduto() = default;

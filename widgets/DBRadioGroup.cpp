@@ -52,9 +52,18 @@ data::Field *DBRadioGroup::field() const
 
 void DBRadioGroup::setItems(const QStringList &captions, const QStringList &values)
 {
+    const QStringList newValues = values.isEmpty() ? captions : values;
+    const bool sameItems = captions.size() == m_buttons.size() && newValues == m_values;
     m_captions = captions;
-    m_values = values.isEmpty() ? captions : values;
-    rebuild();
+    m_values = newValues;
+    if (!sameItems) {
+        rebuild();
+        return;
+    }
+    // Only the captions change (a new language): the buttons, their focus and
+    // their place in the tab order stay.
+    for (int i = 0; i < m_buttons.size(); ++i)
+        m_buttons.at(i)->setText(captions.at(i));
 }
 
 void DBRadioGroup::setColumns(int columns)

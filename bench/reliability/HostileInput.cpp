@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -60,8 +61,11 @@ QStringList criteriaOperators()
 // The statement's shape: its tokens without blanks, any literal (a signed
 // number included) or list of literals one token, so that only what a value
 // changed shows.
-QString shapeOf(const QString &sql)
+QString shapeOf(const QString &translatedSql)
 {
+    // PostgreSQL's positional parameters read as binds of the dialect.
+    QString sql = translatedSql;
+    sql.replace(QRegularExpression(QStringLiteral("\\$(\\d+)")), QStringLiteral(":B\\1"));
     QStringList shape;
     QList<data::SqlToken> tokens = data::SqlTokenizer::tokenize(sql);
     tokens.removeIf([](const data::SqlToken &t) { return t.kind == data::SqlToken::Space; });
@@ -82,7 +86,9 @@ QString shapeOf(const QString &sql)
         const data::SqlToken &t = tokens.at(i);
         if (isSign(i))
             continue; // part of the number that follows
-        const bool literal = t.kind == data::SqlToken::String || t.kind == data::SqlToken::Number;
+        // The empty text is Oracle's NULL: the translation writes it so.
+        const bool literal = t.kind == data::SqlToken::String || t.kind == data::SqlToken::Number
+            || (t.kind == data::SqlToken::Word && sql.mid(t.pos, t.len).compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0);
         if (literal || (inList && t.kind == data::SqlToken::Comma)) {
             if (!inList)
                 shape << QStringLiteral("L");

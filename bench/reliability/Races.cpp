@@ -56,7 +56,10 @@ RaceFigures runRaces(const QString &conninfo, int rounds, int steps, quint32 see
 {
     RaceFigures f;
     QRandomGenerator random(seed);
-    Pg setup(conninfo), first(conninfo), second(conninfo);
+    // The two sessions are a user's, as the module's are: the server judges
+    // them by their login (the owner's writes are the package routines').
+    const QString user = conninfo + QStringLiteral(" user=ot_admin");
+    Pg setup(conninfo), first(user), second(user);
     for (int round = 0; round < rounds; ++round) {
         const QString order = Orders::create(setup, 1 + static_cast<int>(random.bounded(3)));
         for (int step = 0; step < steps; ++step) {
