@@ -16,6 +16,7 @@
 #include <widgets/SpeedButton.h>
 
 #include <QAction>
+#include <QLabel>
 
 #include <memory>
 #include <tuple>

@@ -25,6 +25,8 @@ public:
     data::Field *field() const;
 
     void refresh();
+    // Shows the fixed words of a text value in the user's language (DataTexts).
+    void setTranslatesValues(bool translates);
 
     void setBackgroundColor(const QColor &color);
     QColor backgroundColor() const;
@@ -39,7 +41,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString shownText() const;
+
     FieldDataLink m_link;
+    bool m_translatesValues = false;
 };
 
 } // namespace widgets

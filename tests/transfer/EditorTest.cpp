@@ -274,3 +274,17 @@ TEST_F(TransferEditor, FindsTheCustomerThatStandsForTheDestination)
         EXPECT_EQ(e.vSequencialLinha, 7);
     });
 }
+
+TEST_F(TransferEditor, TheSlaughterDateLinesUpWithTheRowsAbove)
+{
+    onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
+        choose(e.cmbDestino, 4); // the slaughter pair: the row shows
+        e.cmbDestinoExit();
+        ASSERT_TRUE(e.pnlDataAbate->isVisible());
+        QApplication::processEvents();
+        const auto left = [&](QWidget *w) { return w->mapTo(e.pnlCabecalho, QPoint(0, 0)).x(); };
+        const auto right = [&](QWidget *w) { return w->mapTo(e.pnlCabecalho, QPoint(w->width(), 0)).x(); };
+        EXPECT_EQ(left(e.edtDataAbate), left(e.edtDataExpedicao));
+        EXPECT_EQ(right(e.lblDataAbate), right(e.lblDataExpedicao));
+    });
+}
