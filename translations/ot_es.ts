@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation>&amp;Agrega</translation>
+        <translation>&amp;Añade</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
@@ -804,6 +804,18 @@
     <message>
         <source>&amp;Idêntico</source>
         <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Contiene</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Empieza con</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Termina con</translation>
     </message>
 </context>
 <context>

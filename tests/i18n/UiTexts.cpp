@@ -51,8 +51,9 @@ void readGrid(Snapshot &s, const QString &where, widgets::GridTableView *grid)
     const widgets::DataSetModel *model = grid->dataModel();
     for (int row = 0; row < model->rowCount(); ++row)
         for (int column = 0; column < model->columnCount(); ++column)
-            add(s, where + QStringLiteral(":cell%1,%2").arg(row).arg(column),
-                model->data(model->index(row, column), Qt::DisplayRole).toString(), true);
+            if (column < grid->columnCount() && grid->column(column)->isVisible())
+                add(s, where + QStringLiteral(":cell%1,%2").arg(row).arg(column),
+                    model->data(model->index(row, column), Qt::DisplayRole).toString(), true);
 }
 
 void readWidget(Snapshot &s, const QString &where, QWidget *w)

@@ -133,10 +133,11 @@ TEST_F(WindowLanguages, NoWindowKeepsPortugueseInSpanishOrEnglish)
              dialog.Q_Criterio.append(); // a row: its connector and operator lists show
              shown(&dialog, check);
          }},
-        {"word search", [&](const Check &check) { shown(lookup::F_PesquisaGlobal, check); }},
-        {"word search 2", [&](const Check &check) { shown(lookup::F_PesquisaGlobal2, check); }},
-        {"product lookup", [&](const Check &check) { shown(lookup::F_PesquisaGlobal5, check); }},
-        {"multi-select lookup", [&](const Check &check) { shown(lookup::F_PesquisaGlobal5Report, check); }},
+        // the lookup dialogs as made at start-up, before a search fills them
+        {"word search", [&](const Check &check) { check(lookup::F_PesquisaGlobal); }},
+        {"word search 2", [&](const Check &check) { check(lookup::F_PesquisaGlobal2); }},
+        {"product lookup", [&](const Check &check) { check(lookup::F_PesquisaGlobal5); }},
+        {"multi-select lookup", [&](const Check &check) { check(lookup::F_PesquisaGlobal5Report); }},
         {"error dialog", [&](const Check &check) { shown(errors::F_Erro, check); }},
         {"accounting inconsistencies",
          [&](const Check &check) {

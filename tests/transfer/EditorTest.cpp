@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QTabWidget>
+#include <QTest>
 
 using transfer::Texts;
 
@@ -287,4 +288,17 @@ TEST_F(TransferEditor, TheSlaughterDateLinesUpWithTheRowsAbove)
         EXPECT_EQ(left(e.edtDataAbate), left(e.edtDataExpedicao));
         EXPECT_EQ(right(e.lblDataAbate), right(e.lblDataExpedicao));
     });
+}
+
+TEST_F(TransferEditor, TheListTakesTheKeyboardAgainWhenTheEditorCloses)
+{
+    onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { EXPECT_EQ(QApplication::activeWindow(), &e); });
+    EXPECT_EQ(QApplication::activeWindow(), list.get());
+
+    // a shortcut of the list works without a click: Alt+Enter opens the editor
+    bool reopened = false;
+    whileModal([&](QWidget *window) { reopened = window == &editor(); });
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : list.get(), Qt::Key_Return,
+                    Qt::AltModifier);
+    EXPECT_TRUE(reopened);
 }
