@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 
 using errors::F_Erro;
 
@@ -142,8 +143,10 @@ TEST_F(ErrorsTest, AServerTextOfSeveralLinesIsLaidOutLineByLine)
     onNextModal([&](QWidget *) {
         shown = F_Erro->Memo1->toPlainText();
         QPlainTextEdit *memo = F_Erro->Memo1;
-        for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
-            lines << memo->blockBoundingGeometry(b).translated(memo->contentOffset());
+        for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+            QTextCursor start(b);
+            lines << QRectF(memo->cursorRect(start)); // where the line starts, in the visible area
+        }
         scrolled = memo->verticalScrollBar()->value();
     });
     F_Erro->Translate(raw);
