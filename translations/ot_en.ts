@@ -878,11 +878,11 @@
     </message>
     <message>
         <source>Origem</source>
-        <translation>Origin</translation>
+        <translation>From</translation>
     </message>
     <message>
         <source>Destino</source>
-        <translation>Destination</translation>
+        <translation>To</translation>
     </message>
     <message>
         <source>Embarque</source>
@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>Nota Saída</source>
-        <translation>Outgoing Invoice</translation>
+        <translation>Out. Invoice</translation>
     </message>
     <message>
         <source>Peso Líquido</source>
