@@ -2,6 +2,8 @@
 
 #include <frame/DataModule_Library.h>
 #include <frame/GlobalFunctions.h>
+#include <transfer/TF_OrdemTransferencia.h>
+#include <widgets/SpeedButton.h>
 
 using frame::DataModule_Library;
 
@@ -97,4 +99,30 @@ TEST_F(ModuleSession, WithoutAHostConnectionTheModuleConnectsAndRunsItsAfterConn
     EXPECT_STREQ(PQgetvalue(r, 0, 0), "korva_user");
     EXPECT_STREQ(PQgetvalue(r, 0, 1), "SQL, DMY");
     PQclear(r);
+}
+
+TEST_F(ModuleSession, TheSessionLanguageReachesTheWindowsAlsoThoseOpen)
+{
+    auto openList = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *list = qobject_cast<transfer::TF_OrdemTransferencia *>(w); list && list->isVisible())
+                return list;
+        return static_cast<transfer::TF_OrdemTransferencia *>(nullptr);
+    };
+    writeSessionRow(kLanguage, 1, QStringLiteral("3"));
+    module::DBSync(db.connection());
+    module::Ex_F_OrdemTransferencia(false);
+    transfer::TF_OrdemTransferencia *list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Transfer Order"));
+    EXPECT_EQ(list->B_Novo->text(), QStringLiteral("&New"));
+
+    writeSessionRow(kLanguage, 1, QStringLiteral("2"));
+    module::DBSync(db.connection());
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Orden de Transferencia"));
+    EXPECT_EQ(list->B_Novo->text(), QStringLiteral("&Nuevo"));
+
+    module::DBSync(db.connection()); // no rows: Portuguese
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Ordem de Transferência"));
+    EXPECT_EQ(list->B_Novo->text(), QStringLiteral("&Novo"));
 }

@@ -1,11 +1,14 @@
+#include "UiTexts.h"
+
 #include <frame/LanguageDispatcher.h>
+#include <widgets/GridTableView.h>
 #include <widgets/Retranslator.h>
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
-#include "UiTexts.h"
+#include <utility>
 
 using frame::LanguageDispatcher;
 
@@ -33,5 +36,22 @@ TEST(StandardButtons, ReadInTheUsersLanguage)
         for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
             shown << uitexts::plain(box.button(b)->text());
         EXPECT_EQ(shown, c.yesNoCancel);
+    }
+}
+
+// The grids' own text for an empty grid is the module's, in the user's
+// language (Portuguese too, where it used to be English).
+TEST(GridTexts, AnEmptyGridSaysSoInTheUsersLanguage)
+{
+    const std::pair<int, QString> cases[] = {
+        {LanguageDispatcher::Portuguese, QStringLiteral("<Sem dados para exibir>")},
+        {LanguageDispatcher::Spanish, QStringLiteral("<Sin datos para mostrar>")},
+        {LanguageDispatcher::English, QStringLiteral("<No data to display>")},
+    };
+    widgets::Retranslator retranslator;
+    widgets::GridTableView grid;
+    for (const auto &[language, text] : cases) {
+        retranslator.setLanguage(language);
+        EXPECT_EQ(grid.noDataText(), text) << language;
     }
 }
