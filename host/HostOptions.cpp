@@ -8,7 +8,7 @@ bool HostOptions::asksForHelp(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
-        if (argument == "-h" || argument == "--help" || argument == "--help-all" || argument == "-?")
+        if (argument == "-h" || argument == "--help" || argument == "--help-all")
             return true;
         if (argument == "--")
             break;

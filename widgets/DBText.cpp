@@ -75,6 +75,13 @@ void DBText::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
 }
 
+void DBText::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_translatesValues)
+        refresh();
+}
+
 void DBText::setBackgroundColor(const QColor &color)
 {
     DataControl::setBackgroundColor(this, color);
