@@ -117,13 +117,20 @@ Catalogue load(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return c;
     QXmlStreamReader xml(&file);
+    QString source;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("source"))
-            c.sources.insert(plain(xml.readElementText(QXmlStreamReader::IncludeChildElements)));
-        else if (xml.name() == QLatin1String("translation"))
-            c.translations.insert(plain(xml.readElementText(QXmlStreamReader::IncludeChildElements)));
+        if (xml.name() == QLatin1String("source")) {
+            source = plain(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+            c.sources.insert(source);
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const QString translation = plain(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+            c.translations.insert(translation);
+            if (unfinished || translation.isEmpty())
+                c.untranslated.insert(source);
+        }
     }
     return c;
 }

@@ -32,6 +32,7 @@ struct Catalogue
 {
     QSet<QString> sources;
     QSet<QString> translations;
+    QSet<QString> untranslated; // sources whose translation is empty or unfinished
 };
 Catalogue load(const QString &fileName);
 
