@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QTextCursor>
 
 #include <memory>
 
@@ -64,6 +65,30 @@ QString join(std::initializer_list<const char *> pieces)
     for (const char *piece : pieces)
         text += QString::fromLatin1(piece);
     return text;
+}
+
+// A text of several lines as the message area shows it: one line per line
+// of the text whatever its line ends (\r\n, \r, \n), without the tabs that
+// indent continuation lines (libpq's own texts) and without trailing blanks
+// or empty lines at the end.
+QString laidOut(const QString &text)
+{
+    QString unified = text;
+    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    unified.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = unified.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        qsizetype indent = 0;
+        while (indent < line.size() && line.at(indent) == QLatin1Char('\t'))
+            ++indent;
+        line = line.mid(indent);
+        line.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+    }
+    while (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -154,7 +179,8 @@ void TF_Erro::Translate(const QString &M)
         return;
     }
     sMensagemTecnica = M;
-    Memo1->setPlainText(mensagemServidor(M));
+    Memo1->setPlainText(laidOut(mensagemServidor(M)));
+    Memo1->moveCursor(QTextCursor::Start); // the first line in view
     if (isVisible()) {
         // An error while the dialog is up (raised by a window behind it).
         widgets::MessageService::error(Memo1->toPlainText());

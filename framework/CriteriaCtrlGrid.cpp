@@ -7,6 +7,7 @@
 
 #include <data/Query.h>
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -116,6 +117,16 @@ QString CriteriaCtrlGrid::cellText(int row, int field) const
     return widgets::DisplayFormat::display(q->valueAt(row, field)).trimmed();
 }
 
+QString CriteriaCtrlGrid::shownText(int row, int field) const
+{
+    const QString text = cellText(row, field);
+    // a drop-down list shows its item's caption for the stored value
+    if (const auto *combo = qobject_cast<const QComboBox *>(m_controls.value(field)))
+        if (const int item = combo->findData(text); item >= 0)
+            return combo->itemText(item);
+    return text;
+}
+
 void CriteriaCtrlGrid::refresh()
 {
     data::Query *q = m_source ? m_source->dataSet() : nullptr;
@@ -180,7 +191,7 @@ void CriteriaCtrlGrid::paintEvent(QPaintEvent *)
             p.setPen(palette().color(QPalette::Mid));
             p.drawRect(r.adjusted(0, 0, -1, -1));
             p.setPen(widgets::SpeedButton::captionColor());
-            p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, cellText(row, i));
+            p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, shownText(row, i));
         }
     }
 }

@@ -38,6 +38,8 @@ public:
     int currentPanel() const;
     // Text drawn for a row's field on a panel that is not current.
     QString cellText(int row, int field) const;
+    // The same as a drop-down list of that field shows it (its caption).
+    QString shownText(int row, int field) const;
     int rowCount() const;
 
     // Moves the current row (errors are routed).

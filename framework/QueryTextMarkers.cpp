@@ -30,6 +30,19 @@ bool QueryTextMarkers::containsMarker(const QStringList &lines, const QString &m
     return false;
 }
 
+QStringList QueryTextMarkers::enclosed(const QStringList &select, const QString &alias)
+{
+    QStringList inner = select;
+    QString order;
+    if (!inner.isEmpty() && inner.constLast().trimmed().startsWith(QLatin1String("ORDER BY"), Qt::CaseInsensitive))
+        order = inner.takeLast();
+    QStringList lines{QStringLiteral("SELECT * FROM (")};
+    lines << inner << QStringLiteral(") ") + alias << whereMarker() << orderByMarker();
+    if (!order.isEmpty())
+        lines << order;
+    return lines;
+}
+
 void QueryTextMarkers::replaceWherePart(QStringList &lines, const QStringList &whereLines)
 {
     const int orderBy = orderByLine(lines);

@@ -51,6 +51,12 @@ public:
     static QStringList withoutOrderByPart(const QStringList &lines);
     static QStringList orderByPart(const QStringList &lines);
 
+    // A complete select with a where clause and an order-by line of its own,
+    // made into a marked text whose criteria apply to its rows: the select
+    // (without its last line when that is its ORDER BY) within an outer
+    // "SELECT * FROM (...) alias", the two marker lines, and the order line.
+    static QStringList enclosed(const QStringList &select, const QString &alias);
+
     // "ORDER BY \"F\"" (a double quote inside F doubled), followed by " ASC"
     // or " DESC" when a direction is given.
     static QString orderByClause(const QString &field, Direction direction = Direction::None);

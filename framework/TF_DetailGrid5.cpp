@@ -18,6 +18,7 @@
 #include <widgets/ToolbarStrip.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QShowEvent>
 #include <QStyle>
@@ -137,12 +138,11 @@ void TF_DetailGrid5::retranslateUi()
     B_Sair->setText(tr("&Sair"));
     B_Sair->setToolTip(tr("Fechar a janela"));
 
-    // Captions without translation stay in Portuguese.
-    Novo1->setText(QStringLiteral("&Novo"));
-    Grava1->setText(QStringLiteral("&Grava"));
-    Sair1->setText(QStringLiteral("&Sair"));
+    Novo1->setText(tr("&Novo"));
+    Grava1->setText(tr("&Grava"));
+    Sair1->setText(tr("&Sair"));
     Adiciona1->setText(tr("&Adiciona"));
-    Modifica1->setText(QStringLiteral("&Modifica"));
+    Modifica1->setText(tr("&Modifica"));
     Exclui1->setText(tr("&Exclui"));
 }
 
@@ -169,6 +169,7 @@ void TF_DetailGrid5::NovoRegistro(data::Query &MTable)
     Novo();
     exec();
     cancelPendingRow();
+    reativaDono();
 }
 
 void TF_DetailGrid5::AlteraRegistro(data::Query &MTable)
@@ -183,6 +184,17 @@ void TF_DetailGrid5::AlteraRegistro(data::Query &MTable)
     Altera();
     exec();
     cancelPendingRow();
+    reativaDono();
+}
+
+void TF_DetailGrid5::reativaDono()
+{
+    // The window that opened the editor takes the keyboard again, so that its
+    // shortcuts work without a click.
+    if (QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr; owner && owner->isVisible()) {
+        owner->activateWindow();
+        QApplication::setActiveWindow(owner);
+    }
 }
 
 void TF_DetailGrid5::ExcluiRegistro(data::Query &MTable, bool Pergunta, int Retorno)

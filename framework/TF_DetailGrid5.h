@@ -138,6 +138,7 @@ protected:
 private:
     void FormCreate();
     void cancelPendingRow();
+    void reativaDono();
     void desfazReadOnly();
     void aplicaReadOnly();
 };

@@ -154,13 +154,12 @@ void TF_EntryGrid5::retranslateUi()
     B_Sair->setText(tr("&Sair"));
     B_Sair->setToolTip(tr("Fechar a janela"));
 
-    // The context menu keeps its Portuguese captions.
-    Novo1->setText(QStringLiteral("&Novo"));
-    Altera1->setText(QStringLiteral("&Altera"));
-    Exclui1->setText(QStringLiteral("&Exclui"));
-    Filtro1->setText(QStringLiteral("&Filtro"));
-    Imprime1->setText(QStringLiteral("&Imprime"));
-    Sair1->setText(QStringLiteral("&Sair"));
+    Novo1->setText(tr("&Novo"));
+    Altera1->setText(tr("&Altera"));
+    Exclui1->setText(tr("&Exclui"));
+    Filtro1->setText(tr("&Filtro"));
+    Imprime1->setText(tr("&Imprime"));
+    Sair1->setText(tr("&Sair"));
 }
 
 QString TF_EntryGrid5::IDS_0() const

@@ -176,10 +176,12 @@ void TF_FiltroGlobal2::buildUi()
     DBCtrlGrid1 = new CriteriaCtrlGrid(this);
     DBCtrlGrid1->setObjectName(QStringLiteral("DBCtrlGrid1"));
     DBComboBox3 = makeCombo(QStringLiteral("DBComboBox3"), 48, DBCtrlGrid1);
-    DBComboBox3->addItems({QStringLiteral("E"), QStringLiteral("OU")});
+    for (const QString &conector : {QStringLiteral("E"), QStringLiteral("OU")})
+        DBComboBox3->addItem(conector, conector);
     DBComboBox1 = makeCombo(QStringLiteral("DBComboBox1"), 192, DBCtrlGrid1);
     DBComboBox2 = makeCombo(QStringLiteral("DBComboBox2"), 105, DBCtrlGrid1);
-    DBComboBox2->addItems(operadores());
+    for (const QString &operador : operadores())
+        DBComboBox2->addItem(operador, operador);
     DBEdit1 = makeEdit(QStringLiteral("DBEdit1"), 114, DBCtrlGrid1);
     DBEdit2 = makeEdit(QStringLiteral("DBEdit2"), 114, DBCtrlGrid1);
     DBEdit2->setCursor(Qt::ForbiddenCursor);
@@ -225,6 +227,35 @@ void TF_FiltroGlobal2::retranslateUi()
     Label4->setText(tr("Valor"));
     for (QLabel *l : {Label1, Label2, Label3, Label4})
         l->adjustSize();
+    // The connectors and operators are stored as the Portuguese words; the
+    // lists show them in the user's language.
+    for (QComboBox *combo : {DBComboBox3, DBComboBox2})
+        for (int i = 0; i < combo->count(); ++i)
+            combo->setItemText(i, palavraCriterio(combo->itemData(i).toString()));
+}
+
+QString TF_FiltroGlobal2::palavraCriterio(const QString &palavra)
+{
+    static const char *const palavras[] = {
+        QT_TRANSLATE_NOOP("framework::TF_FiltroGlobal2", "E"),
+        QT_TRANSLATE_NOOP("framework::TF_FiltroGlobal2", "OU"),
+        QT_TRANSLATE_NOOP("framework::TF_FiltroGlobal2", "CONTENDO"),
+        QT_TRANSLATE_NOOP("framework::TF_FiltroGlobal2", "DENTRO"),
+        QT_TRANSLATE_NOOP("framework::TF_FiltroGlobal2", "DIFERENTE"),
+        QT_TRANSLATE_NOOP("framework::TF_FiltroGlobal2", "ENTRE"),
+        QT_TRANSLATE_NOOP("framework::TF_FiltroGlobal2", "FINALIZADO"),
+        QT_TRANSLATE_NOOP("framework::TF_FiltroGlobal2", "IGUAL"),
+        QT_TRANSLATE_NOOP("framework::TF_FiltroGlobal2", "INICIADO"),
+        QT_TRANSLATE_NOOP("framework::TF_FiltroGlobal2", "MAIOR"),
+        QT_TRANSLATE_NOOP("framework::TF_FiltroGlobal2", "MAIOR IGUAL"),
+        QT_TRANSLATE_NOOP("framework::TF_FiltroGlobal2", "MENOR"),
+        QT_TRANSLATE_NOOP("framework::TF_FiltroGlobal2", "MENOR IGUAL"),
+        QT_TRANSLATE_NOOP("framework::TF_FiltroGlobal2", "NULO"),
+    };
+    for (const char *p : palavras)
+        if (palavra == QLatin1String(p))
+            return tr(p);
+    return palavra;
 }
 
 void TF_FiltroGlobal2::keyPressEvent(QKeyEvent *event)
@@ -358,7 +389,7 @@ void TF_FiltroGlobal2::showCurrentRow()
     m_showing = true;
     const bool active = Q_Criterio.isOpen() && (Q_Criterio.recordCount() > 0);
     auto showCombo = [&](QComboBox *combo, const QString &name) {
-        combo->setCurrentIndex(active ? combo->findText(textOf(Q_Criterio, name)) : -1);
+        combo->setCurrentIndex(active ? combo->findData(textOf(Q_Criterio, name)) : -1);
     };
     auto showEdit = [&](QLineEdit *edit, const QString &name) {
         const QString text = active ? textOf(Q_Criterio, name) : QString();
@@ -377,11 +408,19 @@ void TF_FiltroGlobal2::writeCombo(QComboBox *combo, const QString &fieldName)
 {
     if (m_showing)
         return;
+    // Taken before the edit: on an empty table the edit inserts a row, and
+    // showing that row's defaults moves the combo away from the pick.
+    const QString picked = combo->currentData().toString();
     widgets::ErrorRouting::guard([&] {
         if (Q_Criterio.state() == data::Query::Browse)
             Q_Criterio.edit(); // on an empty table this inserts a row
-        Q_Criterio.fieldByName(fieldName)->setValue(combo->currentText());
+        Q_Criterio.fieldByName(fieldName)->setValue(picked);
     });
+    if (combo->currentData().toString() != picked) {
+        m_showing = true;
+        combo->setCurrentIndex(combo->findData(picked));
+        m_showing = false;
+    }
 }
 
 void TF_FiltroGlobal2::writeEdit(QLineEdit *edit, const QString &fieldName)
@@ -548,7 +587,7 @@ void TF_FiltroGlobal2::Filtro(data::Query &MTable)
     DBComboBox1->clear();
     CampoDefault.clear();
     for (int i = 0; i < MTable.fieldCount(); ++i)
-        DBComboBox1->addItem(MTable.field(i)->name());
+        DBComboBox1->addItem(MTable.field(i)->name(), MTable.field(i)->name());
     if (MTable.fieldCount() > 0)
         CampoDefault = MTable.field(0)->name();
     // 2. its parameter values

@@ -73,6 +73,8 @@ public:
 
     // The operators as the field list offers them (alphabetical).
     static QStringList operadores();
+    // A connector or operator word as the lists show it, in the user's language.
+    static QString palavraCriterio(const QString &palavra);
     // "E" -> "AND", "OU" -> "OR"; the SQL operator of a criteria operator
     // ("" when unknown).
     static QString conectorSql(const QString &conector);

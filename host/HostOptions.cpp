@@ -4,6 +4,18 @@
 #include <QCoreApplication>
 #include <QDir>
 
+bool HostOptions::asksForHelp(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-h" || argument == "--help" || argument == "--help-all")
+            return true;
+        if (argument == "--")
+            break;
+    }
+    return false;
+}
+
 HostOptions HostOptions::parse(const QStringList &arguments, QString *error)
 {
     QCommandLineParser parser;

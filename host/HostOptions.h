@@ -17,4 +17,7 @@ struct HostOptions
     QString screenshotPath;  // grab the active window just before closing it
 
     static HostOptions parse(const QStringList &arguments, QString *error);
+    // Whether the command line asks only for the help text, which needs no
+    // display (and so no QApplication).
+    static bool asksForHelp(int argc, char **argv);
 };

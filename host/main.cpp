@@ -61,6 +61,13 @@ void closeWindowsLater(const HostOptions &options)
 
 int main(int argc, char **argv)
 {
+    if (HostOptions::asksForHelp(argc, argv)) {
+        QCoreApplication help(argc, argv); // the help text needs no display
+        help.setApplicationName(QStringLiteral("ot-host"));
+        QString error;
+        HostOptions::parse(help.arguments(), &error); // prints the help and exits
+        return 0;
+    }
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("ot-host"));
 

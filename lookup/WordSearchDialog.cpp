@@ -200,6 +200,21 @@ void WordSearchDialog::retranslateUi()
     RadioMaiuscula->setText(tr("&Maiúsculas"));
     RadioMinuscula->setText(tr("Mi&núsculas"));
     RadioIdentico->setText(tr("&Idêntico"));
+    // The operators keep their Portuguese words as values; the list shows
+    // the words in the user's language.
+    static const char *const words[] = {
+        QT_TRANSLATE_NOOP("lookup::WordSearchDialog", "Contendo"),
+        QT_TRANSLATE_NOOP("lookup::WordSearchDialog", "Iniciado"),
+        QT_TRANSLATE_NOOP("lookup::WordSearchDialog", "Finalizado"),
+    };
+    for (int i = 0; i < ComboBox2->count(); ++i) {
+        const QString op = ComboBox2->itemData(i).toString();
+        QString caption = op;
+        for (const char *word : words)
+            if (op == QLatin1String(word))
+                caption = tr(word);
+        ComboBox2->setItemText(i, caption);
+    }
 }
 
 } // namespace lookup

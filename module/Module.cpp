@@ -12,6 +12,7 @@
 #include <transfer/TF_OrdemTransferencia.h>
 #include <transfer/TransferScreens.h>
 #include <widgets/MessageService.h>
+#include <widgets/Retranslator.h>
 
 #include <QApplication>
 
@@ -26,6 +27,7 @@ struct Runtime
 {
     bool started = false;
     QApplication *ownApplication = nullptr; // only when the host had none
+    widgets::Retranslator *retranslator = nullptr; // the windows follow the session's language
 };
 
 Runtime &runtime()
@@ -74,6 +76,8 @@ void EnsureStarted()
     lookup::CreateLookupDialogs();
     errors::CreateErrorDialog();
     frame::DataModule_Library = new frame::TDataModule_Library();
+    runtime().retranslator = new widgets::Retranslator();
+    runtime().retranslator->attach(&frame::DataModule_Library->siLangDispatcher_Main);
     frame::FormatSettings::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
     runtime().started = true;
 }
@@ -115,6 +119,8 @@ void LibExit()
         return;
     lookup::FreeLookupDialogs();
     errors::FreeErrorDialog();
+    delete runtime().retranslator;
+    runtime().retranslator = nullptr;
     auto *dataModule = frame::DataModule_Library;
     frame::DataModule_Library = nullptr;
     delete dataModule;

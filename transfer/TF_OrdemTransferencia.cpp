@@ -11,6 +11,7 @@
 #include <data/Field.h>
 #include <data/Messages.h>
 #include <frame/GlobalFunctions.h>
+#include <framework/QueryTextMarkers.h>
 #include <widgets/CellDrawContext.h>
 #include <widgets/CellStyle.h>
 #include <widgets/DBDateEdit.h>
@@ -109,7 +110,8 @@ TF_OrdemTransferencia::TF_OrdemTransferencia(QWidget *parent)
     // The search runs from the show sequence; the orders arrive in pages.
     setOpensMainTableOnShow(false);
     MainTable.setFetchInPages(true);
-    MainTable.setSql(Statements::ordens());
+    // Marked, so that the criteria of Ctrl+F apply to the listed rows.
+    MainTable.setSql(framework::QueryTextMarkers::enclosed(Statements::ordens(), QStringLiteral("LISTA")));
     MainTable.setKeyFields(QStringLiteral("ID_ORDEM_TRANSFERENCIA"));
     UPD_MainTable.setInsertSql(Statements::insereOrdem());
     UPD_MainTable.setModifySql(Statements::alteraOrdem());
@@ -265,6 +267,7 @@ void TF_OrdemTransferencia::criaGrade()
     view->addColumn({}, QStringLiteral("QTDE_CAIXAS"), 65);
     view->addColumn({}, QStringLiteral("VALOR_TOTAL"), 112);
     view->addColumn({}, QStringLiteral("SITUACAO"), -1, false);
+    view->columnByField(QStringLiteral("DESCRICAO_SITUACAO"))->setTranslatesValues(true);
     view->setHeaderAlignment(Qt::AlignCenter);
     view->setColumnsFillWidth(true);
     view->setRowSelect(true);

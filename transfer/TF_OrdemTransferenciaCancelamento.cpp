@@ -3,6 +3,7 @@
 #include "Texts.h"
 
 #include <widgets/MessageService.h>
+#include <widgets/TextLengthLimit.h>
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -32,6 +33,7 @@ TF_OrdemTransferenciaCancelamento::TF_OrdemTransferenciaCancelamento(QWidget *pa
     edtMotivoCancelamento = new QPlainTextEdit(Body);
     edtMotivoCancelamento->setObjectName(QStringLiteral("edtMotivoCancelamento"));
     edtMotivoCancelamento->setTabChangesFocus(true);
+    widgets::TextLengthLimit::apply(edtMotivoCancelamento, TamanhoMaximoMotivo);
     lblMotivoCancelamento->setBuddy(edtMotivoCancelamento);
     layout->addWidget(lblMotivoCancelamento);
     layout->addWidget(edtMotivoCancelamento, 1);

@@ -25,6 +25,8 @@ public:
     // The reason without blanks and control characters at both ends.
     static QString motivoSignificativo(const QString &text);
     static constexpr int TamanhoMinimoMotivo = 10;
+    // What the order's MOTIVO_CANCELAMENTO column holds.
+    static constexpr int TamanhoMaximoMotivo = 2000;
 
     void SpeedButton2Click() override;
 

@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -291,6 +292,7 @@ void TF_OrdemTransferenciaDetalhe::criaResumo(QWidget *parent)
     big.setPointSize(12);
     lblSituacao->setFont(big);
     txtSituacao = navyText(right, "txtSituacao", header, "DESCRICAO_SITUACAO", 14);
+    txtSituacao->setTranslatesValues(true);
     situacao->addWidget(lblSituacao);
     situacao->addWidget(txtSituacao, 1);
     column->addLayout(situacao);
@@ -342,9 +344,11 @@ void TF_OrdemTransferenciaDetalhe::criaResumo(QWidget *parent)
     recepcao->setVerticalSpacing(4);
     recepcao->addWidget(label(grpRecepcao, "lblNotaEntrada"), 0, 0);
     txtNotaEntrada = navyText(grpRecepcao, "txtNotaEntrada", header, "SITUACAO_ENTRADA");
+    txtNotaEntrada->setTranslatesValues(true);
     recepcao->addWidget(txtNotaEntrada, 0, 1);
     recepcao->addWidget(label(grpRecepcao, "lblRecepcao"), 1, 0);
     txtRecepcao = navyText(grpRecepcao, "txtRecepcao", header, "SITUACAO_RECEPCAO");
+    txtRecepcao->setTranslatesValues(true);
     recepcao->addWidget(txtRecepcao, 1, 1);
     recepcao->setColumnStretch(1, 1);
     column->addWidget(grpRecepcao);
@@ -468,6 +472,21 @@ void TF_OrdemTransferenciaDetalhe::retranslateUi()
     btnAlteraProduto->setToolTip(tr("Altera Itens Pedido"));
     btnExcluirProduto->setToolTip(tr("Exclui Item"));
     ajustaBotaoLiberar(m_pedido);
+    alinhaRotulos();
+}
+
+void TF_OrdemTransferenciaDetalhe::alinhaRotulos()
+{
+    // The slaughter-date row spans the header's grid with a layout of its own:
+    // its caption takes the width of the grid's caption column, so that its
+    // box lines up with the boxes above and below it in every language.
+    int width = 120;
+    for (const QLabel *l : {lblOrdemTransferencia, lblEmpresa, lblDestino, lblDataAbate, lblDataExpedicao,
+                            lblPrevisaoChegada, lblObservacaoExpedicao})
+        width = std::max(width, l->sizeHint().width());
+    lblDataAbate->setFixedWidth(width);
+    if (auto *grid = qobject_cast<QGridLayout *>(pnlCabecalho->layout()))
+        grid->setColumnMinimumWidth(0, width);
 }
 
 // --- window events -----------------------------------------------------------

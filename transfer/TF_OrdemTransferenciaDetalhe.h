@@ -161,6 +161,7 @@ private:
     void FormCreate();
     void criaCabecalho(QWidget *parent);
     void criaResumo(QWidget *parent);
+    void alinhaRotulos();
     void criaItens(QWidget *parent);
     void setHeaderEditable(bool editable);
     void setItemActionsEnabled(bool enabled);

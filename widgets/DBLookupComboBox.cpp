@@ -11,6 +11,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 namespace widgets {
@@ -216,8 +218,23 @@ void DBLookupComboBox::hidePopup()
     QComboBox::hidePopup();
     if (m_popupShown) {
         m_popupShown = false;
-        emit closeUp();
+        // The list hides before it hands over the pick: close-up is told once
+        // the picked key has been written, as when the box is left.
+        QMetaObject::invokeMethod(this, &DBLookupComboBox::closeUp, Qt::QueuedConnection);
     }
+}
+
+void DBLookupComboBox::paintEvent(QPaintEvent *)
+{
+    // Drawn as a field, as the edit boxes are: its background is the field's
+    // colour (white, or the button face while read-only), not a button's.
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.editable = true;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.editable = false; // the style draws the text of a list only
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void DBLookupComboBox::focusInEvent(QFocusEvent *event)

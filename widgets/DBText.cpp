@@ -1,6 +1,7 @@
 #include "DBText.h"
 
 #include "DataControl.h"
+#include "DataTexts.h"
 #include "DisplayFormat.h"
 
 #include <data/Field.h>
@@ -43,19 +44,42 @@ data::Field *DBText::field() const
 
 void DBText::refresh()
 {
+    setText(shownText());
+}
+
+QString DBText::shownText() const
+{
     data::Field *f = m_link.field();
-    setText(f ? DisplayFormat::display(f->value(), f->displayFormat()) : QString());
+    if (!f)
+        return {};
+    const QVariant value = f->value();
+    if (m_translatesValues && value.typeId() == QMetaType::QString)
+        return DataTexts::shown(value.toString());
+    return DisplayFormat::display(value, f->displayFormat());
+}
+
+void DBText::setTranslatesValues(bool translates)
+{
+    m_translatesValues = translates;
+    refresh();
 }
 
 void DBText::paintEvent(QPaintEvent *event)
 {
     // a display format set after the data set opened shows at the next paint
-    if (data::Field *f = m_link.field()) {
-        const QString shown = DisplayFormat::display(f->value(), f->displayFormat());
+    if (m_link.field()) {
+        const QString shown = shownText();
         if (shown != text())
             setText(shown);
     }
     QLabel::paintEvent(event);
+}
+
+void DBText::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_translatesValues)
+        refresh();
 }
 
 void DBText::setBackgroundColor(const QColor &color)

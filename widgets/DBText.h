@@ -25,6 +25,8 @@ public:
     data::Field *field() const;
 
     void refresh();
+    // Shows the fixed words of a text value in the user's language (DataTexts).
+    void setTranslatesValues(bool translates);
 
     void setBackgroundColor(const QColor &color);
     QColor backgroundColor() const;
@@ -37,9 +39,13 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    QString shownText() const;
+
     FieldDataLink m_link;
+    bool m_translatesValues = false;
 };
 
 } // namespace widgets

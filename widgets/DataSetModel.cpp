@@ -1,6 +1,7 @@
 #include "DataSetModel.h"
 
 #include "DataSource.h"
+#include "DataTexts.h"
 #include "DisplayFormat.h"
 #include "ErrorRouting.h"
 
@@ -106,6 +107,15 @@ void DataSetModel::setColumnDisplayFormat(int column, const QString &format)
         return;
     m_columns[static_cast<size_t>(column)].displayFormat = format;
     if (m_rowCount > 0)
+        emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
+}
+
+void DataSetModel::setColumnTranslatesValues(int column, bool translates)
+{
+    if (column < 0 || column >= static_cast<int>(m_columns.size()))
+        return;
+    m_columns[static_cast<size_t>(column)].translatesValues = translates;
+    if (!m_rows.empty())
         emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
 }
 
@@ -334,6 +344,9 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (isCheckBoxColumn(index.column()))
             return {};
+        if (raw.typeId() == QMetaType::QString && index.column() < static_cast<int>(m_columns.size())
+            && m_columns[static_cast<size_t>(index.column())].translatesValues)
+            return DataTexts::shown(raw.toString());
         return DisplayFormat::display(raw, effectiveDisplayFormat(index.column()));
     case Qt::EditRole:
         if (DisplayFormat::isNumeric(raw))

@@ -54,6 +54,8 @@ public:
     void setColumnTitle(int column, const QString &title);
     QString columnDisplayFormat(int column) const; // own format; "" = the field's
     void setColumnDisplayFormat(int column, const QString &format);
+    // Whether the column shows its text values in the user's language (DataTexts).
+    void setColumnTranslatesValues(int column, bool translates);
     // The format in effect: the column's own, else the field's.
     QString effectiveDisplayFormat(int column) const;
     bool isCheckBoxColumn(int column) const;
@@ -105,6 +107,7 @@ private:
         QString field;
         QString title;
         QString displayFormat;
+        bool translatesValues = false;
         bool checkBox = false;
         bool readOnly = false;
     };

@@ -52,6 +52,12 @@ void GridColumn::setDisplayFormat(const QString &format)
     m_view->columnChanged(this);
 }
 
+void GridColumn::setTranslatesValues(bool translates)
+{
+    m_view->dataModel()->setColumnTranslatesValues(m_index, translates);
+    m_view->columnChanged(this);
+}
+
 void GridColumn::setFooterSum(const QString &format)
 {
     m_footerKind = FooterKind::Sum;

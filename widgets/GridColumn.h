@@ -40,6 +40,8 @@ public:
     // Display format of the values ("" = the field's own format).
     QString displayFormat() const;
     void setDisplayFormat(const QString &format);
+    // Shows the fixed words of the values in the user's language (DataTexts).
+    void setTranslatesValues(bool translates);
 
     // The footer under the column: the sum of the values or the number of
     // rows, written with the format ("###,###,##0.00", "Total:,0"; empty =

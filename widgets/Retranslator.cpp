@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 static void initTranslations()
@@ -25,6 +26,8 @@ Retranslator::~Retranslator()
     detach();
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
+    if (m_qtTranslator)
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
 }
 
 void Retranslator::attach(frame::LanguageDispatcher *dispatcher)
@@ -60,33 +63,59 @@ QString Retranslator::translationFile(int language)
     }
 }
 
+QString Retranslator::qtTranslationName(int language)
+{
+    switch (language) {
+    case frame::LanguageDispatcher::Spanish:
+        return QStringLiteral("qtbase_es");
+    case frame::LanguageDispatcher::English:
+        return {};
+    default:
+        return QStringLiteral("qtbase_pt_BR");
+    }
+}
+
+namespace {
+
+std::unique_ptr<QTranslator> installed(const QString &file, const QString &directory = {})
+{
+    if (file.isEmpty())
+        return {};
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, directory))
+        return {};
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
+void remove(std::unique_ptr<QTranslator> &translator)
+{
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+}
+
+} // namespace
+
 bool Retranslator::setLanguage(int language)
 {
     if (language != frame::LanguageDispatcher::Spanish && language != frame::LanguageDispatcher::English)
         language = frame::LanguageDispatcher::Portuguese;
-    if (language == m_language && (m_translator || language == frame::LanguageDispatcher::Portuguese))
-        return true;
-
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator.get());
-        m_translator.reset();
-    }
-    bool loaded = true;
     const QString file = translationFile(language);
-    if (!file.isEmpty()) {
-        auto translator = std::make_unique<QTranslator>();
-        loaded = translator->load(file);
-        if (loaded) {
-            m_translator = std::move(translator);
-            QCoreApplication::installTranslator(m_translator.get());
-        }
-    }
+    if (m_applied && language == m_language)
+        return file.isEmpty() || m_translator;
+
+    remove(m_translator);
+    remove(m_qtTranslator);
+    m_translator = installed(file);
+    m_qtTranslator = installed(qtTranslationName(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     m_language = language;
+    m_applied = true;
     // Qt posts LanguageChange to every window; deliver it now so that the
     // windows show the new language when the dispatcher's change returns.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     emit languageChanged(language);
-    return loaded;
+    return file.isEmpty() || m_translator;
 }
 
 } // namespace widgets

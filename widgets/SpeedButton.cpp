@@ -9,8 +9,13 @@ SpeedButton::SpeedButton(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setFont(captionFont());
     QPalette p = palette();
-    p.setColor(QPalette::ButtonText, captionColor());
-    p.setColor(QPalette::WindowText, captionColor());
+    p.setColor(QPalette::Active, QPalette::ButtonText, captionColor());
+    p.setColor(QPalette::Active, QPalette::WindowText, captionColor());
+    p.setColor(QPalette::Inactive, QPalette::ButtonText, captionColor());
+    p.setColor(QPalette::Inactive, QPalette::WindowText, captionColor());
+    // a disabled button shows its caption grey, as the platform's disabled text
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, disabledCaptionColor());
+    p.setColor(QPalette::Disabled, QPalette::WindowText, disabledCaptionColor());
     setPalette(p);
     setGlyphPosition(GlyphPosition::Above);
 }

@@ -29,6 +29,7 @@ public:
     static QSize standardSize() { return {65, 26}; }
     static QSize besideSize() { return {76, 25}; }
     static QColor captionColor() { return QColor(0, 0, 128); }
+    static QColor disabledCaptionColor() { return QColor(128, 128, 128); }
     static QFont captionFont();
 
 private:

@@ -21,7 +21,7 @@ QString Texts::unknownError()
 
 QString Texts::noData()
 {
-    return QCoreApplication::translate("widgets::Texts", "<No data to display>");
+    return QCoreApplication::translate("widgets::Texts", "<Sem dados para exibir>");
 }
 
 } // namespace widgets

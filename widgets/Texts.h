@@ -11,7 +11,7 @@ public:
     static QString invalidDate();      // "Data inválida"
     static QString invalidNumber(const QString &text);
     static QString unknownError();
-    static QString noData();           // grid without rows
+    static QString noData();           // grid without rows: "<Sem dados para exibir>"
 };
 
 } // namespace widgets

@@ -9,6 +9,9 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 
 using errors::F_Erro;
 
@@ -126,4 +129,34 @@ TEST_F(ErrorsTest, SilentAbortShowsNothing)
     QCoreApplication::processEvents();
     EXPECT_TRUE(modals.isEmpty());
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(ErrorsTest, AServerTextOfSeveralLinesIsLaidOutLineByLine)
+{
+    db.exec(QStringLiteral("drop function korva.pkg_erro__mensagem_erro(text)")); // the raw text is shown
+    const QString raw = QStringLiteral("server closed the connection unexpectedly\n"
+                                       "\tThis probably means the server terminated abnormally\r\n"
+                                       "\tbefore or while processing the request.\n");
+    QString shown;
+    QList<QRectF> lines;
+    int scrolled = -1;
+    onNextModal([&](QWidget *) {
+        shown = F_Erro->Memo1->toPlainText();
+        QPlainTextEdit *memo = F_Erro->Memo1;
+        for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
+            QTextCursor start(b);
+            lines << QRectF(memo->cursorRect(start)); // where the line starts, in the visible area
+        }
+        scrolled = memo->verticalScrollBar()->value();
+    });
+    F_Erro->Translate(raw);
+    EXPECT_EQ(shown, QStringLiteral("server closed the connection unexpectedly\n"
+                                    "This probably means the server terminated abnormally\n"
+                                    "before or while processing the request."));
+    EXPECT_EQ(F_Erro->sMensagemTecnica, raw); // the technical text stays as it came
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(scrolled, 0);
+    EXPECT_GE(lines.first().top(), 0.0);
+    for (int i = 1; i < lines.size(); ++i)
+        EXPECT_GE(lines.at(i).top(), lines.at(i - 1).bottom()) << i;
 }

@@ -413,3 +413,28 @@ TEST_F(CriteriaDialogTest, CriteriaRowControls)
     EXPECT_EQ(MTable.recordCount(), 3);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral("; ")).toStdString();
 }
+
+// The first pick in an empty criteria table starts the row and stays the pick,
+// also for the field, whose new-row default is another one.
+TEST_F(CriteriaDialogTest, TheFirstPickInAnEmptyTableSticks)
+{
+    openMain(base);
+    TF_FiltroGlobal2 dialog(nullptr);
+    bool ran = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        ran = true;
+        ASSERT_EQ(dialog.Q_Criterio.recordCount(), 0);
+        const int nome = dialog.DBComboBox1->findText(QStringLiteral("NOME"));
+        ASSERT_GT(nome, 0);
+        dialog.DBComboBox1->setCurrentIndex(nome);
+        emit dialog.DBComboBox1->activated(nome);
+        EXPECT_EQ(dialog.Q_Criterio.fieldByName(QStringLiteral("CAMPO"))->asString().trimmed(), QStringLiteral("NOME"));
+        EXPECT_EQ(dialog.DBComboBox1->currentText(), QStringLiteral("NOME"));
+        QTest::keyClicks(dialog.DBEdit1, QStringLiteral("ALFA"));
+        dialog.B_OK->click();
+    });
+    dialog.Filtro(MTable);
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(dialog.OK);
+    EXPECT_EQ(MTable.sql().last(), QStringLiteral("  \"NOME\" = 'ALFA'"));
+}

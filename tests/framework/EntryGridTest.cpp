@@ -322,8 +322,8 @@ TEST_F(EntryGrid, CaptionsFollowTheLanguageOfTheOpenWindow)
     EXPECT_EQ(captions(), QStringList({QStringLiteral("&Nuevo"), QStringLiteral("&Edita"), QStringLiteral("&Borra"),
                                        QStringLiteral("En&contra"), QStringLiteral("&Filtro"), QStringLiteral("&Imprime"),
                                        QStringLiteral("&Salir"), QStringLiteral("Listado")}));
-    EXPECT_EQ(list.B_Pesquisa_Principal->text(), QStringLiteral("&Pesquisa"));
-    EXPECT_EQ(list.Novo1->text(), QStringLiteral("&Novo")); // the context menu stays in Portuguese
+    EXPECT_EQ(list.B_Pesquisa_Principal->text(), QStringLiteral("&Búsqueda"));
+    EXPECT_EQ(list.Novo1->text(), QStringLiteral("&Nuevo")); // the context menu too
     EXPECT_EQ(list.windowTitle(), QStringLiteral("Empresas"));
 
     dispatcher.setActiveLanguage(frame::LanguageDispatcher::English);
@@ -346,13 +346,15 @@ TEST_F(EntryGrid, TheEditorsQuestionsAndCaptionsAreTranslatedToo)
                            editor.Adiciona1->text(), editor.Exclui1->text(), editor.IDS_0(), editor.IDS_1()};
     };
     dispatcher.setActiveLanguage(frame::LanguageDispatcher::Spanish);
-    EXPECT_EQ(texts(), QStringList({QStringLiteral("&Nuevo"), QStringLiteral("&Grava"), QStringLiteral("&Salir"),
+    EXPECT_EQ(texts(), QStringList({QStringLiteral("&Nuevo"), QStringLiteral("&Graba"), QStringLiteral("&Salir"),
                                     QStringLiteral("&Añade"), QStringLiteral("&Borra"),
-                                    QStringLiteral("Desea borrar el registro?"), QStringLiteral("Desea gravar el registro?")}));
+                                    QStringLiteral("¿Desea borrar el registro?"),
+                                    QStringLiteral("Datos modificados. ¿Desea grabar el registro?")}));
+    EXPECT_EQ(editor.Novo1->text(), QStringLiteral("&Nuevo"));
     dispatcher.setActiveLanguage(frame::LanguageDispatcher::English);
-    EXPECT_EQ(texts(), QStringList({QStringLiteral("&New"), QStringLiteral("&Grava"), QStringLiteral("E&xit"),
-                                    QStringLiteral("&Adds"), QStringLiteral("&Delete"),
-                                    QStringLiteral("Do you delete record?"), QStringLiteral("Do you save record?")}));
+    EXPECT_EQ(texts(), QStringList({QStringLiteral("&New"), QStringLiteral("&Save"), QStringLiteral("E&xit"),
+                                    QStringLiteral("&Add"), QStringLiteral("&Delete"),
+                                    QStringLiteral("Delete the record?"), QStringLiteral("Data changed. Save the record?")}));
     dispatcher.setActiveLanguage(frame::LanguageDispatcher::Portuguese);
     EXPECT_EQ(editor.IDS_1(), QStringLiteral("Dados alterados. Deseja gravar o registro?"));
     EXPECT_EQ(editor.Novo1->text(), QStringLiteral("&Novo"));

@@ -5,6 +5,8 @@
 #include <data/Query.h>
 #include <frame/GlobalFunctions.h>
 #include <framework/CriteriaValue.h>
+#include <transfer/TF_OrdemTransferencia.h>
+#include <widgets/SpeedButton.h>
 
 using frame::DataModule_Library;
 
@@ -119,4 +121,30 @@ TEST_F(ModuleSession, AdoptingPinsTheSessionSettingsTheModuleReliesOn)
               + framework::CriteriaValue::text(QStringLiteral("x\\' or 1=1 --"))});
     q.open();
     EXPECT_EQ(q.fieldByName(QStringLiteral("N"))->asInteger(), 0);
+}
+
+TEST_F(ModuleSession, TheSessionLanguageReachesTheWindowsAlsoThoseOpen)
+{
+    auto openList = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *list = qobject_cast<transfer::TF_OrdemTransferencia *>(w); list && list->isVisible())
+                return list;
+        return static_cast<transfer::TF_OrdemTransferencia *>(nullptr);
+    };
+    writeSessionRow(kLanguage, 1, QStringLiteral("3"));
+    module::DBSync(db.connection());
+    module::Ex_F_OrdemTransferencia(false);
+    transfer::TF_OrdemTransferencia *list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Transfer Order"));
+    EXPECT_EQ(list->B_Novo->text(), QStringLiteral("&New"));
+
+    writeSessionRow(kLanguage, 1, QStringLiteral("2"));
+    module::DBSync(db.connection());
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Orden de Transferencia"));
+    EXPECT_EQ(list->B_Novo->text(), QStringLiteral("&Nuevo"));
+
+    module::DBSync(db.connection()); // no rows: Portuguese
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("Ordem de Transferência"));
+    EXPECT_EQ(list->B_Novo->text(), QStringLiteral("&Novo"));
 }

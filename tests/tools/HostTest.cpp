@@ -40,3 +40,12 @@ TEST(ReferenceHost, AModuleThatCannotBeLoadedIsReported)
     EXPECT_NE(r.exitCode, 0);
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("ot-host: cannot load the module: "))) << r.err.toStdString();
 }
+
+TEST(ReferenceHost, HelpNeedsNoDisplay)
+{
+    for (const char *option : {"--help", "-h"}) {
+        const ToolRun r = ToolRun::run(QStringLiteral("ot-host"), {QString::fromLatin1(option)}, {}, false);
+        EXPECT_EQ(r.exitCode, 0) << option << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("--language"))) << r.out.toStdString();
+    }
+}

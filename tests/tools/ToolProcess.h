@@ -12,11 +12,18 @@ struct ToolRun
     QString out;
     QString err;
 
-    static ToolRun run(const QString &program, const QStringList &arguments, const QByteArray &input = {})
+    // Without a display: no platform is named and no X or Wayland display is set.
+    static ToolRun run(const QString &program, const QStringList &arguments, const QByteArray &input = {},
+                       bool display = true)
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (display) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else {
+            for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                env.remove(QString::fromLatin1(name));
+        }
         static QTemporaryDir runtimeDir; // Qt warns on standard error without one
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
         p.setProcessEnvironment(env);

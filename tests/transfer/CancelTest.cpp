@@ -143,3 +143,25 @@ TEST_F(TransferCancel, AServerRefusalReachesTheErrorRoutingAndTheListStays)
     EXPECT_EQ(stored(31), QStringLiteral("C/Ordem lançada em duplicidade, cancelada pelo expedidor."));
     EXPECT_TRUE(list->findChildren<TF_OrdemTransferenciaCancelamento *>().isEmpty());
 }
+
+TEST_F(TransferCancel, TheReasonBoxTakesAtMostWhatTheColumnHolds)
+{
+    const int max = TF_OrdemTransferenciaCancelamento::TamanhoMaximoMotivo;
+    const QString pasted = QStringLiteral("avaria na carga ").repeated(max / 16 + 10);
+    ASSERT_TRUE(moveToOrder(1));
+    whileModal([&](QWidget *window) {
+        auto *dialog = qobject_cast<TF_OrdemTransferenciaCancelamento *>(window);
+        ASSERT_NE(dialog, nullptr);
+        QPlainTextEdit *reason = dialog->edtMotivoCancelamento;
+        reason->setFocus();
+        reason->insertPlainText(pasted);
+        EXPECT_EQ(reason->toPlainText(), pasted.left(max));
+        QTest::keyClicks(reason, QStringLiteral("xyz")); // typing at the limit changes nothing
+        EXPECT_EQ(reason->toPlainText(), pasted.left(max));
+        dialog->SpeedButton2->click();
+    });
+    list->B_Cancelar->click();
+    ASSERT_TRUE(modalRan);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stored(1), QStringLiteral("C/") + pasted.left(max));
+}

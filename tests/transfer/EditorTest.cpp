@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QTabWidget>
+#include <QTest>
 
 using transfer::Texts;
 
@@ -273,4 +274,31 @@ TEST_F(TransferEditor, FindsTheCustomerThatStandsForTheDestination)
         EXPECT_EQ(e.vIdEspecieCobranca, 0);
         EXPECT_EQ(e.vSequencialLinha, 7);
     });
+}
+
+TEST_F(TransferEditor, TheSlaughterDateLinesUpWithTheRowsAbove)
+{
+    onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
+        choose(e.cmbDestino, 4); // the slaughter pair: the row shows
+        e.cmbDestinoExit();
+        ASSERT_TRUE(e.pnlDataAbate->isVisible());
+        QApplication::processEvents();
+        const auto left = [&](QWidget *w) { return w->mapTo(e.pnlCabecalho, QPoint(0, 0)).x(); };
+        const auto right = [&](QWidget *w) { return w->mapTo(e.pnlCabecalho, QPoint(w->width(), 0)).x(); };
+        EXPECT_EQ(left(e.edtDataAbate), left(e.edtDataExpedicao));
+        EXPECT_EQ(right(e.lblDataAbate), right(e.lblDataExpedicao));
+    });
+}
+
+TEST_F(TransferEditor, TheListTakesTheKeyboardAgainWhenTheEditorCloses)
+{
+    onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { EXPECT_EQ(QApplication::activeWindow(), &e); });
+    EXPECT_EQ(QApplication::activeWindow(), list.get());
+
+    // a shortcut of the list works without a click: Alt+Enter opens the editor
+    bool reopened = false;
+    whileModal([&](QWidget *window) { reopened = window == &editor(); });
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : list.get(), Qt::Key_Return,
+                    Qt::AltModifier);
+    EXPECT_TRUE(reopened);
 }

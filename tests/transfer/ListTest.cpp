@@ -2,6 +2,8 @@
 
 #include <transfer/Texts.h>
 
+#include <framework/TF_FiltroGlobal2.h>
+
 #include <widgets/CellStyle.h>
 #include <widgets/DBDateEdit.h>
 #include <widgets/DBLookupComboBox.h>
@@ -13,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QTest>
 
 #include <functional>
 
@@ -304,4 +307,34 @@ TEST_F(TransferList, TheToolbarOffersCancelInsteadOfFilterAndPrint)
     EXPECT_GT(l.B_Cancelar->x(), l.B_Sair->x());
     for (widgets::SpeedButton *used : {l.B_Novo, l.B_Altera, l.B_Exclui, l.B_Localiza, l.B_Sair})
         EXPECT_TRUE(used->isEnabled()) << used->objectName().toStdString();
+}
+
+TEST_F(TransferList, CtrlFFiltersTheListedOrdersByACriterionInTheirOrder)
+{
+    attach();
+    auto &l = openList();
+    listEveryDate();
+    whileModal([&](QWidget *window) {
+        auto *dialog = qobject_cast<framework::TF_FiltroGlobal2 *>(window);
+        ASSERT_NE(dialog, nullptr);
+        data::Query &criteria = dialog->Q_Criterio;
+        criteria.append();
+        criteria.fieldByName(QStringLiteral("CAMPO"))->setValue(QStringLiteral("SITUACAO"));
+        criteria.fieldByName(QStringLiteral("OPERADOR"))->setValue(QStringLiteral("DIFERENTE"));
+        criteria.fieldByName(QStringLiteral("VALOR1"))->setValue(QStringLiteral("C"));
+        criteria.post();
+        dialog->B_OK->click();
+    });
+    QTest::keyClick(&l, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(modalRan);
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(QLatin1Char('\n')).toStdString();
+    const QString company = QStringLiteral(" and ") + kCompany1;
+    EXPECT_EQ(listedIds(), idsWhere(QStringLiteral("situacao <> 'C'") + company));
+    EXPECT_FALSE(listedIds().isEmpty());
+
+    // The list's own filters still apply beside the criteria.
+    l.chkPendente->setChecked(false);
+    l.B_Localiza->click();
+    EXPECT_EQ(listedIds(), idsWhere(QStringLiteral("situacao not in ('C', 'P')") + company));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }

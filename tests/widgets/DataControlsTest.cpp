@@ -7,9 +7,11 @@
 #include <widgets/DBMemo.h>
 #include <widgets/DBRadioGroup.h>
 #include <widgets/DBText.h>
+#include <widgets/DataControl.h>
 
 #include <data/Field.h>
 
+#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -184,11 +186,18 @@ TEST_F(DataControlsTest, LookupComboShowsBlankForAKeyNotInTheList)
     EXPECT_EQ(combo->currentText(), QString());
     EXPECT_EQ(combo->keyValue().toInt(), 99);
 
-    // The user's choice is written at once and closing the list reports it.
+    // The user's choice is written at once and closing the list reports it,
+    // also when the list hides before it hands over the pick (a mouse click
+    // or Enter in the list), with the pick already written.
+    int keyAtCloseUp = 0;
+    QObject::connect(combo, &DBLookupComboBox::closeUp, combo,
+                     [&] { keyAtCloseUp = q->fieldByName(QStringLiteral("COD_EMPRESA"))->asInteger(); });
     combo->showPopup();
-    combo->setCurrentIndex(1);
     combo->hidePopup();
+    combo->setCurrentIndex(1);
+    QCoreApplication::processEvents();
     EXPECT_EQ(closeUp.count(), 1);
+    EXPECT_EQ(keyAtCloseUp, 2);
     EXPECT_EQ(q->state(), data::Query::Edit);
     EXPECT_EQ(q->fieldByName(QStringLiteral("COD_EMPRESA"))->asInteger(), 2);
 
@@ -237,3 +246,30 @@ TEST_F(DataControlsTest, RadioGroupAndCheckBoxWriteTheirValuesOnClick)
 }
 
 } // namespace
+
+// A read-only lookup combo is filled like the read-only edit boxes, an
+// editable one like the editable boxes.
+TEST(LookupComboLook, TheBackgroundIsTheFieldColour)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *combo = new DBLookupComboBox(&window);
+    auto *edit = new DBEdit(&window);
+    layout->addWidget(combo);
+    layout->addWidget(edit);
+    window.show();
+    QApplication::processEvents();
+    for (const bool readOnly : {true, false}) {
+        const QColor colour = readOnly ? DataControl::buttonFaceColor() : DataControl::windowColor();
+        combo->setReadOnly(readOnly);
+        combo->setBackgroundColor(colour);
+        edit->setReadOnly(readOnly);
+        edit->setBackgroundColor(colour);
+        const QImage comboImage = combo->grab().toImage();
+        const QImage editImage = edit->grab().toImage();
+        const QPoint inside(comboImage.width() / 3, comboImage.height() / 2);
+        EXPECT_EQ(comboImage.pixelColor(inside), colour) << readOnly;
+        EXPECT_EQ(comboImage.pixelColor(inside), editImage.pixelColor(editImage.width() / 3, editImage.height() / 2))
+            << readOnly;
+    }
+}

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace widgets;
@@ -42,4 +43,34 @@ TEST(ToolbarStrip, HasTheStripPartsAndAHiddenButtonLeavesNoGap)
     altera->hide();
     QApplication::processEvents();
     EXPECT_EQ(sair->x(), 5 + 65 + 8);
+}
+
+namespace {
+
+int pixelsOf(const QImage &image, const QColor &color)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == color;
+    return n;
+}
+
+} // namespace
+
+TEST(ToolbarStrip, ADisabledButtonLosesItsNavyCaption)
+{
+    QWidget window;
+    auto *strip = new ToolbarStrip(&window);
+    SpeedButton *on = strip->addButton(QStringLiteral("B_On"), QStringLiteral("&Novo"), {});
+    SpeedButton *off = strip->addButton(QStringLiteral("B_Off"), QStringLiteral("&Novo"), {});
+    off->setEnabled(false);
+    window.show();
+    QApplication::processEvents();
+
+    const QImage enabled = on->grab().toImage();
+    const QImage disabled = off->grab().toImage();
+    EXPECT_GT(pixelsOf(enabled, SpeedButton::captionColor()), 0);
+    EXPECT_EQ(pixelsOf(disabled, SpeedButton::captionColor()), 0);
+    EXPECT_GT(pixelsOf(disabled, SpeedButton::disabledCaptionColor()), 0);
 }
