@@ -105,6 +105,10 @@
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server date/time differs too much from the local computer.</translation>
     </message>
+    <message>
+        <source>O módulo precisa de uma aplicação com janelas (QApplication).</source>
+        <translation>The module needs an application with windows (QApplication).</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemTransferenciaDetalheProduto</name>
@@ -259,6 +263,14 @@
         <source>SQL não traduzido (linha %1, coluna %2): %3.</source>
         <translation>SQL not translated (line %1, column %2): %3.</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>The connection to the database was lost.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a operação. A operação não foi concluída e nada dela foi gravado.</source>
+        <translation>The connection to the database was lost during the operation. The operation was not completed and nothing of it was saved.</translation>
+    </message>
 </context>
 <context>
     <name>errors::RelatorioInconsistencia</name>
@@ -374,6 +386,27 @@
     <message>
         <source>Não foi possível imprimir: nenhuma impressora disponível.</source>
         <translation>Could not print: no printer available.</translation>
+    </message>
+    <message>
+        <source>Os dados da tela foram mantidos. Deseja reconectar ao banco de dados agora?</source>
+        <translation>The data on the screen were kept. Do you want to reconnect to the database now?</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi restabelecida. Grave novamente para concluir a operação.</source>
+        <translation>The connection to the database was re-established. Save again to complete the operation.</translation>
+    </message>
+    <message>
+        <source>Não foi possível reconectar ao banco de dados: %1
+Os dados da tela foram mantidos; a próxima operação oferece reconectar de novo.</source>
+        <translation>Could not reconnect to the database: %1
+The data on the screen were kept; the next operation offers to reconnect again.</translation>
+    </message>
+</context>
+<context>
+    <name>frame::ModuleSettings</name>
+    <message>
+        <source>O arquivo de configurações &quot;%1&quot; contém uma senha e pode ser lido por outros usuários; as permissões devem ser u=rw (0600) ou menos. O arquivo não foi usado.</source>
+        <translation>The settings file &quot;%1&quot; holds a password and can be read by other users; its permissions must be u=rw (0600) or less. The file was not used.</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,10 @@
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
     </message>
+    <message>
+        <source>O módulo precisa de uma aplicação com janelas (QApplication).</source>
+        <translation>El módulo necesita una aplicación con ventanas (QApplication).</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemTransferenciaDetalheProduto</name>
@@ -259,6 +263,14 @@
         <source>SQL não traduzido (linha %1, coluna %2): %3.</source>
         <translation>SQL no traducido (línea %1, columna %2): %3.</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>Se perdió la conexión con la base de datos.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a operação. A operação não foi concluída e nada dela foi gravado.</source>
+        <translation>Se perdió la conexión con la base de datos durante la operación. La operación no se completó y no se grabó nada de ella.</translation>
+    </message>
 </context>
 <context>
     <name>errors::RelatorioInconsistencia</name>
@@ -374,6 +386,27 @@
     <message>
         <source>Não foi possível imprimir: nenhuma impressora disponível.</source>
         <translation>No fue posible imprimir: ninguna impresora disponible.</translation>
+    </message>
+    <message>
+        <source>Os dados da tela foram mantidos. Deseja reconectar ao banco de dados agora?</source>
+        <translation>Los datos de la pantalla se conservaron. ¿Desea reconectar a la base de datos ahora?</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi restabelecida. Grave novamente para concluir a operação.</source>
+        <translation>Se restableció la conexión con la base de datos. Grabe nuevamente para concluir la operación.</translation>
+    </message>
+    <message>
+        <source>Não foi possível reconectar ao banco de dados: %1
+Os dados da tela foram mantidos; a próxima operação oferece reconectar de novo.</source>
+        <translation>No fue posible reconectar a la base de datos: %1
+Los datos de la pantalla se conservaron; la próxima operación ofrece reconectar de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>frame::ModuleSettings</name>
+    <message>
+        <source>O arquivo de configurações &quot;%1&quot; contém uma senha e pode ser lido por outros usuários; as permissões devem ser u=rw (0600) ou menos. O arquivo não foi usado.</source>
+        <translation>El archivo de configuración &quot;%1&quot; contiene una contraseña y puede ser leído por otros usuarios; los permisos deben ser u=rw (0600) o menos. El archivo no se usó.</translation>
     </message>
 </context>
 <context>
