@@ -4,7 +4,11 @@
 
 #include <data/Query.h>
 #include <module/Module.h>
+#include <data/Field.h>
 #include <transfer/TF_OrdemTransferencia.h>
+#include <transfer/TF_OrdemTransferenciaDetalhe.h>
+#include <transfer/TF_OrdemTransferenciaDetalheProduto.h>
+#include <widgets/SpeedButton.h>
 #include <transfer/TransferScreens.h>
 #include <widgets/DBDateEdit.h>
 #include <widgets/GridTableView.h>
@@ -19,6 +23,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -163,6 +168,45 @@ EditorTiming ScreenTimings::editor(int orderId)
         t.statementsMs += it.next().captured(1).toDouble();
         ++t.statements;
     }
+    return t;
+}
+
+ItemSaveTiming ScreenTimings::itemSave(int orderId)
+{
+    if (!m_list->MainTable.locate(QStringLiteral("ID_ORDEM_TRANSFERENCIA"), {orderId}))
+        throw std::runtime_error("the list does not hold the pending order");
+    ItemSaveTiming t;
+    QTimer::singleShot(0, [&] {
+        auto *editor = qobject_cast<transfer::TF_OrdemTransferenciaDetalhe *>(QApplication::activeModalWidget());
+        if (!editor)
+            return;
+        QElapsedTimer timer;
+        std::unique_ptr<CapturedTrace> trace;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<transfer::TF_OrdemTransferenciaDetalheProduto *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            data::Field *quantity = editor->Q_OrdemTransferenciaItem.fieldByName(QStringLiteral("QUANTIDADE"));
+            quantity->setValue(quantity->asFloat() + 1);
+            trace = std::make_unique<CapturedTrace>();
+            timer.start();
+            dialog->B_Grava->click();
+            t.stored = !dialog->isVisible();
+            if (!t.stored)
+                dialog->reject();
+        });
+        editor->btnAlteraProduto->click(); // returns once the dialog closed and the items were read again
+        t.savedMs = ms(timer);
+        const QString log = trace ? trace->restore() : QString();
+        static const QRegularExpression line(QStringLiteral("^\\[sql ([0-9.]+) ms"), QRegularExpression::MultilineOption);
+        auto it = line.globalMatch(log);
+        while (it.hasNext()) {
+            t.statementsMs += it.next().captured(1).toDouble();
+            ++t.statements;
+        }
+        editor->close();
+    });
+    m_list->B_AlteraClick();
     return t;
 }
 

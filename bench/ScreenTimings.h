@@ -24,6 +24,14 @@ struct EditorTiming
     int statements = 0;
 };
 
+struct ItemSaveTiming
+{
+    double savedMs = 0;      // "&Grava" of the item dialog to the items read again
+    double statementsMs = 0; // what its statements took, as the module traced them
+    int statements = 0;
+    bool stored = false;     // false when the item's checks refused the save
+};
+
 // The module's transfer-order list on a connection of its own, as the host
 // opens it (session rows, DBSync), shown off screen.
 class ScreenTimings
@@ -40,6 +48,9 @@ public:
     // Opens the editor on an order of the list (which must hold it) and
     // closes it once painted.
     EditorTiming editor(int orderId);
+    // Opens the editor on a pending order of the list, alters the quantity
+    // of its first item in the item dialog and saves it.
+    ItemSaveTiming itemSave(int orderId);
     // An empty window of the editor's size, shown and painted.
     static double emptyWindowMs();
 

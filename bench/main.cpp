@@ -121,7 +121,26 @@ int runBenchmark(const QString &db, const QString &demo, const QString &modulePa
                 statementCount, median(statements), empty);
     row("  editor painted", median(painted), "ms", "its statements + an empty window", median(statements) + empty,
         "<= 1.2x");
-    std::printf("  one item saved: not measured (the item dialog is not in this build)\n");
+    PGresult *pending = PQexec(server,
+                               "select o.id_ordem_transferencia from korva_pcp.ordem_transferencia o"
+                               " join korva_pcp.ordem_transferencia_item i using (id_ordem_transferencia)"
+                               " where o.situacao = 'P' and o.codigo_empresa = 1"
+                               " group by 1 order by count(*) desc, 1 desc limit 1");
+    const int pendingOrder = PQntuples(pending) ? QByteArray(PQgetvalue(pending, 0, 0)).toInt() : 0;
+    PQclear(pending);
+    std::vector<double> saved, saveStatements;
+    int saveStatementCount = 0;
+    bool stored = true;
+    for (int i = 0; i < runs && pendingOrder; ++i) {
+        const ItemSaveTiming t = screen.itemSave(pendingOrder);
+        saved.push_back(t.savedMs);
+        saveStatements.push_back(t.statementsMs);
+        saveStatementCount = t.statements;
+        stored = stored && t.stored;
+    }
+    std::printf("\none item of pending order %d saved (%d statements, %.1f ms of them%s)\n", pendingOrder,
+                saveStatementCount, median(saveStatements), stored ? "" : "; the checks refused it");
+    row("  item saved and the items read again", median(saved), "ms", "its statements", median(saveStatements), "");
 
     const QString self = QCoreApplication::applicationFilePath();
     const double moduleStart =

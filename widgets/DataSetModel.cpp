@@ -115,7 +115,7 @@ void DataSetModel::setColumnTranslatesValues(int column, bool translates)
     if (column < 0 || column >= static_cast<int>(m_columns.size()))
         return;
     m_columns[static_cast<size_t>(column)].translatesValues = translates;
-    if (!m_rows.empty())
+    if (m_rowCount > 0)
         emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
 }
 
