@@ -196,7 +196,7 @@ ItemSaveTiming ScreenTimings::itemSave(int orderId)
                 dialog->reject();
         });
         editor->btnAlteraProduto->click(); // returns once the dialog closed and the items were read again
-        t.savedMs = ms(timer);
+        t.savedMs = timer.isValid() ? ms(timer) : 0; // no dialog: the order's checks refused the action
         const QString log = trace ? trace->restore() : QString();
         static const QRegularExpression line(QStringLiteral("^\\[sql ([0-9.]+) ms"), QRegularExpression::MultilineOption);
         auto it = line.globalMatch(log);

@@ -124,6 +124,10 @@ int runBenchmark(const QString &db, const QString &demo, const QString &modulePa
     PGresult *pending = PQexec(server,
                                "select o.id_ordem_transferencia from korva_pcp.ordem_transferencia o"
                                " join korva_pcp.ordem_transferencia_item i using (id_ordem_transferencia)"
+                               " join korva_pcp.parametros_transferencia p on p.codigo_empresa = o.codigo_empresa"
+                               " join korva_pcp.parametros_transf_destino d"
+                               "   on d.id_parametros_transferencia = p.id_parametro_transferencia"
+                               "  and d.codigo_empresa_destino = o.codigo_empresa_destino and d.operacao <> 'A'"
                                " where o.situacao = 'P' and o.codigo_empresa = 1"
                                " group by 1 order by count(*) desc, 1 desc limit 1");
     const int pendingOrder = PQntuples(pending) ? QByteArray(PQgetvalue(pending, 0, 0)).toInt() : 0;
