@@ -78,6 +78,17 @@ private:
     int m_saved = -1;
 };
 
+// Adds the time and the number of the statements of a captured trace.
+void addStatements(const QString &trace, double *milliseconds, int *count)
+{
+    static const QRegularExpression line(QStringLiteral("^\\[sql ([0-9.]+) ms"), QRegularExpression::MultilineOption);
+    auto it = line.globalMatch(trace);
+    while (it.hasNext()) {
+        *milliseconds += it.next().captured(1).toDouble();
+        ++*count;
+    }
+}
+
 } // namespace
 
 ScreenTimings::ScreenTimings(PGconn *connection)
@@ -162,12 +173,7 @@ EditorTiming ScreenTimings::editor(int orderId)
     CapturedTrace trace;
     timer.start();
     m_list->B_AlteraClick();
-    static const QRegularExpression line(QStringLiteral("^\\[sql ([0-9.]+) ms"), QRegularExpression::MultilineOption);
-    auto it = line.globalMatch(trace.restore());
-    while (it.hasNext()) {
-        t.statementsMs += it.next().captured(1).toDouble();
-        ++t.statements;
-    }
+    addStatements(trace.restore(), &t.statementsMs, &t.statements);
     return t;
 }
 
@@ -197,13 +203,8 @@ ItemSaveTiming ScreenTimings::itemSave(int orderId)
         });
         editor->btnAlteraProduto->click(); // returns once the dialog closed and the items were read again
         t.savedMs = timer.isValid() ? ms(timer) : 0; // no dialog: the order's checks refused the action
-        const QString log = trace ? trace->restore() : QString();
-        static const QRegularExpression line(QStringLiteral("^\\[sql ([0-9.]+) ms"), QRegularExpression::MultilineOption);
-        auto it = line.globalMatch(log);
-        while (it.hasNext()) {
-            t.statementsMs += it.next().captured(1).toDouble();
-            ++t.statements;
-        }
+        if (trace)
+            addStatements(trace->restore(), &t.statementsMs, &t.statements);
         editor->close();
     });
     m_list->B_AlteraClick();

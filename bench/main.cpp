@@ -38,6 +38,15 @@ double medianOf(int runs, const std::function<double()> &measure)
     return median(values);
 }
 
+// The first column of the first row as a whole number; 0 without a row.
+int firstNumber(PGconn *conn, const char *sql)
+{
+    PGresult *r = PQexec(conn, sql);
+    const int value = PQntuples(r) ? QByteArray(PQgetvalue(r, 0, 0)).toInt() : 0;
+    PQclear(r);
+    return value;
+}
+
 void row(const char *what, double module, const char *unit, const char *against, double reference,
          const char *target = "")
 {
@@ -101,13 +110,11 @@ int runBenchmark(const QString &db, const QString &demo, const QString &modulePa
     row("  resident bytes per held list row", perRow, "B", "the row's values as text", double(text.textBytes) / text.rows,
         "<= 3x");
 
-    PGresult *big = PQexec(server,
-                           "select i.id_ordem_transferencia from korva_pcp.ordem_transferencia_item i"
-                           " join korva_pcp.ordem_transferencia o using (id_ordem_transferencia)"
-                           " where 1 in (o.codigo_empresa, o.codigo_empresa_destino)"
-                           " group by 1 having count(*) >= 500 order by 1 desc limit 1");
-    const int order = PQntuples(big) ? QByteArray(PQgetvalue(big, 0, 0)).toInt() : 0;
-    PQclear(big);
+    const int order = firstNumber(server,
+                                  "select i.id_ordem_transferencia from korva_pcp.ordem_transferencia_item i"
+                                  " join korva_pcp.ordem_transferencia o using (id_ordem_transferencia)"
+                                  " where 1 in (o.codigo_empresa, o.codigo_empresa_destino)"
+                                  " group by 1 having count(*) >= 500 order by 1 desc limit 1");
     std::vector<double> painted, statements;
     int statementCount = 0;
     for (int i = 0; i < runs && order; ++i) {
@@ -121,17 +128,15 @@ int runBenchmark(const QString &db, const QString &demo, const QString &modulePa
                 statementCount, median(statements), empty);
     row("  editor painted", median(painted), "ms", "its statements + an empty window", median(statements) + empty,
         "<= 1.2x");
-    PGresult *pending = PQexec(server,
-                               "select o.id_ordem_transferencia from korva_pcp.ordem_transferencia o"
-                               " join korva_pcp.ordem_transferencia_item i using (id_ordem_transferencia)"
-                               " join korva_pcp.parametros_transferencia p on p.codigo_empresa = o.codigo_empresa"
-                               " join korva_pcp.parametros_transf_destino d"
-                               "   on d.id_parametros_transferencia = p.id_parametro_transferencia"
-                               "  and d.codigo_empresa_destino = o.codigo_empresa_destino and d.operacao <> 'A'"
-                               " where o.situacao = 'P' and o.codigo_empresa = 1"
-                               " group by 1 order by count(*) desc, 1 desc limit 1");
-    const int pendingOrder = PQntuples(pending) ? QByteArray(PQgetvalue(pending, 0, 0)).toInt() : 0;
-    PQclear(pending);
+    const int pendingOrder =
+        firstNumber(server, "select o.id_ordem_transferencia from korva_pcp.ordem_transferencia o"
+                            " join korva_pcp.ordem_transferencia_item i using (id_ordem_transferencia)"
+                            " join korva_pcp.parametros_transferencia p on p.codigo_empresa = o.codigo_empresa"
+                            " join korva_pcp.parametros_transf_destino d"
+                            "   on d.id_parametros_transferencia = p.id_parametro_transferencia"
+                            "  and d.codigo_empresa_destino = o.codigo_empresa_destino and d.operacao <> 'A'"
+                            " where o.situacao = 'P' and o.codigo_empresa = 1"
+                            " group by 1 order by count(*) desc, 1 desc limit 1");
     std::vector<double> saved, saveStatements;
     int saveStatementCount = 0;
     bool stored = true;

@@ -70,10 +70,7 @@ void ItemValidation::Q_OrdemTransferenciaItemBeforePost(data::Query &item)
 {
     const TF_OrdemTransferenciaDetalheProduto *dialogo = m_editor.detalheProduto();
     m_editor.buscaDadosPedido();
-    m_editor.Q_Parametros.close();
-    m_editor.Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA"))
-        .setValue(m_editor.MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value());
-    m_editor.Q_Parametros.open();
+    m_editor.abreParametros();
 
     if (campo(item, "QUANTIDADE")->asFloat() <= 0)
         recusa(Texts::quantidadeInvalida(), dialogo ? dialogo->edtQuantidade() : nullptr);

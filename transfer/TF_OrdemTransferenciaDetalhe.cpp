@@ -504,10 +504,8 @@ void TF_OrdemTransferenciaDetalhe::FormShow()
     Q_EmpresaDestino.open();
 
     vIdOrdemTransferencia = header.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asFloat();
-    Q_OrdemTransferenciaItem.close();
     Q_OrdemTransferenciaItem.paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(vIdOrdemTransferencia);
-    Q_OrdemTransferenciaItem.open();
-    mostraAprovacao();
+    reabreItens();
 
     ajustaBotaoLiberar(header.fieldByName(QStringLiteral("TRANSF_SEQUENCIAL_PEDIDO"))->asFloat());
     aplicaSituacao(header.fieldByName(QStringLiteral("SITUACAO"))->asString().left(1));

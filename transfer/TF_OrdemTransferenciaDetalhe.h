@@ -130,6 +130,8 @@ public:
     // The customer standing for the destination, the origin's agent, the
     // customer's sales region and collection kind (zero when not found).
     void buscaDadosPedido();
+    // The transfer parameters of the header's origin into Q_Parametros.
+    void abreParametros();
     void aplicaSituacao(const QString &situacao);
     void ajustaBotaoLiberar(double sequencialPedido);
     void posicionaBotoes();

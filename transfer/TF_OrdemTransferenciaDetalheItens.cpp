@@ -48,10 +48,7 @@ void TF_OrdemTransferenciaDetalhe::ligaAcoesItem()
 bool TF_OrdemTransferenciaDetalhe::verificaParametrosItem(const QString &semParametros, const QString &semTabela)
 {
     buscaDadosPedido();
-    Q_Parametros.close();
-    Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA"))
-        .setValue(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value());
-    Q_Parametros.open();
+    abreParametros();
     if (Q_Parametros.isEmpty()) {
         widgets::MessageService::warning(semParametros, this);
         return false;
@@ -64,6 +61,14 @@ bool TF_OrdemTransferenciaDetalhe::verificaParametrosItem(const QString &semPara
         return false;
     }
     return true;
+}
+
+void TF_OrdemTransferenciaDetalhe::abreParametros()
+{
+    Q_Parametros.close();
+    Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA"))
+        .setValue(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value());
+    Q_Parametros.open();
 }
 
 void TF_OrdemTransferenciaDetalhe::gravaCabecalho()
