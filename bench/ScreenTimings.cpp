@@ -177,7 +177,7 @@ EditorTiming ScreenTimings::editor(int orderId)
     return t;
 }
 
-ItemSaveTiming ScreenTimings::itemSave(int orderId)
+ItemSaveTiming ScreenTimings::itemSave(int orderId, int itemId)
 {
     if (!m_list->MainTable.locate(QStringLiteral("ID_ORDEM_TRANSFERENCIA"), {orderId}))
         throw std::runtime_error("the list does not hold the pending order");
@@ -188,6 +188,10 @@ ItemSaveTiming ScreenTimings::itemSave(int orderId)
             return;
         QElapsedTimer timer;
         std::unique_ptr<CapturedTrace> trace;
+        if (!editor->Q_OrdemTransferenciaItem.locate(QStringLiteral("ID_ORDEM_TRANSFERENCIA_ITEM"), {itemId})) {
+            editor->close();
+            return;
+        }
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<transfer::TF_OrdemTransferenciaDetalheProduto *>(QApplication::activeModalWidget());
             if (!dialog)

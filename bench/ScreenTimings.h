@@ -49,8 +49,8 @@ public:
     // closes it once painted.
     EditorTiming editor(int orderId);
     // Opens the editor on a pending order of the list, alters the quantity
-    // of its first item in the item dialog and saves it.
-    ItemSaveTiming itemSave(int orderId);
+    // of the given item in the item dialog and saves it.
+    ItemSaveTiming itemSave(int orderId, int itemId);
     // An empty window of the editor's size, shown and painted.
     static double emptyWindowMs();
 

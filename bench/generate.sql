@@ -138,6 +138,16 @@ SELECT 1000000 + o.g, 500000 + o.g, '1', o.origem, 1000000 + o.g, 1000 + o.desti
   FROM escala_ordem o
  WHERE o.situacao IN ('E', 'T', 'F', 'R');
 
+-- The scaled products in the three price tables, priced around the unit value
+-- their items carry, so that an item of a scaled pending order can be saved.
+INSERT INTO korva_ven.item_preco
+       (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo, preco_maximo, venda_liberada)
+SELECT t.tabela, p.sequencial_produto, v.preco, round(v.preco * 0.90, 2), round(v.preco * 1.30, 2), 1
+  FROM korva_ven.produto p
+ CROSS JOIN LATERAL (SELECT 8 + (p.sequencial_produto % 50) * 0.37 AS preco) v
+ CROSS JOIN (VALUES (10), (11), (12)) t(tabela)
+ WHERE p.sequencial_produto > 30;
+
 SELECT setval('korva_pcp.sq_ordem_transferencia', 400000);
 SELECT setval('korva_pcp.sq_ordem_transferencia_item', 3000000);
 SELECT setval('korva_ven.sq_pedido', 2000000);

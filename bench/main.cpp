@@ -137,11 +137,22 @@ int runBenchmark(const QString &db, const QString &demo, const QString &modulePa
                             "  and d.codigo_empresa_destino = o.codigo_empresa_destino and d.operacao <> 'A'"
                             " where o.situacao = 'P' and o.codigo_empresa = 1"
                             " group by 1 order by count(*) desc, 1 desc limit 1");
+    // An item whose product the origin's agent sells, so that the save is stored.
+    const QByteArray itemQuery = "select i.id_ordem_transferencia_item from korva_pcp.ordem_transferencia_item i"
+                                 " join korva_pcp.ordem_transferencia o using (id_ordem_transferencia)"
+                                 " join korva_pcp.parametros_transferencia p on p.codigo_empresa = o.codigo_empresa"
+                                 " join korva_ven.produto pr using (sequencial_produto)"
+                                 " join korva_ven.linha_representante l"
+                                 "   on l.codigo_representante = p.codigo_representante_ot"
+                                 "  and l.sequencial_linha = pr.sequencial_linha"
+                                 " where i.id_ordem_transferencia = "
+        + QByteArray::number(pendingOrder) + " order by 1 limit 1";
+    const int pendingItem = pendingOrder ? firstNumber(server, itemQuery.constData()) : 0;
     std::vector<double> saved, saveStatements;
     int saveStatementCount = 0;
     bool stored = true;
-    for (int i = 0; i < runs && pendingOrder; ++i) {
-        const ItemSaveTiming t = screen.itemSave(pendingOrder);
+    for (int i = 0; i < runs && pendingItem; ++i) {
+        const ItemSaveTiming t = screen.itemSave(pendingOrder, pendingItem);
         saved.push_back(t.savedMs);
         saveStatements.push_back(t.statementsMs);
         saveStatementCount = t.statements;

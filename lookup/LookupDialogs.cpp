@@ -26,6 +26,13 @@ void CreateLookupDialogs()
         F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
 }
 
+TF_PesquisaGlobal5 *PesquisaGlobal5()
+{
+    if (!F_PesquisaGlobal5)
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    return F_PesquisaGlobal5;
+}
+
 void FreeLookupDialogs()
 {
     release(F_PesquisaGlobal);

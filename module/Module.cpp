@@ -73,7 +73,6 @@ void EnsureStarted()
     if (runtime().started)
         return;
     ensureApplication();
-    lookup::CreateLookupDialogs();
     errors::CreateErrorDialog();
     frame::DataModule_Library = new frame::TDataModule_Library();
     runtime().retranslator = new widgets::Retranslator();

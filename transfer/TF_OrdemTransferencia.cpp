@@ -149,7 +149,6 @@ TF_OrdemTransferencia::~TF_OrdemTransferencia()
 
 void TF_OrdemTransferencia::FormCreate()
 {
-    detalhe();
     cxGridPrincipalDBTableView->setGridStyle(widgets::GridStyle::windowsStandard());
 }
 

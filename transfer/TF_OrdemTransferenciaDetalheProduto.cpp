@@ -11,7 +11,7 @@
 #include <data/DatabaseError.h>
 #include <data/Field.h>
 #include <frame/GlobalFunctions.h>
-#include <lookup/TF_PesquisaGlobal5.h>
+#include <lookup/LookupDialogs.h>
 #include <widgets/DBEdit.h>
 #include <widgets/DBRadioGroup.h>
 #include <widgets/DBText.h>
@@ -185,7 +185,7 @@ void TF_OrdemTransferenciaDetalheProduto::btnProdutoClick()
     if (!ui->btnProduto->isEnabled() || !MainTable)
         return;
     focaSePuder(ui->edtProduto);
-    const QVariant codigo = lookup::F_PesquisaGlobal5->Open(
+    const QVariant codigo = lookup::PesquisaGlobal5()->Open(
         ItemStatements::pesquisaProduto(), 2, 1, 3, lookup::pgWordSearch, QString(),
         {{QStringLiteral("CODIGO_REPRESENTANTE"), m_detalhe->vCodigoRepresentante},
          {QStringLiteral("SEQUENCIAL_TABELA_PRECO"), tabelaPreco()}});
