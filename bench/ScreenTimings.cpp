@@ -5,6 +5,7 @@
 #include <data/Query.h>
 #include <module/Module.h>
 #include <data/Field.h>
+#include <data/SqlTrace.h>
 #include <transfer/TF_OrdemTransferencia.h>
 #include <transfer/TF_OrdemTransferenciaDetalhe.h>
 #include <transfer/TF_OrdemTransferenciaDetalheProduto.h>
@@ -17,15 +18,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QTimer>
 
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace bench {
 
@@ -46,45 +42,11 @@ void writeSessionRows(PGconn *conn)
     }
 }
 
-// Standard error into a file while it lives (the module's statement trace).
-class CapturedTrace
-{
-public:
-    CapturedTrace()
-    {
-        m_file.open();
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        dup2(m_file.handle(), STDERR_FILENO);
-        qputenv("OT_SQL_TRACE", "1");
-    }
-    ~CapturedTrace() { restore(); }
-    QString restore()
-    {
-        if (m_saved < 0)
-            return {};
-        qunsetenv("OT_SQL_TRACE");
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        m_saved = -1;
-        QFile in(m_file.fileName());
-        in.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(in.readAll());
-    }
-
-private:
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
-
 // Adds the time and the number of the statements of a captured trace.
-void addStatements(const QString &trace, double *milliseconds, int *count)
+void addStatements(const QList<data::SqlTrace::Entry> &trace, double *milliseconds, int *count)
 {
-    static const QRegularExpression line(QStringLiteral("^\\[sql ([0-9.]+) ms"), QRegularExpression::MultilineOption);
-    auto it = line.globalMatch(trace);
-    while (it.hasNext()) {
-        *milliseconds += it.next().captured(1).toDouble();
+    for (const data::SqlTrace::Entry &entry : trace) {
+        *milliseconds += entry.microseconds / 1000.0;
         ++*count;
     }
 }
@@ -170,10 +132,10 @@ EditorTiming ScreenTimings::editor(int orderId)
         t.paintedMs = ms(timer);
         editor->close();
     });
-    CapturedTrace trace;
+    data::SqlTraceCapture trace;
     timer.start();
     m_list->B_AlteraClick();
-    addStatements(trace.restore(), &t.statementsMs, &t.statements);
+    addStatements(trace.stop(), &t.statementsMs, &t.statements);
     return t;
 }
 
@@ -187,7 +149,7 @@ ItemSaveTiming ScreenTimings::itemSave(int orderId, int itemId)
         if (!editor)
             return;
         QElapsedTimer timer;
-        std::unique_ptr<CapturedTrace> trace;
+        std::unique_ptr<data::SqlTraceCapture> trace;
         if (!editor->Q_OrdemTransferenciaItem.locate(QStringLiteral("ID_ORDEM_TRANSFERENCIA_ITEM"), {itemId})) {
             editor->close();
             return;
@@ -198,7 +160,7 @@ ItemSaveTiming ScreenTimings::itemSave(int orderId, int itemId)
                 return;
             data::Field *quantity = editor->Q_OrdemTransferenciaItem.fieldByName(QStringLiteral("QUANTIDADE"));
             quantity->setValue(quantity->asFloat() + 1);
-            trace = std::make_unique<CapturedTrace>();
+            trace = std::make_unique<data::SqlTraceCapture>();
             timer.start();
             dialog->B_Grava->click();
             t.stored = !dialog->isVisible();
@@ -208,7 +170,7 @@ ItemSaveTiming ScreenTimings::itemSave(int orderId, int itemId)
         editor->btnAlteraProduto->click(); // returns once the dialog closed and the items were read again
         t.savedMs = timer.isValid() ? ms(timer) : 0; // no dialog: the order's checks refused the action
         if (trace)
-            addStatements(trace->restore(), &t.statementsMs, &t.statements);
+            addStatements(trace->stop(), &t.statementsMs, &t.statements);
         editor->close();
     });
     m_list->B_AlteraClick();

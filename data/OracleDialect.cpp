@@ -74,6 +74,12 @@ const QLatin1String kPureFunctions[] = {
     QLatin1String("ABS"),   QLatin1String("SIGN"),     QLatin1String("LENGTH"),  QLatin1String("TO_DATE"),
 };
 
+// Calls whose result is a date-time (TRUNC may also cut a number: the
+// server's date_minus takes numbers too).
+const QLatin1String kDateTimeFunctions[] = {
+    QLatin1String("TO_DATE"), QLatin1String("TRUNC"), QLatin1String("ADD_MONTHS"), QLatin1String("LAST_DAY"),
+};
+
 // A DECODE subject longer than this is evaluated once (in a subquery) rather
 // than written once per arm, which keeps the output linear in the input.
 constexpr qsizetype kRepeatableSubjectTokens = 24;
@@ -96,10 +102,14 @@ bool isOneOf(QStringView word, const auto &names)
     return false;
 }
 
+// A run of operands joined by || (written with CONCAT), or by + and - with a
+// date-time among them (some of its "-" written with public.date_minus).
 struct Chain {
     qsizetype start = 0;
     qsizetype end = 0;
-    QVarLengthArray<qsizetype, 8> ops; // the || tokens
+    QVarLengthArray<qsizetype, 8> ops; // the || tokens, or the + and - tokens
+    QVarLengthArray<bool, 8> dateMinus; // per op of a date-time chain: goes through public.date_minus
+    bool isDateArithmetic() const { return !dateMinus.isEmpty(); }
 };
 
 struct Range {
@@ -134,8 +144,16 @@ public:
 
 private:
     // --- token helpers -------------------------------------------------------
-    QStringView text(qsizetype i) const { return QStringView(m_src).mid(m_tok[i].pos, m_tok[i].len); }
-    Tok::Kind kind(qsizetype i) const { return m_tok[i].kind; }
+    QStringView text(qsizetype i) const
+    {
+        ++m_tokenVisits;
+        return QStringView(m_src).mid(m_tok[i].pos, m_tok[i].len);
+    }
+    Tok::Kind kind(qsizetype i) const
+    {
+        ++m_tokenVisits;
+        return m_tok[i].kind;
+    }
     bool isTrivia(qsizetype i) const
     {
         const auto k = kind(i);
@@ -186,9 +204,14 @@ private:
     // --- operands ------------------------------------------------------------
     qsizetype primaryEnd(qsizetype i, qsizetype e) const;
     qsizetype primaryStart(qsizetype i, qsizetype b) const;
-    qsizetype operandEnd(qsizetype s, qsizetype e, bool throughConcat) const;
+    // What joins the primaries of an operand: * and / (a term), also + and -, also ||.
+    enum class Join { Term, Arithmetic, Concat };
+    bool joinsOperands(qsizetype i, Join join) const;
+    qsizetype operandEnd(qsizetype s, qsizetype e, Join join) const;
     qsizetype operandStart(qsizetype c, qsizetype b) const;
     bool endsPrimary(qsizetype i) const;
+    bool isDateTimeTerm(qsizetype b, qsizetype e) const;
+    qsizetype trimTriviaBack(qsizetype b, qsizetype e) const;
 
     // --- emission ------------------------------------------------------------
     void startStatement(qsizetype b, qsizetype e);
@@ -199,11 +222,19 @@ private:
     void emitRange(qsizetype b, qsizetype e, SqlText &out);
     void emitVerbatim(qsizetype b, qsizetype e, SqlText &out) const;
     void emitCore(const Range &r, SqlText &out);
+    QVarLengthArray<Chain, 4> findChains(qsizetype b, qsizetype e) const;
+    QVarLengthArray<Chain, 4> concatChains(qsizetype b, qsizetype e) const;
+    Chain dateArithmetic(qsizetype minus, qsizetype floor, qsizetype e) const;
     void emitChain(const Chain &c, SqlText &out);
+    void emitDateArithmetic(const Chain &c, SqlText &out);
+    void emitSeparatorTrivia(qsizetype b, qsizetype e, SqlText &out);
     qsizetype emitToken(qsizetype i, qsizetype e, SqlText &out, qsizetype &pendingEscape);
     qsizetype emitWord(qsizetype i, qsizetype e, SqlText &out, qsizetype &pendingEscape);
     qsizetype emitDotted(qsizetype i, qsizetype e, SqlText &out);
     qsizetype emitDecode(qsizetype word, qsizetype lp, SqlText &out);
+    qsizetype emitNvl(qsizetype word, qsizetype lp, SqlText &out);
+    QString wholeNumberLiteral(const Range &r) const;
+    bool isUntypedValue(const Range &r) const;
     void emitDecodeArgument(const Range &r, SqlText &out);
     void emitQuotedIdent(qsizetype i, SqlText &out) const;
     void emitString(qsizetype i, SqlText &out) const;
@@ -232,6 +263,7 @@ private:
     int m_subqueryAliases = 0;
     int m_decodeAliases = 0;
     bool m_stripOuterJoin = false;
+    mutable qsizetype m_tokenVisits = 0;
 };
 
 bool Translator::isKeyword(qsizetype i) const
@@ -397,7 +429,14 @@ qsizetype Translator::primaryEnd(qsizetype i, qsizetype e) const
     return end;
 }
 
-qsizetype Translator::operandEnd(qsizetype s, qsizetype e, bool throughConcat) const
+bool Translator::joinsOperands(qsizetype i, Join join) const
+{
+    if (join == Join::Term)
+        return isOperator(i, u'*') || isOperator(i, u'/');
+    return isArithmetic(i) || (join == Join::Concat && kind(i) == Tok::Concat);
+}
+
+qsizetype Translator::operandEnd(qsizetype s, qsizetype e, Join join) const
 {
     qsizetype lastEnd = s;
     qsizetype i = s;
@@ -412,7 +451,7 @@ qsizetype Translator::operandEnd(qsizetype s, qsizetype e, bool throughConcat) c
             return lastEnd;
         lastEnd = end;
         const qsizetype t = nextSig(end, e);
-        if (t < e && (isArithmetic(t) || (throughConcat && kind(t) == Tok::Concat))) {
+        if (t < e && joinsOperands(t, join)) {
             i = t + 1;
             continue;
         }
@@ -1025,38 +1064,120 @@ void Translator::emitFromItem(const FromItem &item, SqlText &out)
     emitRange(item.aliasAt, item.ce, out);
 }
 
+// || chains at this level.
+QVarLengthArray<Chain, 4> Translator::concatChains(qsizetype b, qsizetype e) const
+{
+    QVarLengthArray<Chain, 4> chains;
+    qsizetype floor = b;
+    qsizetype i = b;
+    while (i < e) {
+        if (kind(i) != Tok::Concat) {
+            i = step(i);
+            continue;
+        }
+        Chain ch;
+        ch.start = std::min(operandStart(i, floor), i);
+        ch.ops.append(i);
+        qsizetype r = operandEnd(i + 1, e, Join::Arithmetic);
+        for (;;) {
+            const qsizetype t = nextSig(r, e);
+            if (t < e && kind(t) == Tok::Concat) {
+                ch.ops.append(t);
+                r = operandEnd(t + 1, e, Join::Arithmetic);
+            } else {
+                break;
+            }
+        }
+        ch.end = std::max(r, ch.ops.last() + 1);
+        chains.append(ch);
+        floor = ch.end;
+        i = ch.end;
+    }
+    return chains;
+}
+
+// The || chains at this level and, between them, the sums and differences
+// that subtract from or subtract a date-time.
+QVarLengthArray<Chain, 4> Translator::findChains(qsizetype b, qsizetype e) const
+{
+    const QVarLengthArray<Chain, 4> concat = concatChains(b, e);
+    QVarLengthArray<Chain, 4> chains;
+    qsizetype next = 0;
+    qsizetype floor = b;
+    qsizetype i = b;
+    while (i < e) {
+        if (next < concat.size() && i >= concat[next].start) {
+            chains.append(concat[next]);
+            i = floor = concat[next].end;
+            ++next;
+            continue;
+        }
+        const qsizetype left = isOperator(i, u'-') ? prevSig(i, floor) : -1;
+        if (left >= floor && endsPrimary(left)) {
+            const Chain c = dateArithmetic(i, floor, e);
+            if (c.isDateArithmetic())
+                chains.append(c);
+            i = floor = std::max(c.end, i + 1);
+            continue;
+        }
+        i = step(i);
+    }
+    for (; next < concat.size(); ++next)
+        chains.append(concat[next]);
+    return chains;
+}
+
+// A term that is visibly a date-time: SYSDATE, TO_DATE(...), TRUNC(...) ...
+bool Translator::isDateTimeTerm(qsizetype b, qsizetype e) const
+{
+    const qsizetype first = nextSig(b, e);
+    if (first >= e || kind(first) != Tok::Word || nextSig(primaryEnd(first, e), e) < e)
+        return false;
+    const qsizetype next = nextSig(first + 1, e);
+    const bool call = next < e && kind(next) == Tok::LParen;
+    return call ? isOneOf(text(first), kDateTimeFunctions) : isWord(first, QLatin1String("SYSDATE"));
+}
+
+// The sum or difference around the binary "-" at minus. Oracle subtracts two
+// dates into a number of days; PostgreSQL's timestamp - timestamp is an
+// interval. Each "-" with a date-time on its left (seen, or possibly carried
+// over from an earlier term) or on its right goes through public.date_minus,
+// whose overloads give days, a date-time or a number by the operands' types.
+Chain Translator::dateArithmetic(qsizetype minus, qsizetype floor, qsizetype e) const
+{
+    Chain c;
+    c.start = operandStart(minus, floor);
+    c.end = std::max(operandEnd(minus + 1, e, Join::Arithmetic), minus + 1);
+    qsizetype termStart = c.start;
+    bool mayBeDateTime = false;
+    bool anyDateMinus = false;
+    for (;;) {
+        const qsizetype termEnd = operandEnd(termStart, c.end, Join::Term);
+        const bool dateTime = isDateTimeTerm(termStart, termEnd);
+        if (c.ops.isEmpty()) {
+            mayBeDateTime = dateTime;
+        } else if (isOperator(c.ops.last(), u'+')) {
+            mayBeDateTime = mayBeDateTime || dateTime;
+            c.dateMinus.append(false);
+        } else {
+            c.dateMinus.append(mayBeDateTime || dateTime);
+            anyDateMinus = anyDateMinus || c.dateMinus.last();
+            mayBeDateTime = mayBeDateTime && !dateTime; // minus a date-time is a number of days
+        }
+        const qsizetype op = nextSig(termEnd, c.end);
+        if (op >= c.end || !(isOperator(op, u'+') || isOperator(op, u'-')))
+            break;
+        c.ops.append(op);
+        termStart = op + 1;
+    }
+    if (!anyDateMinus)
+        c.dateMinus.clear();
+    return c;
+}
+
 void Translator::emitRange(qsizetype b, qsizetype e, SqlText &out)
 {
-    // || chains at this level
-    QVarLengthArray<Chain, 4> chains;
-    {
-        qsizetype floor = b;
-        qsizetype i = b;
-        while (i < e) {
-            if (kind(i) != Tok::Concat) {
-                i = step(i);
-                continue;
-            }
-            Chain ch;
-            ch.start = std::min(operandStart(i, floor), i);
-            ch.ops.append(i);
-            qsizetype r = operandEnd(i + 1, e, false);
-            for (;;) {
-                const qsizetype t = nextSig(r, e);
-                if (t < e && kind(t) == Tok::Concat) {
-                    ch.ops.append(t);
-                    r = operandEnd(t + 1, e, false);
-                } else {
-                    break;
-                }
-            }
-            ch.end = std::max(r, ch.ops.last() + 1);
-            chains.append(ch);
-            floor = ch.end;
-            i = ch.end;
-        }
-    }
-
+    const QVarLengthArray<Chain, 4> chains = findChains(b, e);
     qsizetype nextChain = 0;
     qsizetype pendingEscape = -1;
     qsizetype i = b;
@@ -1068,8 +1189,12 @@ void Translator::emitRange(qsizetype b, qsizetype e, SqlText &out)
         while (nextChain < chains.size() && chains[nextChain].start < i)
             ++nextChain;
         if (nextChain < chains.size() && chains[nextChain].start == i) {
-            emitChain(chains[nextChain], out);
-            i = chains[nextChain].end;
+            const Chain &c = chains[nextChain];
+            if (c.isDateArithmetic())
+                emitDateArithmetic(c, out);
+            else
+                emitChain(c, out);
+            i = c.end;
             ++nextChain;
             continue;
         }
@@ -1079,28 +1204,66 @@ void Translator::emitRange(qsizetype b, qsizetype e, SqlText &out)
         out += QLatin1String(" ESCAPE ''");
 }
 
+qsizetype Translator::trimTriviaBack(qsizetype b, qsizetype e) const
+{
+    while (e > b && isTrivia(e - 1))
+        --e;
+    return e;
+}
+
+// Where an operator becomes a comma: the blanks before it go, a comment or a
+// line break there stays.
+void Translator::emitSeparatorTrivia(qsizetype b, qsizetype e, SqlText &out)
+{
+    for (qsizetype j = b; j < e; ++j) {
+        if (kind(j) != Tok::Space || text(j).contains(u'\n')) {
+            emitRange(b, e, out);
+            return;
+        }
+    }
+}
+
 void Translator::emitChain(const Chain &c, SqlText &out)
 {
     out += QLatin1String("NULLIF(CONCAT(");
     qsizetype s = c.start;
     for (const qsizetype op : c.ops) {
-        qsizetype coreEnd = op;
-        while (coreEnd > s && isTrivia(coreEnd - 1))
-            --coreEnd;
+        const qsizetype coreEnd = trimTriviaBack(s, op);
         emitChainOperand(s, coreEnd, out);
         out += QLatin1Char(',');
-        // blanks before || go; a comment or a line break there stays
-        bool keep = false;
-        for (qsizetype j = coreEnd; j < op; ++j) {
-            if (kind(j) != Tok::Space || text(j).contains(u'\n'))
-                keep = true;
-        }
-        if (keep)
-            emitVerbatim(coreEnd, op, out);
+        emitSeparatorTrivia(coreEnd, op, out);
         s = op + 1;
     }
     emitChainOperand(s, c.end, out);
     out += QLatin1String("), '')");
+}
+
+// a - b - c + d, with both "-" to go through date_minus:
+// public.date_minus(public.date_minus(a, b), c) + d
+void Translator::emitDateArithmetic(const Chain &c, SqlText &out)
+{
+    for (const bool viaFunction : c.dateMinus) {
+        if (viaFunction)
+            out += QLatin1String("public.date_minus(");
+    }
+    qsizetype s = c.start;
+    for (qsizetype k = 0;; ++k) {
+        const qsizetype termEnd = k < c.ops.size() ? trimTriviaBack(s, c.ops[k]) : c.end;
+        emitRange(s, termEnd, out);
+        if (k > 0 && c.dateMinus[k - 1])
+            out += u')';
+        if (k == c.ops.size())
+            return;
+        const qsizetype op = c.ops[k];
+        if (c.dateMinus[k]) {
+            out += u',';
+            emitSeparatorTrivia(termEnd, op, out);
+        } else {
+            emitRange(termEnd, op, out);
+            emitOperator(op, out);
+        }
+        s = op + 1;
+    }
 }
 
 // Oracle writes a number into a text its own way (1.5, .5) and a bind as a
@@ -1184,10 +1347,8 @@ qsizetype Translator::emitWord(qsizetype i, qsizetype e, SqlText &out, qsizetype
         return emitDotted(i, e, out);
     const qsizetype next = nextSig(i + 1, e);
     const bool call = next < e && kind(next) == Tok::LParen && m_match[next] > next && m_match[next] < e;
-    if (call && isWord(i, QLatin1String("NVL"))) {
-        out += QLatin1String("COALESCE");
-        return i + 1;
-    }
+    if (call && isWord(i, QLatin1String("NVL")))
+        return emitNvl(i, next, out);
     if (call && isOneOf(text(i), kTextFunctions))
         return emitWrappedCall(i, next, QLatin1String("NULLIF("), QLatin1String(", '')"), out);
     if (call && isWord(i, QLatin1String("TO_CHAR"))) {
@@ -1223,7 +1384,7 @@ qsizetype Translator::emitWord(qsizetype i, qsizetype e, SqlText &out, qsizetype
     }
     out += text(i);
     if (isWord(i, QLatin1String("LIKE"))) {
-        const qsizetype end = operandEnd(i + 1, e, true);
+        const qsizetype end = operandEnd(i + 1, e, Join::Concat);
         const qsizetype t = nextSig(end, e);
         if (!(t < e && isWord(t, QLatin1String("ESCAPE"))))
             pendingEscape = end;
@@ -1334,6 +1495,62 @@ qsizetype Translator::emitDecode(qsizetype word, qsizetype lp, SqlText &out)
     return rp + 1;
 }
 
+// NVL(a, b) -> COALESCE(a, b). Oracle gives the type of a: a whole number
+// as b is written as an untyped literal, which takes the type of a (a text
+// '5' after a text, the number 5 after a number). After a parameter or
+// NULL, whose type PostgreSQL would take from b, b stays a number.
+qsizetype Translator::emitNvl(qsizetype word, qsizetype lp, SqlText &out)
+{
+    const qsizetype rp = m_match[lp];
+    out += QLatin1String("COALESCE");
+    emitVerbatim(word + 1, lp, out);
+    out += u'(';
+    const QList<Range> args = splitTopLevel(lp + 1, rp, Tok::Comma);
+    const QString number = args.size() == 2 && !isUntypedValue(args[0]) ? wholeNumberLiteral(args[1]) : QString();
+    if (number.isEmpty()) {
+        emitRange(lp + 1, rp, out);
+    } else {
+        emitRange(lp + 1, args[1].cb, out);
+        separate(out, u'\'');
+        out += number;
+        emitRange(args[1].ce, rp, out);
+    }
+    out += u')';
+    return rp + 1;
+}
+
+// A parameter or NULL alone: PostgreSQL gives it a type from where it stands.
+bool Translator::isUntypedValue(const Range &r) const
+{
+    const qsizetype only = nextSig(r.cb, r.ce);
+    if (only >= r.ce || nextSig(only + 1, r.ce) < r.ce)
+        return false;
+    return kind(only) == Tok::Parameter || isWord(only, QLatin1String("NULL"));
+}
+
+// '-12' for the range "-012", as Oracle writes the number; empty when the
+// range is not a whole number.
+QString Translator::wholeNumberLiteral(const Range &r) const
+{
+    qsizetype n = nextSig(r.cb, r.ce);
+    const bool negative = n < r.ce && isOperator(n, u'-');
+    if (n < r.ce && (negative || isOperator(n, u'+')))
+        n = nextSig(n + 1, r.ce);
+    if (n >= r.ce || kind(n) != Tok::Number || nextSig(n + 1, r.ce) < r.ce)
+        return {};
+    const QStringView digits = text(n);
+    for (QChar c : digits) {
+        if (!c.isDigit())
+            return {};
+    }
+    qsizetype zeros = 0;
+    while (zeros + 1 < digits.size() && digits[zeros] == u'0')
+        ++zeros;
+    const QString value = digits.mid(zeros).toString();
+    return QLatin1Char('\'') + QLatin1String(negative && value != QLatin1String("0") ? "-" : "") + value
+        + QLatin1Char('\'');
+}
+
 // Short, and made of names, literals, parameters, operators and pure calls.
 bool Translator::isRepeatableSubject(const Range &r) const
 {
@@ -1394,6 +1611,7 @@ Translation Translator::run()
         st.sql = sql.text();
         st.paramNames = m_paramNames;
         result.statements.append(st);
+        result.tokenVisits = m_tokenVisits;
         return result;
     }
 
@@ -1447,6 +1665,7 @@ Translation Translator::run()
     const qsizetype last = n > 0 ? prevSig(n, end) : -1;
     if (kind(last) != Tok::Semicolon)
         refuse(end, Messages::SqlRefusal::BlockWithoutEnd);
+    result.tokenVisits = m_tokenVisits;
     return result;
 }
 

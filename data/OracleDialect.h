@@ -15,6 +15,7 @@ struct TranslatedStatement {
 struct Translation {
     QList<TranslatedStatement> statements; // one, or several for an anonymous BEGIN..END; block
     bool isBlock = false;
+    qsizetype tokenVisits = 0; // tokens the translation looked at: its work, for tests of how it grows
 };
 
 // Translates the Oracle-dialect SQL texts of the module to PostgreSQL 15.

@@ -2,12 +2,28 @@
 
 #include <QRegularExpression>
 #include <cstdio>
+#include <utility>
 
 namespace data {
 
+namespace {
+
+SqlTrace::Sink &currentSink()
+{
+    static SqlTrace::Sink sink;
+    return sink;
+}
+
+} // namespace
+
 bool SqlTrace::enabled()
 {
-    return qEnvironmentVariableIntValue("OT_SQL_TRACE") == 1;
+    return currentSink() || qEnvironmentVariableIntValue("OT_SQL_TRACE") == 1;
+}
+
+SqlTrace::Sink SqlTrace::setSink(Sink sink)
+{
+    return std::exchange(currentSink(), std::move(sink));
 }
 
 QString SqlTrace::paramText(const QString &name, const QString &value, bool isNull)
@@ -23,22 +39,51 @@ QString SqlTrace::paramText(const QString &name, const QString &value, bool isNu
     return name + QStringLiteral("='") + v + QLatin1Char('\'');
 }
 
-void SqlTrace::statement(const QString &sql, const QStringList &params, qint64 microseconds,
-                         qlonglong rows, const QString &error)
+QString SqlTrace::Entry::text() const
 {
     QString line = QStringLiteral("[sql %1 ms").arg(QString::number(microseconds / 1000.0, 'f', 3));
     if (error.isEmpty())
         line += QStringLiteral(", %1 rows]").arg(rows);
     else
         line += QStringLiteral(", error]");
-    line += QLatin1Char(' ') + sql.trimmed();
+    line += QLatin1Char(' ') + sql;
     if (!params.isEmpty())
         line += QStringLiteral("\n    params: ") + params.join(QStringLiteral(", "));
     if (!error.isEmpty())
         line += QStringLiteral("\n    ") + error.trimmed().replace(QLatin1Char('\n'), QStringLiteral("\n    "));
-    const QByteArray out = line.toUtf8();
+    return line;
+}
+
+void SqlTrace::statement(const QString &sql, const QStringList &params, qint64 microseconds,
+                         qlonglong rows, const QString &error)
+{
+    const Entry entry{sql.trimmed(), params, microseconds, rows, error};
+    if (const Sink &sink = currentSink()) {
+        sink(entry);
+        return;
+    }
+    const QByteArray out = entry.text().toUtf8();
     std::fprintf(stderr, "%s\n", out.constData());
     std::fflush(stderr);
+}
+
+SqlTraceCapture::SqlTraceCapture()
+    : m_previous(SqlTrace::setSink([this](const SqlTrace::Entry &entry) { m_entries.append(entry); }))
+{
+}
+
+SqlTraceCapture::~SqlTraceCapture()
+{
+    stop();
+}
+
+QList<SqlTrace::Entry> SqlTraceCapture::stop()
+{
+    if (m_active) {
+        SqlTrace::setSink(std::move(m_previous));
+        m_active = false;
+    }
+    return m_entries;
 }
 
 } // namespace data

@@ -177,6 +177,33 @@ BEGIN
 END
 $$;
 
+-- Subtraction where a date-time may stand on either side, as Oracle computes
+-- with dates: a date-time minus a date-time is a number of days (twelve hours
+-- are 0.5), minus a number of days it is a date-time, and numbers subtract as
+-- numbers. PostgreSQL's own timestamp - timestamp gives an interval and comes
+-- first in every search path, so the translated SQL calls this function by
+-- name where it sees a date-time beside a "-". An untyped parameter (sent as
+-- text) is a number of days.
+CREATE OR REPLACE FUNCTION public.date_minus(p_left timestamp without time zone, p_right timestamp without time zone)
+RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT extract(epoch FROM p_left - p_right) / 86400 $$;
+
+CREATE OR REPLACE FUNCTION public.date_minus(p_left timestamp without time zone, p_days numeric)
+RETURNS timestamp without time zone
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_left - p_days * interval '1 day' $$;
+
+CREATE OR REPLACE FUNCTION public.date_minus(p_left timestamp without time zone, p_days text)
+RETURNS timestamp without time zone
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_left - p_days::numeric * interval '1 day' $$;
+
+CREATE OR REPLACE FUNCTION public.date_minus(p_left numeric, p_right numeric)
+RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT p_left - p_right $$;
+
 -- TO_NUMBER of a text without a format, as Oracle reads it.
 CREATE OR REPLACE FUNCTION public.to_number(p_value text)
 RETURNS numeric

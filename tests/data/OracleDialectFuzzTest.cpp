@@ -165,4 +165,41 @@ TEST(OracleDialectFuzz, DeepAndLongInputs)
               chain.size() * 2);
 }
 
+// The translation's work (the tokens it looks at) grows with the input as
+// the input grows: eight times the text is about eight times the work, for
+// shapes where a careless translation rescans what it has seen.
+TEST(OracleDialectFuzz, WorkGrowsLinearlyWithTheText)
+{
+    const int nested = data::OracleDialect::MaxNesting - 2;
+    struct Shape {
+        const char *name;
+        QString head, repeated, tail;
+    };
+    const Shape shapes[] = {
+        {"concatenation", QStringLiteral("select 'a'"), QStringLiteral(" || b.c || 'd'"), QStringLiteral(" from t b")},
+        {"decodes", QStringLiteral("select 1"), QStringLiteral(", DECODE(NVL(a, 0), 1, 'x', 2, 'y', b || 'z')"),
+         QStringLiteral(" from t")},
+        {"in list", QStringLiteral("select 1 from t where a in (0"), QStringLiteral(", 1, :P, 'x'"), QStringLiteral(")")},
+        {"nested parentheses", QStringLiteral("select 0"),
+         QStringLiteral(" + ").append(QStringLiteral("(").repeated(nested)).append(QStringLiteral("1 - x"))
+             .append(QStringLiteral(")").repeated(nested)),
+         QStringLiteral(" from t")},
+        {"date arithmetic", QStringLiteral("select SYSDATE"), QStringLiteral(" - a.d + 1 - TRUNC(SYSDATE) - 2"),
+         QStringLiteral(" from t a")},
+        {"outer joins", QStringLiteral("select 1 from t0 x where 1 = 1"),
+         QStringLiteral(" and x.a = x.b(+) and x.c(+) = 1"), QStringLiteral("")},
+    };
+    auto work = [](const Shape &shape, int times) {
+        const QString sql = shape.head + shape.repeated.repeated(times) + shape.tail;
+        return double(data::OracleDialect::translate(sql).tokenVisits);
+    };
+    for (const Shape &shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const double small = work(shape, 50);
+        const double large = work(shape, 400);
+        EXPECT_GT(small, 0);
+        EXPECT_LT(large / small, 8 * 1.5) << small << " -> " << large;
+    }
+}
+
 } // namespace

@@ -100,13 +100,13 @@ INSTANTIATE_TEST_SUITE_P(Functions, SingleStatement, ::testing::Values(
          none},
     Case{"NvlWithBlankBeforeParenthesis",
          "select NVL (a, 0), nvl(b,c) from t",
-         "select COALESCE (a, 0), COALESCE(b,c) from t",
+         "select COALESCE (a, '0'), COALESCE(b,c) from t",
          none},
     Case{"PermissionFlags",
          "SELECT NVL(korva.pkg_korva.get_NO_INSERT,0) NO_INSERT, NVL(korva.pkg_korva.get_NO_UPDATE,0) NO_UPDATE, "
          "NVL(korva.pkg_korva.get_NO_DELETE,0) NO_DELETE from DUAL",
-         "SELECT COALESCE(korva.pkg_korva__get_no_insert(),0) NO_INSERT, COALESCE(korva.pkg_korva__get_no_update(),0) "
-         "NO_UPDATE, COALESCE(korva.pkg_korva__get_no_delete(),0) NO_DELETE",
+         "SELECT COALESCE(korva.pkg_korva__get_no_insert(),'0') NO_INSERT, COALESCE(korva.pkg_korva__get_no_update(),'0') "
+         "NO_UPDATE, COALESCE(korva.pkg_korva__get_no_delete(),'0') NO_DELETE",
          none},
     Case{"PackageFunctionInWhere",
          "SELECT LOGOTIPO FROM KORVA_FIS.EMPRESA\n WHERE CODIGO_EMPRESA = KORVA.PKG_KORVA.GET_EMPRESA",
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Decode, SingleStatement, ::testing::Values(
          none},
     Case{"NestedInSubjectAndResults",
          "select DECODE(NVL(a,0),0,(DECODE(b,1,2) * c), d) from t",
-         "select CASE WHEN COALESCE(a,0) IS NOT DISTINCT FROM 0 THEN (CASE WHEN b IS NOT DISTINCT FROM 1 THEN 2 END * c) "
+         "select CASE WHEN COALESCE(a,'0') IS NOT DISTINCT FROM 0 THEN (CASE WHEN b IS NOT DISTINCT FROM 1 THEN 2 END * c) "
          "ELSE d END from t",
          none},
     Case{"CommasInsideArgumentsAndStrings",

@@ -98,8 +98,33 @@ INSTANTIATE_TEST_SUITE_P(Dates, OracleSemantics, ::testing::Values(
     Semantics{"ToDateKeepsTheTime",
               "select TO_CHAR(TO_DATE('31/01/2024 13:45:10', 'DD/MM/YYYY HH24:MI:SS'), 'HH24:MI:SS') from dual",
               "13:45:10"},
+    Semantics{"DateMinusDateIsDays",
+              "select TO_DATE('2024-03-02', 'YYYY-MM-DD') - TO_DATE('2024-03-01', 'YYYY-MM-DD') from dual", "1"},
+    Semantics{"TwelveHoursAreHalfADay",
+              "select TO_DATE('2024-03-01 12:00', 'YYYY-MM-DD HH24:MI') - TO_DATE('2024-03-01', 'YYYY-MM-DD') from dual",
+              "0.5"},
+    Semantics{"DaysBetweenAreWrittenAsANumber",
+              "select 'd' || (TO_DATE('2024-03-01 18:00', 'YYYY-MM-DD HH24:MI') - TO_DATE('2024-03-01', 'YYYY-MM-DD')) "
+              "from dual", "d.75"},
+    Semantics{"DaysBetweenThenPlusAndMinus",
+              "select TRUNC(SYSDATE + 3) - TRUNC(SYSDATE) + 1 - 0.5 from dual", "3.5"},
+    Semantics{"AnHourBeforeIsAFractionOfADay",
+              "select ROUND((SYSDATE - (SYSDATE - 1/24)) * 24, 6) from dual", "1"},
+    Semantics{"DaysBetweenSysdateAndAColumn", // the demo's 24 orders are a week old or older
+              "select COUNT(*) from KORVA_VEN.PEDIDO where SYSDATE - DATA_PEDIDO > 1 and DATA_PEDIDO - SYSDATE < -1",
+              "24"},
+    Semantics{"DateMinusAnUntypedBind", "select TO_CHAR(TO_DATE('2024-03-01', 'YYYY-MM-DD') - :DIAS, 'YYYY-MM-DD') "
+              "from dual", "2024-02-28", {{QStringLiteral("DIAS"), 2}}},
     Semantics{"SysdateHasWholeSeconds", "select COUNT(*) from dual where SYSDATE = TRUNC(SYSDATE) + "
               "(TO_NUMBER(TO_CHAR(SYSDATE, 'SSSSS')) / 86400)", "1"}
+), caseName);
+
+INSTANTIATE_TEST_SUITE_P(Nvl, OracleSemantics, ::testing::Values(
+    Semantics{"ANumberAfterATextIsAText", "select NVL('abc', 5) from dual", "abc"},
+    Semantics{"ANumberReplacingATextIsAText", "select LENGTH(NVL(SUBSTR('abc', 5), 10)) from dual", "2"},
+    Semantics{"ATextReplacingANumberIsANumber", "select NVL(LENGTH(SUBSTR('abc', 5)), '0') + 1 from dual", "1"},
+    Semantics{"ANegativeNumberAfterAText", "select NVL(SUBSTR('abc', 5), -7) || 'x' from dual", "-7x"},
+    Semantics{"ANumberAfterANumberBind", "select NVL(:N, 0) + 1 from dual", "1", {{QStringLiteral("N"), QVariant()}}}
 ), caseName);
 
 INSTANTIATE_TEST_SUITE_P(Decode, OracleSemantics, ::testing::Values(

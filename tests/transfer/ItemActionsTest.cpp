@@ -3,64 +3,30 @@
 #include <transfer/Texts.h>
 
 #include <data/Field.h>
+#include <data/SqlTrace.h>
 #include <widgets/GridBandedTableView.h>
 
 #include <QAction>
 #include <QLabel>
-#include <QFile>
-#include <QTemporaryFile>
-
-#include <cstdio>
-#include <unistd.h>
 
 using transfer::Texts;
 
 namespace {
 
-// The statements the module sends while it lives, read from the SQL trace on
-// standard error.
+// The text of every statement the module sent while it lived, in order.
 class StatementTrace
 {
 public:
-    StatementTrace()
-    {
-        qputenv("OT_SQL_TRACE", "1");
-        m_file.open();
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StatementTrace() { stop(); }
-
-    // The text of every statement sent, in order.
     QStringList statements()
     {
-        stop();
-        QFile in(m_file.fileName());
-        in.open(QIODevice::ReadOnly);
-        const QString log = QString::fromUtf8(in.readAll());
         QStringList texts;
-        for (QString entry : log.split(QStringLiteral("[sql "), Qt::SkipEmptyParts)) {
-            entry = entry.mid(entry.indexOf(QStringLiteral("] ")) + 2);
-            texts << entry.left(entry.indexOf(QStringLiteral("\n    params:"))).trimmed();
-        }
+        for (const data::SqlTrace::Entry &entry : m_capture.stop())
+            texts << entry.sql;
         return texts;
     }
 
 private:
-    void stop()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        m_saved = -1;
-        qunsetenv("OT_SQL_TRACE");
-    }
-
-    QTemporaryFile m_file;
-    int m_saved = -1;
+    data::SqlTraceCapture m_capture;
 };
 
 class ItemActions : public ItemFixture
