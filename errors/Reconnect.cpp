@@ -4,6 +4,7 @@
 
 #include <data/Database.h>
 #include <data/DatabaseError.h>
+#include <frame/DatabaseAlias.h>
 #include <widgets/MessageService.h>
 
 namespace errors {
@@ -14,7 +15,7 @@ bool OfferReconnect(const data::DatabaseError &lost)
     const QString question = lost.message() + QStringLiteral("\n\n") + Texts::perguntaReconectar();
     if (MessageService::question(question) != QMessageBox::Yes)
         return false;
-    data::Database *database = data::Database::byAlias(QStringLiteral("Data_Base"));
+    data::Database *database = data::Database::byAlias(frame::databaseAlias());
     if (!database)
         return false;
     try {

@@ -1,4 +1,5 @@
 #include "TF_Erro.h"
+#include "ui_TF_Erro.h"
 
 #include "Reconnect.h"
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
@@ -7,6 +8,7 @@
 #include <data/DatabaseError.h>
 #include <data/Field.h>
 #include <data/Query.h>
+#include <frame/DatabaseAlias.h>
 #include <widgets/ErrorRouting.h>
 #include <widgets/MessageService.h>
 #include <widgets/SpeedButton.h>
@@ -54,7 +56,7 @@ QPixmap background(const QSize &size)
 void runStatement(const QString &text)
 {
     data::Query query;
-    query.setDatabaseName(QStringLiteral("Data_Base"));
+    query.setDatabaseName(frame::databaseAlias());
     query.setSql({text});
     query.execSql();
 }
@@ -95,65 +97,52 @@ QString laidOut(const QString &text)
 
 TF_Erro::TF_Erro(QWidget *parent)
     : QDialog(parent)
+    , ui(std::make_unique<Ui::TF_Erro>())
 {
-    setObjectName(QStringLiteral("F_Erro"));
+    ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(479, 208);
+    setFixedSize(size());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setAutoFillBackground(true);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(rect());
-    Image1->setPixmap(background(size()));
+    ui->Image1->setPixmap(background(size()));
+    ui->Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
 
-    Image2 = new QLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(16, 20, 40, 40);
-    Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
-
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(66, 20, 397, 136);
-    Memo1->setReadOnly(true);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QPalette memo = Memo1->palette();
-    memo.setColor(QPalette::Text, kNavy);
-    memo.setColor(QPalette::Base, Qt::transparent);
-    Memo1->setPalette(memo);
-    Memo1->viewport()->setAutoFillBackground(false);
-
-    SpeedButton1 = new widgets::SpeedButton(QStringLiteral("SpeedButton1"), QString(), QString(), this);
-    SpeedButton1->setGeometry(383, 166, 80, 30);
-    SpeedButton1->setCursor(Qt::PointingHandCursor);
-    SpeedButton1->setAutoRaise(true);
+    QPlainTextEdit *memo = ui->Memo1;
+    QPalette memoPalette = memo->palette();
+    memoPalette.setColor(QPalette::Text, kNavy);
+    memoPalette.setColor(QPalette::Base, Qt::transparent);
+    memo->setPalette(memoPalette);
+    memo->viewport()->setAutoFillBackground(false);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Copiarinformaestcnicas1 = PopupMenu1->addAction(QString());
-    Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
+    m_copiarinformaestcnicas1 = PopupMenu1->addAction(QString());
+    m_copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
     Fechar1 = PopupMenu1->addAction(QString());
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Fechar1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(Fechar1); // Enter anywhere in the dialog closes it
 
-    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        PopupMenu1->exec(Memo1->viewport()->mapToGlobal(pos));
+    connect(memo, &QWidget::customContextMenuRequested, this, [this, memo](const QPoint &pos) {
+        PopupMenu1->exec(memo->viewport()->mapToGlobal(pos));
     });
-    connect(SpeedButton1, &QAbstractButton::clicked, this, &TF_Erro::SpeedButton1Click);
+    connect(ui->SpeedButton1, &QAbstractButton::clicked, this, &TF_Erro::SpeedButton1Click);
     connect(Fechar1, &QAction::triggered, this, &TF_Erro::SpeedButton1Click);
-    connect(Copiarinformaestcnicas1, &QAction::triggered, this, &TF_Erro::Copiarinformaestcnicas1Click);
+    connect(m_copiarinformaestcnicas1, &QAction::triggered, this, &TF_Erro::Copiarinformaestcnicas1Click);
 
     retranslateUi();
 }
 
 TF_Erro::~TF_Erro() = default;
+
+QPlainTextEdit *TF_Erro::Memo1() const
+{
+    return ui->Memo1;
+}
 
 void TF_Erro::Translate(std::exception_ptr error)
 {
@@ -179,11 +168,11 @@ void TF_Erro::Translate(const QString &M)
         return;
     }
     sMensagemTecnica = M;
-    Memo1->setPlainText(laidOut(mensagemServidor(M)));
-    Memo1->moveCursor(QTextCursor::Start); // the first line in view
+    ui->Memo1->setPlainText(laidOut(mensagemServidor(M)));
+    ui->Memo1->moveCursor(QTextCursor::Start); // the first line in view
     if (isVisible()) {
         // An error while the dialog is up (raised by a window behind it).
-        widgets::MessageService::error(Memo1->toPlainText());
+        widgets::MessageService::error(ui->Memo1->toPlainText());
         return;
     }
     exec();
@@ -192,12 +181,12 @@ void TF_Erro::Translate(const QString &M)
 QString TF_Erro::mensagemServidor(const QString &M)
 {
     // Only a live connection words it: none is opened for an error.
-    const data::Database *database = data::Database::byAlias(QStringLiteral("Data_Base"));
+    const data::Database *database = data::Database::byAlias(frame::databaseAlias());
     if (!database || !database->isConnected() || database->isConnectionLost())
         return M;
     try {
         data::Query query;
-        query.setDatabaseName(QStringLiteral("Data_Base"));
+        query.setDatabaseName(frame::databaseAlias());
         query.setSql({QStringLiteral("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual")});
         query.paramByName(QStringLiteral("1")).setValue(M);
         query.open();
@@ -253,7 +242,7 @@ void TF_Erro::SpeedButton1Click()
 
 void TF_Erro::Copiarinformaestcnicas1Click()
 {
-    const QString text = QStringLiteral("****** Mensagem Exibida ******\n") + Memo1->toPlainText() + QLatin1Char('\n')
+    const QString text = QStringLiteral("****** Mensagem Exibida ******\n") + ui->Memo1->toPlainText() + QLatin1Char('\n')
                          + QLatin1Char('\n') + QStringLiteral("****** Mensagem Técnica ******\n") + sMensagemTecnica
                          + QLatin1Char('\n');
     QGuiApplication::clipboard()->setText(text);
@@ -263,7 +252,7 @@ void TF_Erro::showEvent(QShowEvent *event)
 {
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    Memo1->setFocus(Qt::OtherFocusReason);
+    ui->Memo1->setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);
 }
 
@@ -286,9 +275,8 @@ void TF_Erro::changeEvent(QEvent *event)
 
 void TF_Erro::retranslateUi()
 {
-    setWindowTitle(tr("Mensagem"));
-    SpeedButton1->setCaption(tr("&OK"));
-    Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
+    ui->retranslateUi(this);
+    m_copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
     Fechar1->setText(tr("Fechar"));
 }
 

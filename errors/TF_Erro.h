@@ -4,17 +4,17 @@
 #include <QString>
 
 #include <exception>
+#include <memory>
 
 class QAction;
-class QLabel;
 class QMenu;
 class QPlainTextEdit;
 
-namespace widgets {
-class SpeedButton;
-}
-
 namespace errors {
+
+namespace Ui {
+class TF_Erro;
+}
 
 // The module's error dialog and its error handler. Translate has the server
 // word an error's text (korva.pkg_erro.mensagem_erro) and shows the wording;
@@ -32,13 +32,10 @@ public:
     // The raw text of the last error shown.
     QString sMensagemTecnica;
 
-    QLabel *Image1 = nullptr;        // background picture
-    QLabel *Image2 = nullptr;        // icon
-    QPlainTextEdit *Memo1 = nullptr; // the user's message
-    widgets::SpeedButton *SpeedButton1 = nullptr; // "&OK"
-    QMenu *PopupMenu1 = nullptr;
-    QAction *Copiarinformaestcnicas1 = nullptr;
-    QAction *Fechar1 = nullptr;      // Enter
+    // The user's message.
+    QPlainTextEdit *Memo1() const;
+    // The item of the message's shortcut menu that copies both texts.
+    QAction *Copiarinformaestcnicas1() const { return m_copiarinformaestcnicas1; }
 
     // The handler: shows an error (the silent abort shows nothing). Returns
     // when the user closed the dialog.
@@ -62,6 +59,11 @@ private:
     // refusal M itself is said.
     void ContabilizacaoOnline(const QString &M);
     QString mensagemServidor(const QString &M);
+
+    std::unique_ptr<Ui::TF_Erro> ui;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *m_copiarinformaestcnicas1 = nullptr;
+    QAction *Fechar1 = nullptr; // Enter
 };
 
 // The single instance, alive from module start-up to its release.

@@ -1,6 +1,8 @@
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
+#include "ui_TF_ProcessarContabilizacaoInconsistencia.h"
 
 #include <data/Query.h>
+#include <frame/DatabaseAlias.h>
 #include <frame/FormatSettings.h>
 #include <frame/GlobalFunctions.h>
 #include <widgets/DataSource.h>
@@ -14,7 +16,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
-#include <QVBoxLayout>
 
 namespace errors {
 
@@ -42,17 +43,19 @@ QIcon printerGlyph()
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget *parent)
     : framework::TF_Single_Form5(parent)
+    , ui(std::make_unique<Ui::TF_ProcessarContabilizacaoInconsistencia>())
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+    ui->setupUi(Body);
     resize(820, 420);
 
     Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator2"), widgets::ToolbarStrip::SeparatorKind::Divider);
-    B_Imprime = Panel_ToolBar->addButton(QStringLiteral("B_Imprime"), QString(), QString(), printerGlyph());
-    bindClick(B_Imprime, [this] { B_ImprimeClick(); });
+    m_imprime = Panel_ToolBar->addButton(QStringLiteral("B_Imprime"), QString(), QString(), printerGlyph());
+    bindClick(m_imprime, [this] { B_ImprimeClick(); });
 
     Q_Inconsistencia = new data::Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
-    Q_Inconsistencia->setDatabaseName(QStringLiteral("Data_Base"));
+    Q_Inconsistencia->setDatabaseName(frame::databaseAlias());
     Q_Inconsistencia->setSql({QStringLiteral("select i.*,"),
                               QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
                               QStringLiteral("  from korva_fis.inconsistencia_contabilizacao i"),
@@ -61,8 +64,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     DS_Inconsistencia = new widgets::DataSource(Q_Inconsistencia, this);
     DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
 
-    grdInconsistencia = new widgets::GridTableView(Body);
-    grdInconsistencia->setObjectName(QStringLiteral("grdInconsistencia"));
+    widgets::GridTableView *grdInconsistencia = ui->grdInconsistencia;
     grdInconsistencia->setDataSource(DS_Inconsistencia);
     grdInconsistencia->addColumn(QString(), QStringLiteral("CODIGO_EMPRESA"), 76)->setFooterCount(QStringLiteral("Total:,0"));
     grdInconsistencia->addColumn(QString(), QStringLiteral("DATA"), 74);
@@ -73,10 +75,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     grdInconsistencia->setHeaderAlignment(Qt::AlignCenter);
     grdInconsistencia->setFooterVisible(true);
     grdInconsistencia->viewport()->installEventFilter(this);
-
-    auto *layout = new QVBoxLayout(Body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(grdInconsistencia);
 
     Relatorio = std::make_unique<RelatorioInconsistencia>(Q_Inconsistencia);
     Relatorio->BeforePrint = [this] { RelatorioBeforePrint(); };
@@ -90,6 +88,11 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
+
+widgets::GridTableView *TF_ProcessarContabilizacaoInconsistencia::grdInconsistencia() const
+{
+    return ui->grdInconsistencia;
+}
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
 {
@@ -111,6 +114,7 @@ void TF_ProcessarContabilizacaoInconsistencia::fitDescriptionColumn()
 {
     // The description takes the width the other columns leave.
     int used = 0;
+    widgets::GridTableView *grdInconsistencia = ui->grdInconsistencia;
     const auto columns = grdInconsistencia->columns();
     for (widgets::GridColumn *c : columns) {
         if (c->fieldName() != QLatin1String("DESCRICAO") && c->isVisible())
@@ -123,7 +127,7 @@ void TF_ProcessarContabilizacaoInconsistencia::fitDescriptionColumn()
 
 bool TF_ProcessarContabilizacaoInconsistencia::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == grdInconsistencia->viewport() && event->type() == QEvent::Resize)
+    if (watched == ui->grdInconsistencia->viewport() && event->type() == QEvent::Resize)
         fitDescriptionColumn();
     return framework::TF_Single_Form5::eventFilter(watched, event);
 }
@@ -132,11 +136,11 @@ void TF_ProcessarContabilizacaoInconsistencia::retranslateUi()
 {
     framework::TF_Single_Form5::retranslateUi();
     setWindowTitle(tr("Inconsistências Contábeis"));
-    B_Imprime->setCaption(tr("&Imprime"));
-    B_Imprime->setToolTip(tr("Imprimir o relatório"));
+    m_imprime->setCaption(tr("&Imprime"));
+    m_imprime->setToolTip(tr("Imprimir o relatório"));
     const QStringList captions{tr("Empresa"), tr("Data"), tr("Chave"), tr("Espécie"), tr("Documento"), tr("Descrição")};
-    for (int i = 0; i < captions.size() && i < grdInconsistencia->columnCount(); ++i)
-        grdInconsistencia->column(i)->setCaption(captions.at(i));
+    for (int i = 0; i < captions.size() && i < ui->grdInconsistencia->columnCount(); ++i)
+        ui->grdInconsistencia->column(i)->setCaption(captions.at(i));
 }
 
 } // namespace errors

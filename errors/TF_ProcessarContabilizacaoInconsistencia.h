@@ -23,6 +23,10 @@ class SpeedButton;
 
 namespace errors {
 
+namespace Ui {
+class TF_ProcessarContabilizacaoInconsistencia;
+}
+
 // The accounting inconsistencies the server recorded for the session: a
 // grid with the row count under "Empresa", and "&Imprime", which sends the
 // printout straight to the printer.
@@ -39,9 +43,10 @@ public:
 
     data::Query *Q_Inconsistencia = nullptr;
     widgets::DataSource *DS_Inconsistencia = nullptr;
-    widgets::GridTableView *grdInconsistencia = nullptr;
-    widgets::SpeedButton *B_Imprime = nullptr;
     std::unique_ptr<RelatorioInconsistencia> Relatorio;
+
+    widgets::GridTableView *grdInconsistencia() const;
+    widgets::SpeedButton *B_Imprime() const { return m_imprime; }
 
     // The printer "&Imprime" prints on; by default the system's default
     // printer. The form does not own a printer given here.
@@ -57,6 +62,8 @@ protected:
 private:
     void fitDescriptionColumn();
 
+    std::unique_ptr<Ui::TF_ProcessarContabilizacaoInconsistencia> ui;
+    widgets::SpeedButton *m_imprime = nullptr;
     QPrinter *m_printer = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "DataModule_Library.h"
 
+#include "DatabaseAlias.h"
 #include "SessionSetUp.h"
 
 #include <data/Query.h>
@@ -15,7 +16,7 @@ TDataModule_Library::TDataModule_Library(const ModuleSettings &settings, QObject
     : QObject(parent)
     , m_settings(settings)
 {
-    Database1.setAlias(QStringLiteral("Data_Base"));
+    Database1.setAlias(databaseAlias());
     Database1.setParams(designTimeParameters(settings));
     Database1.setBeforeConnect([this](data::Database &) {
         if (!m_settings.refusal.isEmpty())
@@ -72,7 +73,7 @@ void TDataModule_Library::Database1AfterConnect(data::Database &database)
 void TDataModule_Library::SetEmpresa(double empresa)
 {
     data::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.setDatabaseName(databaseAlias());
     q.setSql({QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;")});
     q.paramByName(QStringLiteral("empresa")).setValue(empresa);
     q.execSql();

@@ -1,5 +1,8 @@
 #include "GlobalFunctions.h"
 
+#include "DatabaseAlias.h"
+#include "TextRules.h"
+
 #include <data/DatabaseError.h>
 #include <data/Field.h>
 #include <data/Query.h>
@@ -10,27 +13,15 @@ namespace frame {
 
 namespace {
 
-const QString kAlias = QStringLiteral("Data_Base");
-
 class ServerQuery : public data::Query
 {
 public:
     explicit ServerQuery(const QStringList &lines)
     {
-        setDatabaseName(kAlias);
+        setDatabaseName(databaseAlias());
         setSql(lines);
     }
 };
-
-// Upper case of the letters a to z only, as the terminal name wants it.
-QString asciiUpper(QString text)
-{
-    for (QChar &c : text) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - ('a' - 'A'));
-    }
-    return text;
-}
 
 } // namespace
 
@@ -151,7 +142,7 @@ QString NomeTerminal(const QString &clientName, const QString &computerName)
     const bool useComputer = trimmed.isEmpty() || trimmed == QLatin1String("Console")
                              || trimmed == QLatin1String("MS Sans Serif") || trimmed.size() <= 3
                              || clientName.contains(QLatin1Char('?')) || clientName.contains(QChar(0xFF));
-    return asciiUpper(useComputer ? computerName.left(15) : clientName);
+    return TextRules::upperAscii(useComputer ? computerName.left(15) : clientName);
 }
 
 QString NomeTerminal()

@@ -1,5 +1,7 @@
 #include "SessionSetUp.h"
 
+#include "TextRules.h"
+
 #include <data/Database.h>
 #include <data/Query.h>
 
@@ -10,18 +12,12 @@ namespace frame {
 
 namespace {
 
-QString quoteIdentifier(const QString &name)
-{
-    QString n = name;
-    return QLatin1Char('"') + n.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
 // An unquoted role name folds to lower case on PostgreSQL, as it folds to
 // upper case on other servers; anything else is taken literally.
 QString roleIdentifier(const QString &role)
 {
     static const QRegularExpression simple(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    return quoteIdentifier(simple.match(role).hasMatch() ? role.toLower() : role);
+    return TextRules::quotedIdentifier(simple.match(role).hasMatch() ? role.toLower() : role);
 }
 
 void run(data::Query &q, const QString &sql)

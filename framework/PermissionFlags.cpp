@@ -2,6 +2,7 @@
 
 #include <data/Field.h>
 #include <data/Query.h>
+#include <frame/DatabaseAlias.h>
 
 namespace framework {
 
@@ -20,7 +21,7 @@ bool PermissionFlags::denies(double value, bool isNull)
 PermissionFlags PermissionFlags::read()
 {
     data::Query query; // released on every path
-    query.setDatabaseName(QStringLiteral("Data_Base"));
+    query.setDatabaseName(frame::databaseAlias());
     query.setSql({statement()});
     query.open();
     auto flag = [&query](const char *name) {

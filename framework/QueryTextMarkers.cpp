@@ -1,5 +1,7 @@
 #include "QueryTextMarkers.h"
 
+#include <frame/TextRules.h>
+
 namespace framework {
 
 QString QueryTextMarkers::whereMarker()
@@ -85,9 +87,7 @@ QStringList QueryTextMarkers::orderByPart(const QStringList &lines)
 
 QString QueryTextMarkers::orderByClause(const QString &field, Direction direction)
 {
-    QString quoted = field;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    QString line = QStringLiteral("ORDER BY \"") + quoted + QLatin1Char('"');
+    QString line = QStringLiteral("ORDER BY ") + frame::TextRules::quotedIdentifier(field);
     if (direction == Direction::Ascending)
         line += QStringLiteral(" ASC");
     else if (direction == Direction::Descending)

@@ -8,6 +8,7 @@
 
 #include <data/Database.h>
 #include <data/Query.h>
+#include <data/TransactionGuard.h>
 #include <frame/GlobalFunctions.h>
 #include <widgets/DBDateEdit.h>
 #include <widgets/DBEdit.h>
@@ -48,15 +49,6 @@ int answerCode(QMessageBox::StandardButton button)
 bool editing(const data::Query *query)
 {
     return query && (query->state() == data::Query::Insert || query->state() == data::Query::Edit);
-}
-
-// Rolls back what the failed save or delete left open; never throws.
-void rollbackQuietly(data::Database *database)
-{
-    try {
-        database->rollback();
-    } catch (...) {
-    }
 }
 
 } // namespace
@@ -206,18 +198,15 @@ void TF_DetailGrid5::ExcluiRegistro(data::Query &MTable, bool Pergunta, int Reto
         return;
 
     MainTable = &MTable;
-    data::Database *database = MainTable->database();
-    if (!database->inTransaction())
-        database->startTransaction();
+    data::TransactionGuard transaction(*MainTable->database());
     try {
         MainTable->deleteRecord();
         MainTable->applyUpdates();
         if (OnCommit)
             OnCommit(true);
-        if (database->inTransaction())
-            database->commit();
+        transaction.commit();
     } catch (...) {
-        rollbackQuietly(database);
+        transaction.rollback();
         Cancela();
         throw;
     }
@@ -250,19 +239,16 @@ void TF_DetailGrid5::Grava()
 {
     if (!MainTable)
         return;
-    data::Database *database = MainTable->database();
-    if (!database->inTransaction())
-        database->startTransaction();
+    data::TransactionGuard transaction(*MainTable->database());
     try {
         if (editing(MainTable))
             MainTable->post();
         MainTable->applyUpdates();
         if (OnCommit)
             OnCommit(false);
-        if (database->inTransaction())
-            database->commit();
+        transaction.commit();
     } catch (...) {
-        rollbackQuietly(database);
+        transaction.rollback();
         try {
             MainTable->edit(); // the row stays in edit with its values
         } catch (...) {

@@ -7,6 +7,7 @@
 #include "TF_Listagem5.h"
 #include "TitleSort.h"
 
+#include <frame/DatabaseAlias.h>
 #include <widgets/DBGrid.h>
 #include <widgets/ErrorRouting.h>
 #include <widgets/GridBandedTableView.h>
@@ -104,7 +105,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
     setPopupMenu(PopupMenu1);
 
     MainTable.setObjectName(QStringLiteral("MainTable"));
-    MainTable.setDatabaseName(QStringLiteral("Data_Base"));
+    MainTable.setDatabaseName(frame::databaseAlias());
     MainTable.setCachedUpdates(true);
     MainTable.setUpdateObject(&UPD_MainTable);
     UPD_MainTable.setObjectName(QStringLiteral("UPD_MainTable"));

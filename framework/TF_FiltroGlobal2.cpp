@@ -1,9 +1,12 @@
 #include "TF_FiltroGlobal2.h"
+#include "ui_TF_FiltroGlobal2.h"
 
 #include "CriteriaCtrlGrid.h"
 #include "CriteriaValue.h"
 #include "QueryTextMarkers.h"
 
+#include <frame/DatabaseAlias.h>
+#include <frame/TextRules.h>
 #include <widgets/DataSource.h>
 #include <widgets/ErrorRouting.h>
 #include <widgets/MessageService.h>
@@ -15,11 +18,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace framework {
 
@@ -63,41 +64,31 @@ void setParametersByPosition(data::Query &query, const QVariantList &values)
         params.at(i).setValue(values.at(i));
 }
 
-QComboBox *makeCombo(const QString &name, int width, QWidget *parent)
-{
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(false);
-    combo->setFixedWidth(width);
-    return combo;
-}
-
-QLineEdit *makeEdit(const QString &name, int width, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setFixedWidth(width);
-    edit->setMaxLength(40);
-    return edit;
-}
-
 } // namespace
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *owner)
     : QDialog(owner)
+    , ui(std::make_unique<Ui::TF_FiltroGlobal2>())
 {
-    setObjectName(QStringLiteral("F_FiltroGlobal2"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     Q_Criterio.setObjectName(QStringLiteral("Q_Criterio"));
     QryTeste.setObjectName(QStringLiteral("QryTeste"));
-    QryTeste.setDatabaseName(QStringLiteral("Data_Base"));
+    QryTeste.setDatabaseName(frame::databaseAlias());
     PreparaTabelaCriterio(Q_Criterio);
     Q_Criterio.afterInsert = [this](data::Query &q) { Q_CriterioAfterInsert(q); };
     buildUi();
     retranslateUi();
     Q_Criterio.open();
 }
+
+QToolButton *TF_FiltroGlobal2::DBNavigator1_Insert() const { return ui->DBNavigator1_Insert; }
+QToolButton *TF_FiltroGlobal2::DBNavigator1_Delete() const { return ui->DBNavigator1_Delete; }
+QComboBox *TF_FiltroGlobal2::DBComboBox3() const { return ui->DBComboBox3; }
+QComboBox *TF_FiltroGlobal2::DBComboBox1() const { return ui->DBComboBox1; }
+QComboBox *TF_FiltroGlobal2::DBComboBox2() const { return ui->DBComboBox2; }
+QLineEdit *TF_FiltroGlobal2::DBEdit1() const { return ui->DBEdit1; }
+QLineEdit *TF_FiltroGlobal2::DBEdit2() const { return ui->DBEdit2; }
 
 TF_FiltroGlobal2::~TF_FiltroGlobal2()
 {
@@ -110,126 +101,73 @@ TF_FiltroGlobal2::~TF_FiltroGlobal2()
 
 void TF_FiltroGlobal2::buildUi()
 {
-    setFixedSize(602, 309);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    Panel_ToolBar = new widgets::ToolbarStrip(this);
-    Panel_ToolBar->setButtonSize(widgets::SpeedButton::besideSize());
-    B_OK = Panel_ToolBar->addButton(QStringLiteral("B_OK"), QString(), QString());
-    B_OK->setGlyphPosition(widgets::SpeedButton::GlyphPosition::Beside);
-    B_Cancela = Panel_ToolBar->addButton(QStringLiteral("B_Cancela"), QString(), QString());
-    B_Cancela->setGlyphPosition(widgets::SpeedButton::GlyphPosition::Beside);
-    column->addWidget(Panel_ToolBar);
-    connect(B_OK, &QToolButton::clicked, this, [this] { widgets::ErrorRouting::guard([this] { B_OK1Click(); }); });
-    connect(B_Cancela, &QToolButton::clicked, this,
+    m_toolBar = new widgets::ToolbarStrip(this);
+    m_toolBar->setButtonSize(widgets::SpeedButton::besideSize());
+    m_ok = m_toolBar->addButton(QStringLiteral("B_OK"), QString(), QString());
+    m_ok->setGlyphPosition(widgets::SpeedButton::GlyphPosition::Beside);
+    m_cancela = m_toolBar->addButton(QStringLiteral("B_Cancela"), QString(), QString());
+    m_cancela->setGlyphPosition(widgets::SpeedButton::GlyphPosition::Beside);
+    ui->setupUi(this);
+    ui->columnLayout->insertWidget(0, m_toolBar);
+    connect(m_ok, &QToolButton::clicked, this, [this] { widgets::ErrorRouting::guard([this] { B_OK1Click(); }); });
+    connect(m_cancela, &QToolButton::clicked, this,
             [this] { widgets::ErrorRouting::guard([this] { B_Cancela1Click(); }); });
 
-    // heading: title, column labels and the insert / delete navigator
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFixedHeight(42);
-    Label1 = new QLabel(Panel2);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont heading = font();
-    heading.setPointSize(10);
-    heading.setBold(true);
-    Label1->setFont(heading);
-    Label1->move(8, 3);
-    Label2 = new QLabel(Panel2);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(52, 25);
-    Label3 = new QLabel(Panel2);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->move(246, 25);
-    Label4 = new QLabel(Panel2);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->move(353, 25);
-    DBNavigator1 = new QWidget(Panel2);
-    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
-    auto *nav = new QHBoxLayout(DBNavigator1);
-    nav->setContentsMargins(0, 0, 0, 0);
-    nav->setSpacing(0);
-    DBNavigator1_Insert = new QToolButton(DBNavigator1);
-    DBNavigator1_Insert->setObjectName(QStringLiteral("DBNavigator1_Insert"));
-    DBNavigator1_Insert->setText(QStringLiteral("+"));
-    DBNavigator1_Insert->setFixedSize(25, 21);
-    DBNavigator1_Delete = new QToolButton(DBNavigator1);
-    DBNavigator1_Delete->setObjectName(QStringLiteral("DBNavigator1_Delete"));
-    DBNavigator1_Delete->setText(QStringLiteral("-"));
-    DBNavigator1_Delete->setFixedSize(25, 21);
-    nav->addWidget(DBNavigator1_Insert);
-    nav->addWidget(DBNavigator1_Delete);
-    DBNavigator1->setGeometry(602 - 8 - 50, 10, 50, 21);
-    connect(DBNavigator1_Insert, &QToolButton::clicked, this,
+    // the insert / delete navigator of the heading
+    connect(ui->DBNavigator1_Insert, &QToolButton::clicked, this,
             [this] { widgets::ErrorRouting::guard([this] { Q_Criterio.insert(); }); });
-    connect(DBNavigator1_Delete, &QToolButton::clicked, this, [this] {
+    connect(ui->DBNavigator1_Delete, &QToolButton::clicked, this, [this] {
         widgets::ErrorRouting::guard([this] {
             if (Q_Criterio.state() == data::Query::Insert || !Q_Criterio.isEmpty())
                 Q_Criterio.deleteRecord(); // no confirmation
         });
     });
-    column->addWidget(Panel2);
 
     // the rows: connector, field, operator, first and second value
-    DBCtrlGrid1 = new CriteriaCtrlGrid(this);
-    DBCtrlGrid1->setObjectName(QStringLiteral("DBCtrlGrid1"));
-    DBComboBox3 = makeCombo(QStringLiteral("DBComboBox3"), 48, DBCtrlGrid1);
     for (const QString &conector : {QStringLiteral("E"), QStringLiteral("OU")})
-        DBComboBox3->addItem(conector, conector);
-    DBComboBox1 = makeCombo(QStringLiteral("DBComboBox1"), 192, DBCtrlGrid1);
-    DBComboBox2 = makeCombo(QStringLiteral("DBComboBox2"), 105, DBCtrlGrid1);
+        ui->DBComboBox3->addItem(conector, conector);
     for (const QString &operador : operadores())
-        DBComboBox2->addItem(operador, operador);
-    DBEdit1 = makeEdit(QStringLiteral("DBEdit1"), 114, DBCtrlGrid1);
-    DBEdit2 = makeEdit(QStringLiteral("DBEdit2"), 114, DBCtrlGrid1);
-    DBEdit2->setCursor(Qt::ForbiddenCursor);
+        ui->DBComboBox2->addItem(operador, operador);
     QFont rowFont = widgets::SpeedButton::captionFont();
     QPalette rowPalette = palette();
     rowPalette.setColor(QPalette::Text, widgets::SpeedButton::captionColor());
     rowPalette.setColor(QPalette::ButtonText, widgets::SpeedButton::captionColor());
-    for (QWidget *w : std::initializer_list<QWidget *>{DBComboBox3, DBComboBox1, DBComboBox2, DBEdit1, DBEdit2}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->DBComboBox3, ui->DBComboBox1, ui->DBComboBox2, ui->DBEdit1, ui->DBEdit2}) {
         w->setFont(rowFont);
         w->setPalette(rowPalette);
     }
     auto *source = DS_Criterio = new widgets::DataSource(&Q_Criterio, this);
     source->setObjectName(QStringLiteral("DS_Criterio"));
-    DBCtrlGrid1->setDataSource(source);
-    DBCtrlGrid1->setRowControls({DBComboBox3, DBComboBox1, DBComboBox2, DBEdit1, DBEdit2});
-    column->addWidget(DBCtrlGrid1, 1);
+    ui->DBCtrlGrid1->setDataSource(source);
+    ui->DBCtrlGrid1->setRowControls({ui->DBComboBox3, ui->DBComboBox1, ui->DBComboBox2, ui->DBEdit1, ui->DBEdit2});
 
     connect(source, &widgets::DataSource::currentChanged, this, &TF_FiltroGlobal2::showCurrentRow);
     connect(source, &widgets::DataSource::stateChanged, this, &TF_FiltroGlobal2::showCurrentRow);
     connect(source, &widgets::DataSource::dataChanged, this, &TF_FiltroGlobal2::showCurrentRow);
     connect(source, &widgets::DataSource::fieldChanged, this, &TF_FiltroGlobal2::showCurrentRow);
 
-    connect(DBComboBox3, &QComboBox::activated, this, [this] { writeCombo(DBComboBox3, Conector); });
-    connect(DBComboBox1, &QComboBox::activated, this, [this] { writeCombo(DBComboBox1, Campo); });
-    connect(DBComboBox2, &QComboBox::activated, this, [this] {
-        writeCombo(DBComboBox2, Operador);
+    connect(ui->DBComboBox3, &QComboBox::activated, this, [this] { writeCombo(ui->DBComboBox3, Conector); });
+    connect(ui->DBComboBox1, &QComboBox::activated, this, [this] { writeCombo(ui->DBComboBox1, Campo); });
+    connect(ui->DBComboBox2, &QComboBox::activated, this, [this] {
+        writeCombo(ui->DBComboBox2, Operador);
         widgets::ErrorRouting::guard([this] { DBComboBox2Change(); });
     });
-    connect(DBEdit1, &QLineEdit::textEdited, this, [this] { writeEdit(DBEdit1, Valor1); });
-    connect(DBEdit2, &QLineEdit::textEdited, this, [this] { writeEdit(DBEdit2, Valor2); });
-    DBEdit1->installEventFilter(this);
-    DBEdit2->installEventFilter(this);
+    connect(ui->DBEdit1, &QLineEdit::textEdited, this, [this] { writeEdit(ui->DBEdit1, Valor1); });
+    connect(ui->DBEdit2, &QLineEdit::textEdited, this, [this] { writeEdit(ui->DBEdit2, Valor2); });
+    ui->DBEdit1->installEventFilter(this);
+    ui->DBEdit2->installEventFilter(this);
 }
 
 void TF_FiltroGlobal2::retranslateUi()
 {
-    setWindowTitle(tr("Filtro"));
-    B_OK->setCaption(tr("&OK"));
-    B_Cancela->setCaption(tr("&Cancela"));
-    Label1->setText(tr("Critério de Seleção"));
-    Label2->setText(tr("Campo"));
-    Label3->setText(tr("Operador"));
-    Label4->setText(tr("Valor"));
-    for (QLabel *l : {Label1, Label2, Label3, Label4})
+    ui->retranslateUi(this);
+    m_ok->setCaption(tr("&OK"));
+    m_cancela->setCaption(tr("&Cancela"));
+    for (QLabel *l : {ui->Label1, ui->Label2, ui->Label3, ui->Label4})
         l->adjustSize();
     // The connectors and operators are stored as the Portuguese words; the
     // lists show them in the user's language.
-    for (QComboBox *combo : {DBComboBox3, DBComboBox2})
+    for (QComboBox *combo : {ui->DBComboBox3, ui->DBComboBox2})
         for (int i = 0; i < combo->count(); ++i)
             combo->setItemText(i, palavraCriterio(combo->itemData(i).toString()));
 }
@@ -276,9 +214,9 @@ void TF_FiltroGlobal2::changeEvent(QEvent *event)
 
 bool TF_FiltroGlobal2::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == DBEdit1 && event->type() == QEvent::MouseButtonPress) {
+    if (watched == ui->DBEdit1 && event->type() == QEvent::MouseButtonPress) {
         widgets::ErrorRouting::guard([this] { DBEdit1Click(); });
-    } else if (watched == DBEdit2
+    } else if (watched == ui->DBEdit2
                && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
                    || event->type() == QEvent::FocusIn)) {
         widgets::ErrorRouting::guard([this] { DBEdit2Click(); });
@@ -291,7 +229,7 @@ bool TF_FiltroGlobal2::eventFilter(QObject *watched, QEvent *event)
 void TF_FiltroGlobal2::PreparaTabelaCriterio(data::Query &table)
 {
     table.close();
-    table.setDatabaseName(QStringLiteral("Data_Base"));
+    table.setDatabaseName(frame::databaseAlias());
     table.setSql({QStringLiteral("SELECT CAST(' ' AS CHAR(2)) CONECTOR, CAST(' ' AS CHAR(30)) CAMPO,"),
                   QStringLiteral("       CAST(' ' AS CHAR(15)) OPERADOR, CAST(' ' AS CHAR(40)) VALOR1,"),
                   QStringLiteral("       CAST(' ' AS CHAR(40)) VALOR2"),
@@ -396,11 +334,11 @@ void TF_FiltroGlobal2::showCurrentRow()
         if (edit->text().trimmed() != text)
             edit->setText(text);
     };
-    showCombo(DBComboBox3, Conector);
-    showCombo(DBComboBox1, Campo);
-    showCombo(DBComboBox2, Operador);
-    showEdit(DBEdit1, Valor1);
-    showEdit(DBEdit2, Valor2);
+    showCombo(ui->DBComboBox3, Conector);
+    showCombo(ui->DBComboBox1, Campo);
+    showCombo(ui->DBComboBox2, Operador);
+    showEdit(ui->DBEdit1, Valor1);
+    showEdit(ui->DBEdit2, Valor2);
     m_showing = false;
 }
 
@@ -479,15 +417,15 @@ void TF_FiltroGlobal2::DBComboBox2Change()
 void TF_FiltroGlobal2::DBEdit1Click()
 {
     const bool nulo = textOf(Q_Criterio, Operador) == QLatin1String("NULO");
-    DBEdit1->setReadOnly(nulo);
-    DBEdit1->setCursor(nulo ? Qt::ForbiddenCursor : Qt::IBeamCursor);
+    ui->DBEdit1->setReadOnly(nulo);
+    ui->DBEdit1->setCursor(nulo ? Qt::ForbiddenCursor : Qt::IBeamCursor);
 }
 
 void TF_FiltroGlobal2::DBEdit2Click()
 {
     const bool entre = textOf(Q_Criterio, Operador) == QLatin1String("ENTRE");
-    DBEdit2->setReadOnly(!entre);
-    DBEdit2->setCursor(entre ? Qt::IBeamCursor : Qt::ForbiddenCursor);
+    ui->DBEdit2->setReadOnly(!entre);
+    ui->DBEdit2->setCursor(entre ? Qt::IBeamCursor : Qt::ForbiddenCursor);
 }
 
 // --- the filter -----------------------------------------------------------------
@@ -548,9 +486,7 @@ QStringList TF_FiltroGlobal2::criteriaLines(const data::Query &MTable)
 
         if (firstRow)
             lines << QStringLiteral("WHERE ");
-        QString name = campo;
-        name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        lines << conector + QStringLiteral("  \"") + name + QStringLiteral("\" ") + sqlOperator
+        lines << conector + QStringLiteral("  ") + frame::TextRules::quotedIdentifier(campo) + QLatin1Char(' ') + sqlOperator
                      + QLatin1Char(' ') + value;
         firstRow = false;
         Q_Criterio.next();
@@ -584,10 +520,10 @@ void TF_FiltroGlobal2::Filtro(data::Query &MTable)
     ClearOnExit clear{ParametersValues};
 
     // 1. the fields of the main query
-    DBComboBox1->clear();
+    ui->DBComboBox1->clear();
     CampoDefault.clear();
     for (int i = 0; i < MTable.fieldCount(); ++i)
-        DBComboBox1->addItem(MTable.field(i)->name(), MTable.field(i)->name());
+        ui->DBComboBox1->addItem(MTable.field(i)->name(), MTable.field(i)->name());
     if (MTable.fieldCount() > 0)
         CampoDefault = MTable.field(0)->name();
     // 2. its parameter values

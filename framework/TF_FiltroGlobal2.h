@@ -7,8 +7,9 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
+
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QToolButton;
 
@@ -20,7 +21,9 @@ class ToolbarStrip;
 
 namespace framework {
 
-class CriteriaCtrlGrid;
+namespace Ui {
+class TF_FiltroGlobal2;
+}
 
 // The criteria dialog of the list screens: the user builds a list of
 // conditions (connector, field, operator, values) and the dialog turns them
@@ -84,25 +87,17 @@ public:
     static QString erroCriterio();   // "Erro no Critério de Seleção!"
     static QString dataInvalida();   // "Data Inválida!" LF CR "Formato válido : DD/MM/AAAA"
 
-    // Controls (objectName as the member name).
-    widgets::ToolbarStrip *Panel_ToolBar = nullptr;
-    widgets::SpeedButton *B_OK = nullptr;
-    widgets::SpeedButton *B_Cancela = nullptr;
-    QWidget *Panel2 = nullptr;
-    QLabel *Label1 = nullptr; // "Critério de Seleção"
-    QLabel *Label2 = nullptr; // "Campo"
-    QLabel *Label3 = nullptr; // "Operador"
-    QLabel *Label4 = nullptr; // "Valor"
-    QWidget *DBNavigator1 = nullptr;
-    QToolButton *DBNavigator1_Insert = nullptr;
-    QToolButton *DBNavigator1_Delete = nullptr;
-    CriteriaCtrlGrid *DBCtrlGrid1 = nullptr;
+    // Controls (each named as its objectName).
+    widgets::SpeedButton *B_OK() const { return m_ok; }
+    widgets::SpeedButton *B_Cancela() const { return m_cancela; }
+    QToolButton *DBNavigator1_Insert() const;
+    QToolButton *DBNavigator1_Delete() const;
     // The controls of the current criteria row.
-    QComboBox *DBComboBox3 = nullptr; // connector
-    QComboBox *DBComboBox1 = nullptr; // field
-    QComboBox *DBComboBox2 = nullptr; // operator
-    QLineEdit *DBEdit1 = nullptr;     // first value
-    QLineEdit *DBEdit2 = nullptr;     // second value
+    QComboBox *DBComboBox3() const; // connector
+    QComboBox *DBComboBox1() const; // field
+    QComboBox *DBComboBox2() const; // operator
+    QLineEdit *DBEdit1() const;     // first value
+    QLineEdit *DBEdit2() const;     // second value
 
     // Handlers (a derived dialog extends one by calling the base first).
     virtual void B_OK1Click();
@@ -130,6 +125,10 @@ private:
     void writeCombo(QComboBox *combo, const QString &fieldName);
     void writeEdit(QLineEdit *edit, const QString &fieldName);
 
+    std::unique_ptr<Ui::TF_FiltroGlobal2> ui;
+    widgets::ToolbarStrip *m_toolBar = nullptr;
+    widgets::SpeedButton *m_ok = nullptr;
+    widgets::SpeedButton *m_cancela = nullptr;
     bool m_showing = false;
 };
 

@@ -1,6 +1,7 @@
 #include "LookupDialog.h"
 
 #include <data/Query.h>
+#include <frame/DatabaseAlias.h>
 #include <widgets/DBGrid.h>
 #include <widgets/DataSetModel.h>
 #include <widgets/DataSource.h>
@@ -43,13 +44,13 @@ LookupDialog::LookupDialog(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Panel_ToolBar = new widgets::ToolbarStrip(this);
-    layout->addWidget(Panel_ToolBar);
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator1"), widgets::ToolbarStrip::SeparatorKind::Gap);
-    B_OK = Panel_ToolBar->addButton(QStringLiteral("B_OK"), tr("&OK"), QString(),
-                                    style()->standardIcon(QStyle::SP_DialogOkButton));
-    B_Cancela = Panel_ToolBar->addButton(QStringLiteral("B_Cancela"), tr("&Cancela"), QString(),
-                                         style()->standardIcon(QStyle::SP_DialogCancelButton));
+    m_toolBar = new widgets::ToolbarStrip(this);
+    layout->addWidget(m_toolBar);
+    m_toolBar->addSeparator(QStringLiteral("Template_Separator1"), widgets::ToolbarStrip::SeparatorKind::Gap);
+    m_ok = m_toolBar->addButton(QStringLiteral("B_OK"), tr("&OK"), QString(),
+                                style()->standardIcon(QStyle::SP_DialogOkButton));
+    m_cancela = m_toolBar->addButton(QStringLiteral("B_Cancela"), tr("&Cancela"), QString(),
+                                     style()->standardIcon(QStyle::SP_DialogCancelButton));
 
     m_body = new QVBoxLayout;
     m_body->setContentsMargins(4, 4, 4, 4);
@@ -58,15 +59,15 @@ LookupDialog::LookupDialog(QWidget *parent)
 
     Query = new data::Query(this);
     Query->setObjectName(QStringLiteral("Query"));
-    Query->setDatabaseName(QStringLiteral("Data_Base"));
+    Query->setDatabaseName(frame::databaseAlias());
     DataSource1 = new widgets::DataSource(Query, this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
 
-    DBGrid1 = new widgets::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDataSource(DataSource1);
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setRowIndicator(true);
+    m_grid = new widgets::DBGrid(this);
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    m_grid->setDataSource(DataSource1);
+    m_grid->setReadOnly(true);
+    m_grid->setRowIndicator(true);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -83,12 +84,12 @@ LookupDialog::LookupDialog(QWidget *parent)
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
 
-    m_reloaded = connect(DBGrid1->dataModel(), &widgets::DataSetModel::reloaded, this, [this] { gridReloaded(); });
-    connect(B_OK, &QAbstractButton::clicked, this, &LookupDialog::Confirma);
-    connect(B_Cancela, &QAbstractButton::clicked, this, &LookupDialog::Cancela);
+    m_reloaded = connect(m_grid->dataModel(), &widgets::DataSetModel::reloaded, this, [this] { gridReloaded(); });
+    connect(m_ok, &QAbstractButton::clicked, this, &LookupDialog::Confirma);
+    connect(m_cancela, &QAbstractButton::clicked, this, &LookupDialog::Cancela);
     connect(OK1, &QAction::triggered, this, &LookupDialog::Confirma);
     connect(Cancela1, &QAction::triggered, this, &LookupDialog::Cancela);
-    connect(DBGrid1, &widgets::DBGrid::cellDoubleClicked, this, [this](int) { run([this] { DBGrid1DblClick(); }); });
+    connect(m_grid, &widgets::DBGrid::cellDoubleClicked, this, [this](int) { run([this] { DBGrid1DblClick(); }); });
 }
 
 LookupDialog::~LookupDialog()
@@ -98,6 +99,14 @@ LookupDialog::~LookupDialog()
     disconnect(m_reloaded);
     if (m_filtering)
         qApp->removeEventFilter(this);
+}
+
+void LookupDialog::setSearchPanel(QWidget *panel, QLineEdit *wordSearch)
+{
+    m_panel1 = panel;
+    m_searchBox = wordSearch;
+    m_body->addWidget(panel);
+    m_body->addWidget(m_grid, 1);
 }
 
 void LookupDialog::Confirma()
@@ -132,13 +141,13 @@ void LookupDialog::setControlMenu(QWidget *control, QMenu *menu)
 
 void LookupDialog::gridReloaded()
 {
-    DBGrid1->fitColumnsToContent();
+    m_grid->fitColumnsToContent();
 }
 
 void LookupDialog::retranslateUi()
 {
-    B_OK->setCaption(tr("&OK"));
-    B_Cancela->setCaption(tr("&Cancela"));
+    m_ok->setCaption(tr("&OK"));
+    m_cancela->setCaption(tr("&Cancela"));
     OK1->setText(tr("OK"));
     Cancela1->setText(tr("Cancela"));
 }

@@ -37,22 +37,15 @@ public:
     explicit LookupDialog(QWidget *parent = nullptr);
     ~LookupDialog() override;
 
-    widgets::ToolbarStrip *Panel_ToolBar = nullptr;
-    widgets::SpeedButton *B_OK = nullptr;
-    widgets::SpeedButton *B_Cancela = nullptr;
-    QWidget *Panel1 = nullptr; // the search panel
-    QLineEdit *Word_Search = nullptr;
-    widgets::DBGrid *DBGrid1 = nullptr;
     data::Query *Query = nullptr;
     widgets::DataSource *DataSource1 = nullptr;
 
-    // Grid (and, in some variants, window) menu: search, confirm, cancel.
-    QMenu *PopupMenu1 = nullptr;
-    QAction *Pesquisar1 = nullptr;
-    QAction *OK1 = nullptr;
-    QAction *Cancela1 = nullptr;
-    // Menu of the search box or panel.
-    QMenu *PopupMenu2 = nullptr;
+    widgets::SpeedButton *B_OK() const { return m_ok; }
+    widgets::SpeedButton *B_Cancela() const { return m_cancela; }
+    // The search panel and its text box, made by the derived dialog.
+    QWidget *Panel1() const { return m_panel1; }
+    QLineEdit *Word_Search() const { return m_searchBox; }
+    widgets::DBGrid *DBGrid1() const { return m_grid; }
 
     // Ends the modal display with OK / Cancel.
     void Confirma();
@@ -62,6 +55,18 @@ public:
     virtual void DBGrid1DblClick() { Confirma(); }
 
 protected:
+    widgets::ToolbarStrip *toolBar() const { return m_toolBar; }
+    // Places the derived dialog's search panel above the grid.
+    void setSearchPanel(QWidget *panel, QLineEdit *wordSearch);
+
+    // Grid (and, in some variants, window) menu: search, confirm, cancel.
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Pesquisar1 = nullptr;
+    QAction *OK1 = nullptr;
+    QAction *Cancela1 = nullptr;
+    // Menu of the search box or panel.
+    QMenu *PopupMenu2 = nullptr;
+
     // Gives a control (or the window itself) a shortcut menu: shown on a
     // right click and offered the keys typed in the control.
     void setControlMenu(QWidget *control, QMenu *menu);
@@ -76,7 +81,8 @@ protected:
     // Runs each time the grid has read the query's rows again.
     virtual void gridReloaded();
 
-    // The layout below the toolbar strip.
+    // The layout below the toolbar strip: the search panel, the grid, and
+    // what a derived dialog adds.
     QVBoxLayout *body() const { return m_body; }
     // True while the window is being shown (before its event loop runs).
     bool isShowing() const { return m_showing; }
@@ -91,6 +97,12 @@ protected:
 private:
     bool offerKey(QWidget *receiver, QKeyEvent *event);
 
+    widgets::ToolbarStrip *m_toolBar = nullptr;
+    widgets::SpeedButton *m_ok = nullptr;
+    widgets::SpeedButton *m_cancela = nullptr;
+    QWidget *m_panel1 = nullptr;
+    QLineEdit *m_searchBox = nullptr;
+    widgets::DBGrid *m_grid = nullptr;
     QVBoxLayout *m_body = nullptr;
     QHash<QWidget *, QMenu *> m_menus;
     QMetaObject::Connection m_reloaded;

@@ -1,24 +1,22 @@
 #include "TF_PesquisaGlobal.h"
+#include "ui_TF_PesquisaGlobal.h"
 
 #include "QueryCloser.h"
-#include "SearchText.h"
 #include "Texts.h"
 
 #include <data/Abort.h>
 #include <data/Field.h>
 #include <data/Query.h>
+#include <frame/TextRules.h>
 #include <widgets/DBGrid.h>
 #include <widgets/HourglassGuard.h>
 #include <widgets/MessageService.h>
 #include <widgets/SpeedButton.h>
 
 #include <QAction>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <stdexcept>
 #include <utility>
@@ -29,50 +27,29 @@ TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent)
     : LookupDialog(parent)
+    , ui(std::make_unique<Ui::TF_PesquisaGlobal>())
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto *row = new QHBoxLayout(Panel1);
-    row->setContentsMargins(0, 0, 0, 0);
-    Label1 = new QLabel(Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Word_Search = new QLineEdit(Panel1);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    RadioButton1 = new QRadioButton(Panel1);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(Panel1);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton3 = new QRadioButton(Panel1);
-    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-    B_Pesquisa = new widgets::SpeedButton(QStringLiteral("B_Pesquisa"), QString(), QString(), Panel1);
-    row->addWidget(Label1);
-    row->addWidget(Word_Search, 1);
-    row->addWidget(RadioButton1);
-    row->addWidget(RadioButton2);
-    row->addWidget(RadioButton3);
-    row->addWidget(B_Pesquisa);
-
-    body()->addWidget(Panel1);
-    body()->addWidget(DBGrid1, 1);
+    auto *panel = new QWidget(this);
+    ui->setupUi(panel);
+    setSearchPanel(panel, ui->Word_Search);
 
     Pesquisar2 = PopupMenu2->addAction(QString());
     Pesquisar2->setObjectName(QStringLiteral("Pesquisar2"));
     Pesquisar2->setShortcut(QKeySequence(Qt::Key_Return));
 
     // The grid's menu belongs to the grid alone; the panel has its own.
-    setControlMenu(DBGrid1, PopupMenu1);
-    setControlMenu(Panel1, PopupMenu2);
+    setControlMenu(DBGrid1(), PopupMenu1);
+    setControlMenu(panel, PopupMenu2);
 
-    connect(B_Pesquisa, &QAbstractButton::clicked, this, [this] { run([this] { Pesquisa(); }); });
+    connect(ui->B_Pesquisa, &QAbstractButton::clicked, this, [this] { run([this] { Pesquisa(); }); });
     connect(Pesquisar1, &QAction::triggered, this, [this] { run([this] { Pesquisa(); }); });
     connect(Pesquisar2, &QAction::triggered, this, [this] {
         if (run([this] { Pesquisa(); }) && isVisible())
-            DBGrid1->setFocus(Qt::OtherFocusReason);
+            DBGrid1()->setFocus(Qt::OtherFocusReason);
     });
-    connect(DBGrid1, &widgets::DBGrid::titleClicked, this, [this](int column) {
+    connect(DBGrid1(), &widgets::DBGrid::titleClicked, this, [this](int column) {
         run([this, column] { OrdenaPorTitulo(column); });
     });
 
@@ -81,12 +58,17 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent)
 
 TF_PesquisaGlobal::~TF_PesquisaGlobal() = default;
 
+QRadioButton *TF_PesquisaGlobal::RadioButton1() const { return ui->RadioButton1; }
+QRadioButton *TF_PesquisaGlobal::RadioButton2() const { return ui->RadioButton2; }
+QRadioButton *TF_PesquisaGlobal::RadioButton3() const { return ui->RadioButton3; }
+widgets::SpeedButton *TF_PesquisaGlobal::B_Pesquisa() const { return ui->B_Pesquisa; }
+
 QString TF_PesquisaGlobal::searchValue() const
 {
-    const QString text = SearchText::upperAscii(Word_Search->text()).trimmed();
-    if (RadioButton2->isChecked())
+    const QString text = frame::TextRules::upperAscii(ui->Word_Search->text()).trimmed();
+    if (ui->RadioButton2->isChecked())
         return text + QLatin1Char('%');
-    if (RadioButton3->isChecked())
+    if (ui->RadioButton3->isChecked())
         return QLatin1Char('%') + text;
     return QLatin1Char('%') + text + QLatin1Char('%');
 }
@@ -121,7 +103,7 @@ void TF_PesquisaGlobal::Pesquisa()
 
 void TF_PesquisaGlobal::OrdenaPorTitulo(int column)
 {
-    const QString field = DBGrid1->columnField(column);
+    const QString field = DBGrid1()->columnField(column);
     if (field.isEmpty())
         return;
     widgets::HourglassGuard hourglass;
@@ -162,7 +144,7 @@ void TF_PesquisaGlobal::OrdenaPorTitulo(int column)
         oldOrdering = text.mid(from, qMax<qsizetype>(0, end - from));
     }
 
-    const QString quotedName = SearchText::quoted(field);
+    const QString quotedName = frame::TextRules::quotedIdentifier(field);
     const QString ascending = QStringLiteral(" ASC /* ORDER ASC */");
     const QString direction = text.contains(QStringLiteral(" order by ") + quotedName + ascending)
                                   ? QStringLiteral(" DESC /* ORDER DESC */")
@@ -195,14 +177,14 @@ void TF_PesquisaGlobal::showEvent(QShowEvent *event)
     LookupDialog::showEvent(event);
     run([this] {
         Pesquisar1->setEnabled(WordSearch);
-        Word_Search->clear();
+        Word_Search()->clear();
         if (WordSearch) {
-            Panel1->show();
-            Word_Search->setFocus(Qt::OtherFocusReason);
+            Panel1()->show();
+            Word_Search()->setFocus(Qt::OtherFocusReason);
             Query->paramByName(wordSearchParameter()).setValue(searchValue());
         } else {
-            Panel1->hide();
-            DBGrid1->setFocus(Qt::OtherFocusReason);
+            Panel1()->hide();
+            DBGrid1()->setFocus(Qt::OtherFocusReason);
         }
         Query->close();
         Query->open();
@@ -213,14 +195,7 @@ void TF_PesquisaGlobal::retranslateUi()
 {
     LookupDialog::retranslateUi();
     setWindowTitle(tr("Pesquisa"));
-    Label1->setText(tr("Modo de Pesquisa:"));
-    RadioButton1->setText(tr("Conteúdo"));
-    RadioButton1->setToolTip(tr("Considera o conteúdo do campo para executar a pesquisa"));
-    RadioButton2->setText(tr("Iniciado por"));
-    RadioButton2->setToolTip(tr("Considera o início do campo para executar a pesquisa"));
-    RadioButton3->setText(tr("Finalizado por"));
-    RadioButton3->setToolTip(tr("Considera o final do campo para executar a pesquisa"));
-    B_Pesquisa->setCaption(tr("&Pesquisar"));
+    ui->retranslateUi(Panel1());
     Pesquisar1->setText(tr("&Pesquisar"));
     Pesquisar2->setText(tr("&Localizar"));
 }

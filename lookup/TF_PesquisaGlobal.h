@@ -5,10 +5,15 @@
 #include <QVariant>
 #include <QVariantList>
 
-class QLabel;
+#include <memory>
+
 class QRadioButton;
 
 namespace lookup {
+
+namespace Ui {
+class TF_PesquisaGlobal;
+}
 
 // The lookup over a statement the caller puts into Query itself. With
 // WordSearch the statement narrows its rows by the text parameter
@@ -30,12 +35,11 @@ public:
     // Every column of the last confirmed row, in column order.
     QVariantList Results;
 
-    QLabel *Label1 = nullptr; // "Modo de Pesquisa:"
-    QRadioButton *RadioButton1 = nullptr; // "Conteúdo"
-    QRadioButton *RadioButton2 = nullptr; // "Iniciado por"
-    QRadioButton *RadioButton3 = nullptr; // "Finalizado por"
-    widgets::SpeedButton *B_Pesquisa = nullptr;
-    QAction *Pesquisar2 = nullptr; // Enter in the search panel
+    // The search modes: content, start, end.
+    QRadioButton *RadioButton1() const;
+    QRadioButton *RadioButton2() const;
+    QRadioButton *RadioButton3() const;
+    widgets::SpeedButton *B_Pesquisa() const;
 
     // Blocks until the dialog closes: the column ResultField of the confirmed
     // row (and Results filled), or null.
@@ -51,6 +55,10 @@ protected:
     void OrdenaPorTitulo(int column);
     void showEvent(QShowEvent *event) override;
     void retranslateUi() override;
+
+private:
+    std::unique_ptr<Ui::TF_PesquisaGlobal> ui;
+    QAction *Pesquisar2 = nullptr; // Enter in the search panel
 };
 
 extern TF_PesquisaGlobal *F_PesquisaGlobal;

@@ -33,9 +33,8 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent)
     : WordSearchDialog(QStringLiteral("B_Pesquisa"), operators2(), parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal2"));
-    B_Pesquisa = m_searchButton;
-    B_Pesquisa->setGlyph(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    setControlMenu(Panel1, PopupMenu2);
+    B_Pesquisa()->setGlyph(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    setControlMenu(Panel1(), PopupMenu2);
     retranslateUi();
 }
 
@@ -67,14 +66,14 @@ QVariant TF_PesquisaGlobal2::Open(const QString &SQL, int ResultField, int Defau
 void TF_PesquisaGlobal2::showEvent(QShowEvent *event)
 {
     WordSearchDialog::showEvent(event);
-    if (Word_Search->isVisibleTo(this) && Word_Search->isEnabled())
-        Word_Search->setFocus(Qt::OtherFocusReason);
+    if (Word_Search()->isVisibleTo(this) && Word_Search()->isEnabled())
+        Word_Search()->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_PesquisaGlobal2::retranslateUi()
 {
     WordSearchDialog::retranslateUi();
-    B_Pesquisa->setCaption(tr("&Pesquisar"));
+    B_Pesquisa()->setCaption(tr("&Pesquisar"));
     Pesquisar1->setText(tr("&Pesquisar"));
     Localizar1->setText(tr("&Localizar"));
 }

@@ -12,7 +12,7 @@ public:
     explicit TF_PesquisaGlobal2(QWidget *parent = nullptr);
     ~TF_PesquisaGlobal2() override;
 
-    widgets::SpeedButton *B_Pesquisa = nullptr;
+    widgets::SpeedButton *B_Pesquisa() const { return searchButton(); }
 
     // Blocks until the dialog closes; the column ResultField of the confirmed
     // row, or null.

@@ -1,7 +1,6 @@
 #include "TF_PesquisaGlobal5.h"
 
 #include "QueryCloser.h"
-#include "SearchText.h"
 
 #include <data/Abort.h>
 #include <data/Field.h>
@@ -42,13 +41,12 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent)
     : WordSearchDialog(QStringLiteral("B_Localiza"), operators5(), parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    B_Localiza = m_searchButton;
-    B_Localiza->setGlyph(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    B_Localiza->setEnabled(false);
-    setControlMenu(Word_Search, PopupMenu2);
+    B_Localiza()->setGlyph(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    B_Localiza()->setEnabled(false);
+    setControlMenu(Word_Search(), PopupMenu2);
 
-    connect(Word_Search, &QLineEdit::textChanged, this, [this](const QString &text) {
-        B_Localiza->setEnabled(!text.isEmpty());
+    connect(Word_Search(), &QLineEdit::textChanged, this, [this](const QString &text) {
+        B_Localiza()->setEnabled(!text.isEmpty());
     });
 
     retranslateUi();
@@ -90,9 +88,9 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
 
 void TF_PesquisaGlobal5::removeRowIdEntry()
 {
-    for (int i = ComboBox1->count() - 1; i >= 0; --i) {
-        if (isRowId(ComboBox1->itemText(i)))
-            ComboBox1->removeItem(i);
+    for (int i = ComboBox1()->count() - 1; i >= 0; --i) {
+        if (isRowId(ComboBox1()->itemText(i)))
+            ComboBox1()->removeItem(i);
     }
 }
 
@@ -106,8 +104,8 @@ void TF_PesquisaGlobal5::hideRowIdColumns()
 {
     // Column positions change from one statement to the next: every column
     // but ROWID is shown.
-    for (int column = 0; column < DBGrid1->columnCount(); ++column)
-        DBGrid1->setColumnVisible(column, !isRowId(DBGrid1->columnField(column)));
+    for (int column = 0; column < DBGrid1()->columnCount(); ++column)
+        DBGrid1()->setColumnVisible(column, !isRowId(DBGrid1()->columnField(column)));
 }
 
 void TF_PesquisaGlobal5::afterSearch()
@@ -126,18 +124,18 @@ void TF_PesquisaGlobal5::showEvent(QShowEvent *event)
 {
     WordSearchDialog::showEvent(event);
     if (m_wordSearch) {
-        Word_Search->setFocus(Qt::OtherFocusReason);
-        Word_Search->selectAll();
+        Word_Search()->setFocus(Qt::OtherFocusReason);
+        Word_Search()->selectAll();
     } else {
-        DBGrid1->setFocus(Qt::OtherFocusReason);
+        DBGrid1()->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void TF_PesquisaGlobal5::retranslateUi()
 {
     WordSearchDialog::retranslateUi();
-    B_Localiza->setCaption(tr("&Localizar"));
-    B_Localiza->setToolTip(tr("Localiza um registro"));
+    B_Localiza()->setCaption(tr("&Localizar"));
+    B_Localiza()->setToolTip(tr("Localiza um registro"));
     Pesquisar1->setText(tr("&Localizar"));
     Localizar1->setText(tr("Localizar"));
 }

@@ -20,7 +20,7 @@ public:
     explicit TF_PesquisaGlobal5(QWidget *parent = nullptr);
     ~TF_PesquisaGlobal5() override;
 
-    widgets::SpeedButton *B_Localiza = nullptr;
+    widgets::SpeedButton *B_Localiza() const { return searchButton(); }
 
     // Blocks until the dialog closes. Params are values for the statement's
     // :NAME parameters, bound as they are (never written into the text).

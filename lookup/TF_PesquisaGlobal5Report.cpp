@@ -1,4 +1,5 @@
 #include "TF_PesquisaGlobal5Report.h"
+#include "ui_TF_PesquisaGlobal5Report.h"
 
 #include "QueryCloser.h"
 #include "Texts.h"
@@ -71,54 +72,43 @@ private:
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
     : TF_PesquisaGlobal5(parent)
+    , ui(std::make_unique<Ui::TF_PesquisaGlobal5Report>())
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
 
-    pnlAtivo = new QWidget(Panel1);
-    pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
-    auto *ativoRow = new QHBoxLayout(pnlAtivo);
-    ativoRow->setContentsMargins(0, 0, 0, 0);
-    chkAtivos = new QCheckBox(pnlAtivo);
-    chkAtivos->setObjectName(QStringLiteral("chkAtivos"));
-    chkInativos = new QCheckBox(pnlAtivo);
-    chkInativos->setObjectName(QStringLiteral("chkInativos"));
-    ativoRow->addWidget(chkAtivos);
-    ativoRow->addWidget(chkInativos);
-    static_cast<QHBoxLayout *>(Panel1->layout())->addWidget(pnlAtivo);
-    pnlAtivo->hide();
+    // The form holds both panels; each goes to its place in the window.
+    QWidget parts;
+    ui->setupUi(&parts);
+    static_cast<QHBoxLayout *>(Panel1()->layout())->addWidget(ui->pnlAtivo);
+    ui->pnlAtivo->hide();
+    ui->b_SelecionarTodos->setGlyph(style()->standardIcon(QStyle::SP_DialogYesButton));
+    ui->b_DesmarcarTodos->setGlyph(style()->standardIcon(QStyle::SP_DialogNoButton));
+    ui->b_InverterSelecao->setGlyph(style()->standardIcon(QStyle::SP_BrowserReload));
+    body()->addWidget(ui->pnlMultiplasSelecao);
+    ui->pnlMultiplasSelecao->hide();
 
-    pnlMultiplasSelecao = new QWidget(this);
-    pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
-    auto *marks = new QHBoxLayout(pnlMultiplasSelecao);
-    marks->setContentsMargins(0, 0, 0, 0);
-    const auto markButton = [this, marks](const QString &name, QStyle::StandardPixmap glyph) {
-        auto *button = new widgets::SpeedButton(name, QString(), QString(), pnlMultiplasSelecao);
-        button->setGlyph(style()->standardIcon(glyph));
-        marks->addWidget(button);
-        return button;
-    };
-    b_SelecionarTodos = markButton(QStringLiteral("b_SelecionarTodos"), QStyle::SP_DialogYesButton);
-    b_DesmarcarTodos = markButton(QStringLiteral("b_DesmarcarTodos"), QStyle::SP_DialogNoButton);
-    b_InverterSelecao = markButton(QStringLiteral("b_InverterSelecao"), QStyle::SP_BrowserReload);
-    marks->addStretch(1);
-    body()->addWidget(pnlMultiplasSelecao);
-    pnlMultiplasSelecao->hide();
-
-    DBGrid1->setItemDelegate(new RowColourDelegate(this, DBGrid1->dataModel()));
-    connect(DataSource1, &widgets::DataSource::currentChanged, DBGrid1->viewport(),
+    DBGrid1()->setItemDelegate(new RowColourDelegate(this, DBGrid1()->dataModel()));
+    connect(DataSource1, &widgets::DataSource::currentChanged, DBGrid1()->viewport(),
             qOverload<>(&QWidget::update));
 
-    connect(b_SelecionarTodos, &QAbstractButton::clicked, this, [this] { run([this] { SelecionarTodos(); }); });
-    connect(b_DesmarcarTodos, &QAbstractButton::clicked, this, [this] { run([this] { DesmarcarTodos(); }); });
-    connect(b_InverterSelecao, &QAbstractButton::clicked, this, [this] { run([this] { InverterSelecao(); }); });
-    connect(chkAtivos, &QAbstractButton::clicked, this, [this] { run([this] { Pesquisa(); }); });
-    connect(chkInativos, &QAbstractButton::clicked, this, [this] { run([this] { Pesquisa(); }); });
+    connect(ui->b_SelecionarTodos, &QAbstractButton::clicked, this, [this] { run([this] { SelecionarTodos(); }); });
+    connect(ui->b_DesmarcarTodos, &QAbstractButton::clicked, this, [this] { run([this] { DesmarcarTodos(); }); });
+    connect(ui->b_InverterSelecao, &QAbstractButton::clicked, this, [this] { run([this] { InverterSelecao(); }); });
+    connect(ui->chkAtivos, &QAbstractButton::clicked, this, [this] { run([this] { Pesquisa(); }); });
+    connect(ui->chkInativos, &QAbstractButton::clicked, this, [this] { run([this] { Pesquisa(); }); });
 
     ResetParametrosPesquisa();
     retranslateUi();
 }
 
 TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() = default;
+
+QWidget *TF_PesquisaGlobal5Report::pnlAtivo() const { return ui->pnlAtivo; }
+QCheckBox *TF_PesquisaGlobal5Report::chkAtivos() const { return ui->chkAtivos; }
+QCheckBox *TF_PesquisaGlobal5Report::chkInativos() const { return ui->chkInativos; }
+widgets::SpeedButton *TF_PesquisaGlobal5Report::b_SelecionarTodos() const { return ui->b_SelecionarTodos; }
+widgets::SpeedButton *TF_PesquisaGlobal5Report::b_DesmarcarTodos() const { return ui->b_DesmarcarTodos; }
+widgets::SpeedButton *TF_PesquisaGlobal5Report::b_InverterSelecao() const { return ui->b_InverterSelecao; }
 
 void TF_PesquisaGlobal5Report::ResetParametrosPesquisa()
 {
@@ -133,7 +123,7 @@ QStringList TF_PesquisaGlobal5Report::baseText() const
 
 bool TF_PesquisaGlobal5Report::ativoShown() const
 {
-    return !pnlAtivo->isHidden();
+    return !ui->pnlAtivo->isHidden();
 }
 
 std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
@@ -141,15 +131,15 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
     QueryCloser closer(Query);
     try {
         m_multi = parametrosPesquisa.utilizaMultiplasSelecao;
-        pnlMultiplasSelecao->setVisible(m_multi);
+        ui->pnlMultiplasSelecao->setVisible(m_multi);
 
         if (parametrosPesquisa.nomeCampoAtivo.isEmpty()
             && parametrosPesquisa.Sql.toUpper().contains(QLatin1String("ATIVO")))
             parametrosPesquisa.nomeCampoAtivo = QStringLiteral("ATIVO");
         m_nomeCampoAtivo = parametrosPesquisa.nomeCampoAtivo;
-        pnlAtivo->setVisible(!m_nomeCampoAtivo.isEmpty());
-        chkAtivos->setVisible(!parametrosPesquisa.EscondeCheckAtivoInativo);
-        chkInativos->setVisible(!parametrosPesquisa.EscondeCheckAtivoInativo);
+        ui->pnlAtivo->setVisible(!m_nomeCampoAtivo.isEmpty());
+        ui->chkAtivos->setVisible(!parametrosPesquisa.EscondeCheckAtivoInativo);
+        ui->chkInativos->setVisible(!parametrosPesquisa.EscondeCheckAtivoInativo);
         m_activeLine.clear();
 
         Query->close();
@@ -160,20 +150,20 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         fillColumnList();
         bindGridColumns();
 
-        for (int i = ComboBox1->count() - 1; i >= 0; --i) {
-            if (!m_nomeCampoAtivo.isEmpty() && ComboBox1->itemText(i).toUpper() == m_nomeCampoAtivo.toUpper())
-                ComboBox1->removeItem(i);
+        for (int i = ComboBox1()->count() - 1; i >= 0; --i) {
+            if (!m_nomeCampoAtivo.isEmpty() && ComboBox1()->itemText(i).toUpper() == m_nomeCampoAtivo.toUpper())
+                ComboBox1()->removeItem(i);
         }
-        if (ComboBox1->count() > 3) {
-            DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-            DBGrid1->fitColumnsToContent();
+        if (ComboBox1()->count() > 3) {
+            DBGrid1()->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+            DBGrid1()->fitColumnsToContent();
         } else {
-            DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+            DBGrid1()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         }
         if (m_multi) {
-            for (int i = ComboBox1->count() - 1; i >= 0; --i) {
-                if (ComboBox1->itemText(i).toUpper() == selField())
-                    ComboBox1->removeItem(i);
+            for (int i = ComboBox1()->count() - 1; i >= 0; --i) {
+                if (ComboBox1()->itemText(i).toUpper() == selField())
+                    ComboBox1()->removeItem(i);
             }
         }
         selectDefaults(parametrosPesquisa.DefaultField, parametrosPesquisa.DefaultOperator);
@@ -233,24 +223,24 @@ QStringList TF_PesquisaGlobal5Report::resultList()
 
 void TF_PesquisaGlobal5Report::bindGridColumns()
 {
-    DBGrid1->clearColumns();
+    DBGrid1()->clearColumns();
     m_checkColumn = -1;
     m_ativoColumn = -1;
-    DBGrid1->setReadOnly(false);
+    DBGrid1()->setReadOnly(false);
     int first = 0;
     if (m_multi && Query->fieldCount() > 0) {
-        m_checkColumn = DBGrid1->addColumn(Query->field(0)->name(), QStringLiteral(""));
-        DBGrid1->setCheckBoxColumn(m_checkColumn);
+        m_checkColumn = DBGrid1()->addColumn(Query->field(0)->name(), QStringLiteral(""));
+        DBGrid1()->setCheckBoxColumn(m_checkColumn);
         first = 1;
     }
     const int last = qMin(Query->fieldCount(), first + dataColumns);
     for (int i = first; i < last; ++i) {
-        const int column = DBGrid1->addColumn(Query->field(i)->name());
-        DBGrid1->setColumnReadOnly(column);
+        const int column = DBGrid1()->addColumn(Query->field(i)->name());
+        DBGrid1()->setColumnReadOnly(column);
     }
     if (!m_nomeCampoAtivo.isEmpty() && Query->findField(m_nomeCampoAtivo)) {
-        m_ativoColumn = DBGrid1->addColumn(Query->findField(m_nomeCampoAtivo)->name(), QString(), -1, false);
-        DBGrid1->setColumnReadOnly(m_ativoColumn);
+        m_ativoColumn = DBGrid1()->addColumn(Query->findField(m_nomeCampoAtivo)->name(), QString(), -1, false);
+        DBGrid1()->setColumnReadOnly(m_ativoColumn);
     }
     gridReloaded();
 }
@@ -260,20 +250,20 @@ void TF_PesquisaGlobal5Report::gridReloaded()
     // The widths were set when the dialog opened.
     hideRowIdColumns();
     if (m_ativoColumn >= 0)
-        DBGrid1->setColumnVisible(m_ativoColumn, false);
+        DBGrid1()->setColumnVisible(m_ativoColumn, false);
 }
 
 QColor TF_PesquisaGlobal5Report::rowTextColor(int row) const
 {
     if (!ativoShown())
         return Qt::black;
-    const QVariant value = DBGrid1->dataModel()->value(row, m_nomeCampoAtivo);
+    const QVariant value = DBGrid1()->dataModel()->value(row, m_nomeCampoAtivo);
     return !value.isNull() && value.isValid() && value.toDouble() == 1.0 ? QColor(Qt::black) : QColor(Qt::red);
 }
 
 void TF_PesquisaGlobal5Report::Pesquisa()
 {
-    if (ativoShown() && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
+    if (ativoShown() && !ui->chkAtivos->isChecked() && !ui->chkInativos->isChecked()) {
         widgets::MessageService::information(Texts::informeSituacao(), this);
         return;
     }
@@ -284,9 +274,9 @@ void TF_PesquisaGlobal5Report::Pesquisa()
     m_activeLine.clear();
     if (ativoShown()) {
         const QString column = m_nomeCampoAtivo;
-        if (chkAtivos->isChecked() && !chkInativos->isChecked())
+        if (ui->chkAtivos->isChecked() && !ui->chkInativos->isChecked())
             m_activeLine = QStringLiteral("AND ") + column + QStringLiteral(" = 1");
-        else if (!chkAtivos->isChecked() && chkInativos->isChecked())
+        else if (!ui->chkAtivos->isChecked() && ui->chkInativos->isChecked())
             m_activeLine = QStringLiteral("AND ") + column + QStringLiteral(" = 0");
         lines << m_activeLine;
     }
@@ -299,7 +289,7 @@ void TF_PesquisaGlobal5Report::Pesquisa()
 
 void TF_PesquisaGlobal5Report::OrdenaPorTitulo(int column)
 {
-    const QString field = DBGrid1->columnField(column);
+    const QString field = DBGrid1()->columnField(column);
     if (field.isEmpty())
         return;
     widgets::HourglassGuard hourglass;
@@ -379,19 +369,15 @@ void TF_PesquisaGlobal5Report::InverterSelecao()
 void TF_PesquisaGlobal5Report::showEvent(QShowEvent *event)
 {
     TF_PesquisaGlobal5::showEvent(event);
-    chkAtivos->setChecked(true);
-    chkInativos->setChecked(false);
+    ui->chkAtivos->setChecked(true);
+    ui->chkInativos->setChecked(false);
     run([this] { Pesquisa(); });
 }
 
 void TF_PesquisaGlobal5Report::retranslateUi()
 {
     TF_PesquisaGlobal5::retranslateUi();
-    chkAtivos->setText(tr("Ativos"));
-    chkInativos->setText(tr("Inativos"));
-    b_SelecionarTodos->setToolTip(tr("Selecionar Todos"));
-    b_DesmarcarTodos->setToolTip(tr("Desmarcar Todos"));
-    b_InverterSelecao->setToolTip(tr("Inverter Seleção"));
+    ui->retranslateUi(ui->pnlAtivo); // the form's texts, wherever its panels went
 }
 
 } // namespace lookup

@@ -5,11 +5,16 @@
 #include <QColor>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QCheckBox;
 
 namespace lookup {
+
+namespace Ui {
+class TF_PesquisaGlobal5Report;
+}
 
 // What the caller sets before each Open of the multi-select lookup; put back
 // to these values after every use.
@@ -40,13 +45,14 @@ public:
 
     TParametrosPesquisa parametrosPesquisa;
 
-    QWidget *pnlAtivo = nullptr;
-    QCheckBox *chkAtivos = nullptr;
-    QCheckBox *chkInativos = nullptr;
-    QWidget *pnlMultiplasSelecao = nullptr;
-    widgets::SpeedButton *b_SelecionarTodos = nullptr;
-    widgets::SpeedButton *b_DesmarcarTodos = nullptr;
-    widgets::SpeedButton *b_InverterSelecao = nullptr;
+    // The active / inactive filter in the search panel.
+    QWidget *pnlAtivo() const;
+    QCheckBox *chkAtivos() const;
+    QCheckBox *chkInativos() const;
+    // The marking buttons under the grid.
+    widgets::SpeedButton *b_SelecionarTodos() const;
+    widgets::SpeedButton *b_DesmarcarTodos() const;
+    widgets::SpeedButton *b_InverterSelecao() const;
 
     // Blocks until the dialog closes. The texts of the confirmed row(s), or
     // none when the user cancelled or the dialog could not be prepared.
@@ -80,6 +86,7 @@ private:
     void bindGridColumns();
     QStringList resultList();
 
+    std::unique_ptr<Ui::TF_PesquisaGlobal5Report> ui;
     bool m_multi = false;
     QString m_nomeCampoAtivo;
     QString m_activeLine;

@@ -1,10 +1,11 @@
 #include "WordSearchDialog.h"
+#include "ui_WordSearchDialog.h"
 
-#include "SearchText.h"
 #include "Texts.h"
 
 #include <data/Field.h>
 #include <data/Query.h>
+#include <frame/TextRules.h>
 #include <framework/QueryTextMarkers.h>
 #include <widgets/DBGrid.h>
 #include <widgets/HourglassGuard.h>
@@ -13,11 +14,9 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <stdexcept>
 
@@ -27,47 +26,22 @@ using framework::QueryTextMarkers;
 
 WordSearchDialog::WordSearchDialog(const QString &searchButtonName, const QStringList &operators, QWidget *parent)
     : LookupDialog(parent)
+    , ui(std::make_unique<Ui::WordSearchDialog>())
     , m_operators(operators)
 {
-    m_searchButton = Panel_ToolBar->addButton(searchButtonName, QString(), QString());
+    m_searchButton = toolBar()->addButton(searchButtonName, QString(), QString());
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto *row = new QHBoxLayout(Panel1);
-    row->setContentsMargins(0, 0, 0, 0);
-
-    ComboBox1 = new QComboBox(Panel1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMinimumWidth(140);
-    ComboBox2 = new QComboBox(Panel1);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    auto *panel = new QWidget(this);
+    ui->setupUi(panel);
     for (const QString &op : m_operators)
-        ComboBox2->addItem(op, op);
-    Word_Search = new QLineEdit(Panel1);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    RadioMaiuscula = new QRadioButton(Panel1);
-    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
-    RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(Panel1);
-    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(Panel1);
-    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
-
-    row->addWidget(ComboBox1);
-    row->addWidget(ComboBox2);
-    row->addWidget(Word_Search, 1);
-    row->addWidget(RadioMaiuscula);
-    row->addWidget(RadioMinuscula);
-    row->addWidget(RadioIdentico);
-
-    body()->addWidget(Panel1);
-    body()->addWidget(DBGrid1, 1);
+        ui->ComboBox2->addItem(op, op);
+    setSearchPanel(panel, ui->Word_Search);
 
     Localizar1 = PopupMenu2->addAction(QString());
     Localizar1->setObjectName(QStringLiteral("Localizar1"));
     Localizar1->setShortcut(QKeySequence(Qt::Key_Return));
 
-    setControlMenu(DBGrid1, PopupMenu1);
+    setControlMenu(DBGrid1(), PopupMenu1);
     setControlMenu(this, PopupMenu1);
 
     connect(m_searchButton, &QAbstractButton::clicked, this, [this] { run([this] { Pesquisa(); }); });
@@ -76,12 +50,20 @@ WordSearchDialog::WordSearchDialog(const QString &searchButtonName, const QStrin
         // A search that stops (two or more rows in some variants) keeps the
         // focus where it is.
         if (run([this] { Pesquisa(); }) && isVisible())
-            DBGrid1->setFocus(Qt::OtherFocusReason);
+            DBGrid1()->setFocus(Qt::OtherFocusReason);
     });
-    connect(DBGrid1, &widgets::DBGrid::titleClicked, this, [this](int column) {
+    connect(DBGrid1(), &widgets::DBGrid::titleClicked, this, [this](int column) {
         run([this, column] { OrdenaPorTitulo(column); });
     });
 }
+
+WordSearchDialog::~WordSearchDialog() = default;
+
+QComboBox *WordSearchDialog::ComboBox1() const { return ui->ComboBox1; }
+QComboBox *WordSearchDialog::ComboBox2() const { return ui->ComboBox2; }
+QRadioButton *WordSearchDialog::RadioMaiuscula() const { return ui->RadioMaiuscula; }
+QRadioButton *WordSearchDialog::RadioMinuscula() const { return ui->RadioMinuscula; }
+QRadioButton *WordSearchDialog::RadioIdentico() const { return ui->RadioIdentico; }
 
 QString WordSearchDialog::Predicado(const QString &operador, const QString &valor)
 {
@@ -107,21 +89,21 @@ QString WordSearchDialog::Predicado(const QString &operador, const QString &valo
 
 QString WordSearchDialog::searchCondition()
 {
-    const QString column = SearchText::quoted(ComboBox1->currentText());
-    const QString text = Word_Search->text();
+    const QString column = frame::TextRules::quotedIdentifier(ui->ComboBox1->currentText());
+    const QString text = Word_Search()->text();
     QString expression;
     QString value;
-    if (RadioMaiuscula->isChecked()) {
+    if (ui->RadioMaiuscula->isChecked()) {
         expression = QStringLiteral("Upper(") + column + QLatin1Char(')');
-        value = SearchText::upperAscii(text);
-    } else if (RadioMinuscula->isChecked()) {
+        value = frame::TextRules::upperAscii(text);
+    } else if (ui->RadioMinuscula->isChecked()) {
         expression = QStringLiteral("Lower(") + column + QLatin1Char(')');
-        value = SearchText::lowerAscii(text);
+        value = frame::TextRules::lowerAscii(text);
     } else {
         expression = column;
         value = text;
     }
-    const QString op = ComboBox2->currentData().toString();
+    const QString op = ui->ComboBox2->currentData().toString();
     return QStringLiteral("WHERE ") + expression + QLatin1Char(' ') + Predicado(op, value);
 }
 
@@ -144,7 +126,7 @@ void WordSearchDialog::Pesquisa()
 
 void WordSearchDialog::OrdenaPorTitulo(int column)
 {
-    const QString field = DBGrid1->columnField(column);
+    const QString field = DBGrid1()->columnField(column);
     if (field.isEmpty())
         return;
     widgets::HourglassGuard hourglass;
@@ -156,19 +138,19 @@ void WordSearchDialog::OrdenaPorTitulo(int column)
 
 void WordSearchDialog::fillColumnList()
 {
-    ComboBox1->clear();
+    ui->ComboBox1->clear();
     for (int i = 0; i < Query->fieldCount(); ++i)
-        ComboBox1->addItem(Query->field(i)->name());
+        ui->ComboBox1->addItem(Query->field(i)->name());
 }
 
 void WordSearchDialog::selectColumnAt(int defaultField)
 {
-    ComboBox1->setCurrentIndex(defaultField - 1 < ComboBox1->count() ? defaultField - 1 : -1);
+    ui->ComboBox1->setCurrentIndex(defaultField - 1 < ui->ComboBox1->count() ? defaultField - 1 : -1);
 }
 
 void WordSearchDialog::selectOperatorAt(int defaultOperator)
 {
-    ComboBox2->setCurrentIndex(defaultOperator - 1 < ComboBox2->count() ? defaultOperator - 1 : -1);
+    ui->ComboBox2->setCurrentIndex(defaultOperator - 1 < ui->ComboBox2->count() ? defaultOperator - 1 : -1);
 }
 
 void WordSearchDialog::selectDefaults(int defaultField, int defaultOperator)
@@ -189,7 +171,7 @@ QVariant WordSearchDialog::confirmedValue(int resultField) const
 void WordSearchDialog::setSearchOffered(bool offered)
 {
     m_searchButton->setVisible(offered);
-    Panel1->setVisible(offered);
+    Panel1()->setVisible(offered);
     Pesquisar1->setEnabled(offered);
 }
 
@@ -197,9 +179,7 @@ void WordSearchDialog::retranslateUi()
 {
     LookupDialog::retranslateUi();
     setWindowTitle(tr("Pesquisa "));
-    RadioMaiuscula->setText(tr("&Maiúsculas"));
-    RadioMinuscula->setText(tr("Mi&núsculas"));
-    RadioIdentico->setText(tr("&Idêntico"));
+    ui->retranslateUi(Panel1());
     // The operators keep their Portuguese words as values; the list shows
     // the words in the user's language.
     static const char *const words[] = {
@@ -207,13 +187,13 @@ void WordSearchDialog::retranslateUi()
         QT_TRANSLATE_NOOP("lookup::WordSearchDialog", "Iniciado"),
         QT_TRANSLATE_NOOP("lookup::WordSearchDialog", "Finalizado"),
     };
-    for (int i = 0; i < ComboBox2->count(); ++i) {
-        const QString op = ComboBox2->itemData(i).toString();
+    for (int i = 0; i < ui->ComboBox2->count(); ++i) {
+        const QString op = ui->ComboBox2->itemData(i).toString();
         QString caption = op;
         for (const char *word : words)
             if (op == QLatin1String(word))
                 caption = tr(word);
-        ComboBox2->setItemText(i, caption);
+        ui->ComboBox2->setItemText(i, caption);
     }
 }
 

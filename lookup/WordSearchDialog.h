@@ -6,10 +6,16 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 class QComboBox;
 class QRadioButton;
 
 namespace lookup {
+
+namespace Ui {
+class WordSearchDialog;
+}
 
 // The search of the lookups that name a column and an operator: the query is
 // the caller's statement wrapped in an outer select with the WHERE and
@@ -22,13 +28,14 @@ public:
     // Name of the text parameter the search value is bound to.
     static QString searchParameter() { return QStringLiteral("PESQUISA"); }
 
-    QComboBox *ComboBox1 = nullptr;      // column list
-    QComboBox *ComboBox2 = nullptr;      // operator list
-    QRadioButton *RadioMaiuscula = nullptr;
-    QRadioButton *RadioMinuscula = nullptr;
-    QRadioButton *RadioIdentico = nullptr;
+    ~WordSearchDialog() override;
+
+    QComboBox *ComboBox1() const; // column list
+    QComboBox *ComboBox2() const; // operator list
+    QRadioButton *RadioMaiuscula() const;
+    QRadioButton *RadioMinuscula() const;
+    QRadioButton *RadioIdentico() const;
     widgets::SpeedButton *searchButton() const { return m_searchButton; }
-    QAction *Localizar1 = nullptr;       // Enter in the search box / panel
 
     // The comparison for an operator name and a search value: "LIKE" or the
     // operator, a blank and the search parameter. The value (trimmed, with
@@ -71,9 +78,11 @@ protected:
 
     void retranslateUi() override;
 
-    widgets::SpeedButton *m_searchButton = nullptr;
+    QAction *Localizar1 = nullptr; // Enter in the search box / panel
 
 private:
+    std::unique_ptr<Ui::WordSearchDialog> ui;
+    widgets::SpeedButton *m_searchButton = nullptr;
     QStringList m_operators;
     QVariant m_predicadoValor;
 };

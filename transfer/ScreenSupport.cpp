@@ -2,6 +2,7 @@
 
 #include <data/Field.h>
 #include <data/Query.h>
+#include <frame/DatabaseAlias.h>
 
 #include <QWidget>
 
@@ -11,7 +12,7 @@ namespace transfer {
 
 QString databaseAlias()
 {
-    return QStringLiteral("Data_Base");
+    return frame::databaseAlias();
 }
 
 std::unique_ptr<data::Query> novaConsulta(const QStringList &lines)

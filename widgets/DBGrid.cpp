@@ -2,7 +2,6 @@
 
 #include "DataSetModel.h"
 #include "DataSource.h"
-#include "ErrorRouting.h"
 
 #include <data/Query.h>
 
@@ -199,13 +198,7 @@ void DBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previ
     if (current.isValid())
         m_selectedColumn = current.column();
     verticalHeader()->viewport()->update();
-    if (m_syncing || !current.isValid())
-        return;
-    data::Query *q = dataSet();
-    if (!q || !q->isOpen() || q->recNo() == current.row() + 1)
-        return;
-    if (!ErrorRouting::guard([&] { q->setRecNo(current.row() + 1); }))
-        followDataSet();
+    m_sync.cellMoved(current, dataSet(), [this] { followDataSet(); });
 }
 
 void DBGrid::mouseDoubleClickEvent(QMouseEvent *event)
@@ -264,18 +257,10 @@ bool DBGrid::toggleCheckBox(const QModelIndex &index)
 
 void DBGrid::followDataSet()
 {
-    const bool wasSyncing = m_syncing;
-    m_syncing = true;
     const int row = m_model->currentRow();
-    if (row < 0 || m_model->columnCount() == 0) {
-        setCurrentIndex(QModelIndex());
-    } else {
-        const int column = qBound(0, m_selectedColumn, m_model->columnCount() - 1);
-        const QModelIndex index = m_model->index(row, column);
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        scrollTo(index);
-    }
-    m_syncing = wasSyncing;
+    const int columns = m_model->columnCount();
+    const QModelIndex cell = columns > 0 ? m_model->index(row, qBound(0, m_selectedColumn, columns - 1)) : QModelIndex();
+    m_sync.showRow(columns > 0 ? row : -1, cell, QItemSelectionModel::ClearAndSelect);
     verticalHeader()->viewport()->update();
 }
 

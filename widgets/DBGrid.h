@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CurrentRowSync.h"
+
 #include <QStringList>
 #include <QTableView>
 
@@ -81,7 +83,7 @@ private:
     int m_selectedColumn = 0;
     bool m_indicator = false;
     bool m_readOnly = false;
-    bool m_syncing = false;
+    CurrentRowSync m_sync{this};
 };
 
 } // namespace widgets

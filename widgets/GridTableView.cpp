@@ -57,7 +57,7 @@ GridTableView::GridTableView(QWidget *parent)
             emit headerClicked(c);
     });
     connect(m_header, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
-        if (!m_syncing && !m_fillWidth)
+        if (!m_sync.isQuiet() && !m_fillWidth)
             if (GridColumn *c = column(logical))
                 c->m_width = newSize;
         m_footer->update();
@@ -356,13 +356,7 @@ void GridTableView::currentChanged(const QModelIndex &current, const QModelIndex
     if (current.isValid())
         m_focusedColumn = current.column();
     viewport()->update();
-    if (m_syncing || !current.isValid())
-        return;
-    data::Query *q = dataSet();
-    if (!q || !q->isOpen() || q->recNo() == current.row() + 1)
-        return;
-    if (!ErrorRouting::guard([&] { q->setRecNo(current.row() + 1); }))
-        followDataSet();
+    m_sync.cellMoved(current, dataSet(), [this] { followDataSet(); });
 }
 
 void GridTableView::mouseDoubleClickEvent(QMouseEvent *event)
@@ -402,8 +396,7 @@ void GridTableView::applyColumnWidths()
 {
     if (m_columns.empty())
         return;
-    const bool wasSyncing = m_syncing;
-    m_syncing = true;
+    const auto quietly = m_sync.quiet();
     if (!m_fillWidth) {
         for (const auto &c : m_columns)
             if (columnWidth(c->index()) != c->width())
@@ -429,36 +422,27 @@ void GridTableView::applyColumnWidths()
                 setColumnWidth(c->index(), w);
         }
     }
-    m_syncing = wasSyncing;
 }
 
 void GridTableView::followDataSet()
 {
-    const bool wasSyncing = m_syncing;
-    m_syncing = true;
     const int row = m_model->currentRow();
     if (row < 0) {
+        const auto quietly = m_sync.quiet();
         selectionModel()->clear();
-        setCurrentIndex(QModelIndex());
-    } else {
-        int col = m_focusedColumn;
-        if (col < 0 || col >= m_model->columnCount() || isColumnHidden(col)) {
-            col = -1;
-            for (int c = 0; c < m_model->columnCount(); ++c)
-                if (!isColumnHidden(c)) {
-                    col = c;
-                    break;
-                }
-        }
-        if (col >= 0) {
-            const QModelIndex index = m_model->index(row, col);
-            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
-                                                         | (m_rowSelect ? QItemSelectionModel::Rows
-                                                                        : QItemSelectionModel::NoUpdate));
-            scrollTo(index);
-        }
     }
-    m_syncing = wasSyncing;
+    int col = m_focusedColumn;
+    if (col < 0 || col >= m_model->columnCount() || isColumnHidden(col)) {
+        col = -1;
+        for (int c = 0; c < m_model->columnCount(); ++c)
+            if (!isColumnHidden(c)) {
+                col = c;
+                break;
+            }
+    }
+    m_sync.showRow(row, col >= 0 ? m_model->index(row, col) : QModelIndex(),
+                   QItemSelectionModel::ClearAndSelect
+                       | (m_rowSelect ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
     viewport()->update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellDrawContext.h"
+#include "CurrentRowSync.h"
 #include "GridColumn.h"
 #include "GridStyle.h"
 
@@ -142,7 +143,7 @@ private:
     bool m_fillWidth = false;
     bool m_rowSelect = true;
     bool m_footerForced = false;
-    bool m_syncing = false;
+    CurrentRowSync m_sync{this};
     int m_focusedColumn = -1;
 };
 

@@ -6,6 +6,7 @@
 #include <data/Query.h>
 #include <data/Result.h>
 #include <data/SqlTokenizer.h>
+#include <frame/DatabaseAlias.h>
 #include <frame/SessionSetUp.h>
 #include <framework/CriteriaValue.h>
 #include <framework/TF_FiltroGlobal2.h>
@@ -114,7 +115,7 @@ class Worker
 public:
     explicit Worker(PGconn *conn)
     {
-        m_db.setAlias(QStringLiteral("Data_Base"));
+        m_db.setAlias(frame::databaseAlias());
         m_db.attach(conn);
         frame::SetUpSession(m_db, frame::ModuleSettings{}, frame::SessionStart::Adopted);
         widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
@@ -167,7 +168,7 @@ private:
     QStringList filtered(const QString &field, const QString &op, const QString &value)
     {
         data::Query main;
-        main.setDatabaseName(QStringLiteral("Data_Base"));
+        main.setDatabaseName(frame::databaseAlias());
         main.setSql({QStringLiteral("select ID_ORDEM_TRANSFERENCIA, CODIGO_EMPRESA, DATA_EMBARQUE, MOTIVO_CANCELAMENTO"),
                      QStringLiteral("from KORVA_PCP.ORDEM_TRANSFERENCIA"), QStringLiteral("/* Clausula WHERE */"),
                      QStringLiteral("/* Clausula ORDER BY */"), QStringLiteral("order by 1")});

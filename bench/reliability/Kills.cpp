@@ -8,6 +8,7 @@
 #include <data/Field.h>
 #include <data/Query.h>
 #include <data/UpdateSql.h>
+#include <frame/DatabaseAlias.h>
 
 #include <chrono>
 #include <functional>
@@ -34,7 +35,7 @@ std::thread terminateWhenBlocked(const QString &conninfo, int pid)
 void callPackage(const QString &block, const QString &order)
 {
     data::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.setDatabaseName(frame::databaseAlias());
     q.setSql({block});
     q.paramByName(QStringLiteral("ID")).setValue(order.toDouble());
     if (block.contains(QLatin1String(":MOTIVO")))
@@ -57,7 +58,7 @@ class ItemsEditor
 public:
     explicit ItemsEditor(const QString &order)
     {
-        m_items.setDatabaseName(QStringLiteral("Data_Base"));
+        m_items.setDatabaseName(frame::databaseAlias());
         m_items.setSql({QStringLiteral("select ID_ORDEM_TRANSFERENCIA_ITEM, QUANTIDADE from "
                                        "KORVA_PCP.ORDEM_TRANSFERENCIA_ITEM where ID_ORDEM_TRANSFERENCIA = :ID order by 1")});
         m_items.paramByName(QStringLiteral("ID")).setValue(order.toDouble());
@@ -126,7 +127,7 @@ KillFigures runKills(const QString &conninfo, int perWrite)
 
     Pg setup(conninfo), locker(conninfo), victim(conninfo);
     data::Database database;
-    database.setAlias(QStringLiteral("Data_Base"));
+    database.setAlias(frame::databaseAlias());
     database.attach(victim.handle());
 
     for (const Write &w : writes) {

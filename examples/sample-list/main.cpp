@@ -6,6 +6,7 @@
 #include "SampleListWindow.h"
 
 #include <data/Database.h>
+#include <frame/DatabaseAlias.h>
 #include <frame/LanguageDispatcher.h>
 #include <widgets/ErrorRouting.h>
 #include <widgets/Retranslator.h>
@@ -48,7 +49,7 @@ int main(int argc, char **argv)
     int rc = 0;
     {
         data::Database database;
-        database.setAlias(QStringLiteral("Data_Base"));
+        database.setAlias(frame::databaseAlias());
         database.attach(conn);
 
         frame::LanguageDispatcher dispatcher;

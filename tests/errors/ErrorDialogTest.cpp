@@ -20,10 +20,10 @@ TEST_F(ErrorsTest, ServerErrorOfAScreenActionShowsTheServerWording)
     QString shown, clipboard;
     bool closedByEnter = false;
     onNextModal([&](QWidget *) {
-        shown = F_Erro->Memo1->toPlainText();
-        F_Erro->Copiarinformaestcnicas1->trigger();
+        shown = F_Erro->Memo1()->toPlainText();
+        F_Erro->Copiarinformaestcnicas1()->trigger();
         clipboard = QGuiApplication::clipboard()->text();
-        QTest::keyClick(F_Erro->Memo1, Qt::Key_Return);
+        QTest::keyClick(F_Erro->Memo1(), Qt::Key_Return);
         closedByEnter = !F_Erro->isVisible();
     });
 
@@ -49,7 +49,7 @@ TEST_F(ErrorsTest, FailingTranslationShowsTheRawText)
     db.exec(QStringLiteral("drop function korva.pkg_erro__mensagem_erro(text)"));
     const QString raw = QStringLiteral("ERROR:  Algo falhou.\nCONTEXT:  PL/pgSQL function x line 1 at RAISE");
     QString shown;
-    onNextModal([&](QWidget *) { shown = F_Erro->Memo1->toPlainText(); });
+    onNextModal([&](QWidget *) { shown = F_Erro->Memo1()->toPlainText(); });
     F_Erro->Translate(raw);
     EXPECT_EQ(shown, raw);
     EXPECT_EQ(F_Erro->sMensagemTecnica, raw);
@@ -58,7 +58,7 @@ TEST_F(ErrorsTest, FailingTranslationShowsTheRawText)
 TEST_F(ErrorsTest, LowerCaseMarkerIsTranslatedLikeAnyOtherError)
 {
     QString shown;
-    onNextModal([&](QWidget *) { shown = F_Erro->Memo1->toPlainText(); });
+    onNextModal([&](QWidget *) { shown = F_Erro->Memo1()->toPlainText(); });
     F_Erro->Translate(QStringLiteral("ERROR:  ctb_online: recusado"));
     EXPECT_EQ(modals, QStringList{QStringLiteral("F_Erro")});
     EXPECT_EQ(shown, QStringLiteral("ctb_online: recusado"));
@@ -74,9 +74,9 @@ TEST_F(ErrorsTest, OnlineAccountingRefusalShowsTheInconsistenciesAndClearsThem)
         auto *form = errors::F_ProcessarContabilizacaoInconsistencia;
         ASSERT_NE(form, nullptr);
         rows = form->Q_Inconsistencia->recordCount();
-        footer = form->grdInconsistencia->footerText(form->grdInconsistencia->column(0));
+        footer = form->grdInconsistencia()->footerText(form->grdInconsistencia()->column(0));
         stored = inconsistencies();
-        QTest::keyClick(form->grdInconsistencia, Qt::Key_Escape);
+        QTest::keyClick(form->grdInconsistencia(), Qt::Key_Escape);
     });
     // Releasing pending order 4 (a product without an accounting account, a
     // company that posts on-line) fails with the marker.
@@ -141,8 +141,8 @@ TEST_F(ErrorsTest, AServerTextOfSeveralLinesIsLaidOutLineByLine)
     QList<QRectF> lines;
     int scrolled = -1;
     onNextModal([&](QWidget *) {
-        shown = F_Erro->Memo1->toPlainText();
-        QPlainTextEdit *memo = F_Erro->Memo1;
+        shown = F_Erro->Memo1()->toPlainText();
+        QPlainTextEdit *memo = F_Erro->Memo1();
         for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
             QTextCursor start(b);
             lines << QRectF(memo->cursorRect(start)); // where the line starts, in the visible area

@@ -5,6 +5,7 @@
 
 #include <data/Database.h>
 #include <data/Query.h>
+#include <frame/DatabaseAlias.h>
 #include <widgets/ErrorRouting.h>
 #include <widgets/MessageService.h>
 
@@ -25,7 +26,7 @@ class ErrorsTest : public ::testing::Test
 protected:
     ErrorsTest()
     {
-        database.setAlias(QStringLiteral("Data_Base"));
+        database.setAlias(frame::databaseAlias());
         database.attach(db.connection());
         widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
             boxes << m;
@@ -69,7 +70,7 @@ protected:
     {
         widgets::ErrorRouting::guard([&] {
             data::Query query;
-            query.setDatabaseName(QStringLiteral("Data_Base"));
+            query.setDatabaseName(frame::databaseAlias());
             query.setSql(sql);
             for (auto it = params.begin(); it != params.end(); ++it)
                 query.paramByName(it.key()).setValue(it.value());

@@ -44,7 +44,7 @@ TEST_F(ErrorsTest, ListCutsTheDescriptionInTheGridAndPrintsItWhole)
         EXPECT_EQ(form.sEmpresaContabil, company);
         form.Q_Inconsistencia->open();
         ASSERT_EQ(form.Q_Inconsistencia->recordCount(), 1);
-        widgets::GridTableView *grid = form.grdInconsistencia;
+        widgets::GridTableView *grid = form.grdInconsistencia();
         const int descriptionColumn = grid->columnByField(QStringLiteral("DESCRICAO"))->index();
         EXPECT_EQ(grid->dataModel()->displayText(0, descriptionColumn), text.left(250)) << length;
 
@@ -53,7 +53,7 @@ TEST_F(ErrorsTest, ListCutsTheDescriptionInTheGridAndPrintsItWhole)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("inconsistencias.pdf")));
         form.setPrinter(&printer);
-        form.B_Imprime->click();
+        form.B_Imprime()->click();
 
         EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0) << length;
         const QList<QStringList> pages = form.Relatorio->pageTexts();

@@ -1,3 +1,4 @@
+#include <frame/DatabaseAlias.h>
 #include <frame/GlobalFunctions.h>
 
 #include <data/Database.h>
@@ -18,14 +19,14 @@ class GlobalFunctions : public ::testing::Test
 protected:
     GlobalFunctions()
     {
-        database.setAlias(QStringLiteral("Data_Base"));
+        database.setAlias(frame::databaseAlias());
         database.attach(db.connection());
     }
 
     std::unique_ptr<data::Query> query(const QStringList &sql)
     {
         auto q = std::make_unique<data::Query>();
-        q->setDatabaseName(QStringLiteral("Data_Base"));
+        q->setDatabaseName(frame::databaseAlias());
         q->setSql(sql);
         return q;
     }
@@ -48,7 +49,7 @@ TEST(GlobalFunctionsWithoutServer, NomeEmpresaOfZeroOrLessAsksNothing)
 {
     // A database that cannot connect: any query would throw.
     data::Database unreachable;
-    unreachable.setAlias(QStringLiteral("Data_Base"));
+    unreachable.setAlias(frame::databaseAlias());
     unreachable.setParams({QStringLiteral("SERVER NAME=host=/nonexistent/socket-dir connect_timeout=1")});
     EXPECT_EQ(frame::NomeEmpresa(0), QStringLiteral("<Todas>"));
     EXPECT_EQ(frame::NomeEmpresa(-5), QStringLiteral("<Todas>"));

@@ -5,6 +5,7 @@
 
 #include <data/Database.h>
 #include <data/Query.h>
+#include <frame/DatabaseAlias.h>
 #include <widgets/ErrorRouting.h>
 #include <widgets/MessageService.h>
 
@@ -79,7 +80,7 @@ class DatabaseTest : public ::testing::Test
 protected:
     DatabaseTest()
     {
-        database.setAlias(QStringLiteral("Data_Base"));
+        database.setAlias(frame::databaseAlias());
         database.attach(db.connection());
     }
 

@@ -1,3 +1,4 @@
+#include <frame/DatabaseAlias.h>
 #include <framework/CriteriaValue.h>
 #include <framework/QueryTextMarkers.h>
 #include <framework/TF_FiltroGlobal2.h>
@@ -75,7 +76,7 @@ class CriteriaDialogTest : public ::testing::Test
 protected:
     CriteriaDialogTest()
     {
-        database.setAlias(QStringLiteral("Data_Base"));
+        database.setAlias(frame::databaseAlias());
         database.attach(db.connection());
         db.exec(QStringLiteral("CREATE TABLE public.crit_teste (codigo integer, nome varchar(60), "
                                "valor numeric(12,2), data timestamp(0))"));
@@ -83,7 +84,7 @@ protected:
                                "(1, 'ALFA', 10.5, '2026-12-01'), (2, 'BETA', 20, '2026-12-15 10:00'), "
                                "(3, 'D''AVILA', 30, '2026-12-20'), (4, 'GAMA', NULL, NULL), "
                                "(5, '50% OFF', 5, '2026-11-30')"));
-        MTable.setDatabaseName(QStringLiteral("Data_Base"));
+        MTable.setDatabaseName(frame::databaseAlias());
         widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
             boxes << m.text;
             kinds.push_back(m.kind);
@@ -114,7 +115,7 @@ protected:
     {
         TF_FiltroGlobal2 dialog(nullptr);
         addRows(dialog.Q_Criterio, rows);
-        QTimer::singleShot(0, &dialog, [&] { (confirm ? dialog.B_OK : dialog.B_Cancela)->click(); });
+        QTimer::singleShot(0, &dialog, [&] { (confirm ? dialog.B_OK() : dialog.B_Cancela())->click(); });
         dialog.Filtro(MTable);
         EXPECT_TRUE(dialog.ParametersValues.isEmpty());
         return dialog.OK;
@@ -354,56 +355,56 @@ TEST_F(CriteriaDialogTest, CriteriaRowControls)
     QTimer::singleShot(0, &dialog, [&] {
         ran = true;
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Filtro"));
-        EXPECT_EQ(dialog.DBComboBox1->count(), 4);
-        EXPECT_EQ(dialog.DBComboBox2->itemText(0), QStringLiteral("CONTENDO"));
+        EXPECT_EQ(dialog.DBComboBox1()->count(), 4);
+        EXPECT_EQ(dialog.DBComboBox2()->itemText(0), QStringLiteral("CONTENDO"));
 
         // a new row takes the defaults
-        dialog.DBNavigator1_Insert->click();
+        dialog.DBNavigator1_Insert()->click();
         EXPECT_EQ(value("CONECTOR"), QStringLiteral("E"));
         EXPECT_EQ(value("OPERADOR"), QStringLiteral("IGUAL"));
         EXPECT_EQ(value("CAMPO"), QStringLiteral("CODIGO"));
-        EXPECT_EQ(dialog.DBComboBox1->currentText(), QStringLiteral("CODIGO"));
+        EXPECT_EQ(dialog.DBComboBox1()->currentText(), QStringLiteral("CODIGO"));
 
         // ENTRE takes two values; another operator drops the second, NULO both
-        choose(dialog.DBComboBox2, QStringLiteral("ENTRE"));
-        QTest::keyClicks(dialog.DBEdit1, QStringLiteral("2"));
-        QTest::mouseClick(dialog.DBEdit2, Qt::LeftButton);
-        EXPECT_FALSE(dialog.DBEdit2->isReadOnly());
-        QTest::keyClicks(dialog.DBEdit2, QStringLiteral("4"));
+        choose(dialog.DBComboBox2(), QStringLiteral("ENTRE"));
+        QTest::keyClicks(dialog.DBEdit1(), QStringLiteral("2"));
+        QTest::mouseClick(dialog.DBEdit2(), Qt::LeftButton);
+        EXPECT_FALSE(dialog.DBEdit2()->isReadOnly());
+        QTest::keyClicks(dialog.DBEdit2(), QStringLiteral("4"));
         EXPECT_EQ(value("VALOR2"), QStringLiteral("4"));
-        choose(dialog.DBComboBox2, QStringLiteral("MAIOR"));
+        choose(dialog.DBComboBox2(), QStringLiteral("MAIOR"));
         EXPECT_EQ(value("VALOR1"), QStringLiteral("2"));
         EXPECT_EQ(value("VALOR2"), QString());
-        EXPECT_EQ(dialog.DBEdit2->text(), QString());
-        QTest::mouseClick(dialog.DBEdit2, Qt::LeftButton);
-        EXPECT_TRUE(dialog.DBEdit2->isReadOnly());
-        EXPECT_EQ(dialog.DBEdit2->cursor().shape(), Qt::ForbiddenCursor);
+        EXPECT_EQ(dialog.DBEdit2()->text(), QString());
+        QTest::mouseClick(dialog.DBEdit2(), Qt::LeftButton);
+        EXPECT_TRUE(dialog.DBEdit2()->isReadOnly());
+        EXPECT_EQ(dialog.DBEdit2()->cursor().shape(), Qt::ForbiddenCursor);
 
-        choose(dialog.DBComboBox2, QStringLiteral("NULO"));
+        choose(dialog.DBComboBox2(), QStringLiteral("NULO"));
         EXPECT_EQ(value("VALOR1"), QString());
-        QTest::mouseClick(dialog.DBEdit1, Qt::LeftButton);
-        EXPECT_TRUE(dialog.DBEdit1->isReadOnly());
-        EXPECT_EQ(dialog.DBEdit1->cursor().shape(), Qt::ForbiddenCursor);
-        choose(dialog.DBComboBox2, QStringLiteral("MAIOR"));
-        QTest::mouseClick(dialog.DBEdit1, Qt::LeftButton);
-        EXPECT_FALSE(dialog.DBEdit1->isReadOnly());
-        QTest::keyClicks(dialog.DBEdit1, QStringLiteral("3"));
+        QTest::mouseClick(dialog.DBEdit1(), Qt::LeftButton);
+        EXPECT_TRUE(dialog.DBEdit1()->isReadOnly());
+        EXPECT_EQ(dialog.DBEdit1()->cursor().shape(), Qt::ForbiddenCursor);
+        choose(dialog.DBComboBox2(), QStringLiteral("MAIOR"));
+        QTest::mouseClick(dialog.DBEdit1(), Qt::LeftButton);
+        EXPECT_FALSE(dialog.DBEdit1()->isReadOnly());
+        QTest::keyClicks(dialog.DBEdit1(), QStringLiteral("3"));
 
         // Down on the last row starts another one; the navigator deletes it
-        QTest::keyClick(dialog.DBEdit1, Qt::Key_Down);
+        QTest::keyClick(dialog.DBEdit1(), Qt::Key_Down);
         EXPECT_EQ(dialog.Q_Criterio.state(), data::Query::Insert);
         EXPECT_EQ(dialog.Q_Criterio.recordCount(), 2);
-        choose(dialog.DBComboBox3, QStringLiteral("OU"));
-        choose(dialog.DBComboBox1, QStringLiteral("NOME"));
-        QTest::keyClicks(dialog.DBEdit1, QStringLiteral("ALFA"));
-        QTest::keyClick(dialog.DBEdit1, Qt::Key_Up);
+        choose(dialog.DBComboBox3(), QStringLiteral("OU"));
+        choose(dialog.DBComboBox1(), QStringLiteral("NOME"));
+        QTest::keyClicks(dialog.DBEdit1(), QStringLiteral("ALFA"));
+        QTest::keyClick(dialog.DBEdit1(), Qt::Key_Up);
         EXPECT_EQ(dialog.Q_Criterio.recNo(), 1);
-        EXPECT_EQ(dialog.DBComboBox2->currentText(), QStringLiteral("MAIOR"));
+        EXPECT_EQ(dialog.DBComboBox2()->currentText(), QStringLiteral("MAIOR"));
 
         // Escape does not close the dialog
-        QTest::keyClick(dialog.DBEdit1, Qt::Key_Escape);
+        QTest::keyClick(dialog.DBEdit1(), Qt::Key_Escape);
         EXPECT_TRUE(dialog.isVisible());
-        dialog.B_OK->click();
+        dialog.B_OK()->click();
     });
     dialog.Filtro(MTable);
     ASSERT_TRUE(ran);
@@ -424,14 +425,14 @@ TEST_F(CriteriaDialogTest, TheFirstPickInAnEmptyTableSticks)
     QTimer::singleShot(0, &dialog, [&] {
         ran = true;
         ASSERT_EQ(dialog.Q_Criterio.recordCount(), 0);
-        const int nome = dialog.DBComboBox1->findText(QStringLiteral("NOME"));
+        const int nome = dialog.DBComboBox1()->findText(QStringLiteral("NOME"));
         ASSERT_GT(nome, 0);
-        dialog.DBComboBox1->setCurrentIndex(nome);
-        emit dialog.DBComboBox1->activated(nome);
+        dialog.DBComboBox1()->setCurrentIndex(nome);
+        emit dialog.DBComboBox1()->activated(nome);
         EXPECT_EQ(dialog.Q_Criterio.fieldByName(QStringLiteral("CAMPO"))->asString().trimmed(), QStringLiteral("NOME"));
-        EXPECT_EQ(dialog.DBComboBox1->currentText(), QStringLiteral("NOME"));
-        QTest::keyClicks(dialog.DBEdit1, QStringLiteral("ALFA"));
-        dialog.B_OK->click();
+        EXPECT_EQ(dialog.DBComboBox1()->currentText(), QStringLiteral("NOME"));
+        QTest::keyClicks(dialog.DBEdit1(), QStringLiteral("ALFA"));
+        dialog.B_OK()->click();
     });
     dialog.Filtro(MTable);
     ASSERT_TRUE(ran);

@@ -3,6 +3,7 @@
 
 #include "BaseFormsSupport.h"
 
+#include <frame/DatabaseAlias.h>
 #include <framework/TF_DetailGrid5.h>
 
 #include <data/Abort.h>
@@ -86,7 +87,7 @@ protected:
         db.exec(QStringLiteral("CREATE TABLE korva.registro_teste (id integer PRIMARY KEY, nome varchar(40), valor numeric(12,2));"
                                "INSERT INTO korva.registro_teste VALUES (1, 'PRIMEIRO', 10), (2, 'SEGUNDO', 20);"
                                "CREATE TABLE korva.registro_log (texto varchar(40));"));
-        rows.setDatabaseName(QStringLiteral("Data_Base"));
+        rows.setDatabaseName(frame::databaseAlias());
         rows.setSql({QStringLiteral("SELECT ID, NOME, VALOR FROM KORVA.REGISTRO_TESTE ORDER BY ID")});
         rows.setCachedUpdates(true);
         rows.setUpdateObject(&update);
@@ -399,7 +400,7 @@ TEST_F(DetailGrid, TitleClickInAnEditorAddsTheWhereMarkerWithTheFirstSort)
     const QString where = QStringLiteral("/* Clausula WHERE */");
     const QStringList text = {QStringLiteral("SELECT ID, NOME FROM KORVA.REGISTRO_TESTE"), where, QStringLiteral("WHERE ID > 0")};
     data::Query detail;
-    detail.setDatabaseName(QStringLiteral("Data_Base"));
+    detail.setDatabaseName(frame::databaseAlias());
     detail.setSql(text);
     widgets::DataSource source(&detail);
     editor.grid->setDataSource(&source);

@@ -1,3 +1,4 @@
+#include <frame/DatabaseAlias.h>
 #include <framework/TFilter5.h>
 
 #include <widgets/DBEdit.h>
@@ -49,9 +50,9 @@ class FilterDialogTest : public ::testing::Test
 protected:
     FilterDialogTest()
     {
-        database.setAlias(QStringLiteral("Data_Base"));
+        database.setAlias(frame::databaseAlias());
         database.attach(db.connection());
-        values.setDatabaseName(QStringLiteral("Data_Base"));
+        values.setDatabaseName(frame::databaseAlias());
         values.setSql({QStringLiteral("SELECT CAST(NULL AS INTEGER) CODIGO, CAST(NULL AS VARCHAR(20)) NOME FROM DUAL WHERE 1 = 0")});
         values.open();
         values.append();

@@ -2,6 +2,7 @@
 
 #include "BaseFormsSupport.h"
 
+#include <frame/DatabaseAlias.h>
 #include <framework/TF_DetailGrid5.h>
 #include <framework/TF_EntryGrid5.h>
 #include <framework/TF_Single_Form5.h>
@@ -123,7 +124,7 @@ class KeyTest : public basetest::DatabaseTest
 protected:
     KeyTest()
     {
-        rows.setDatabaseName(QStringLiteral("Data_Base"));
+        rows.setDatabaseName(frame::databaseAlias());
         rows.setSql({QStringLiteral("SELECT 1 A, 2 B, 3 C FROM DUAL")});
         rows.open();
     }

@@ -1,3 +1,4 @@
+#include <frame/DatabaseAlias.h>
 #include <framework/TF_Listagem5.h>
 
 #include <widgets/DBGrid.h>
@@ -72,9 +73,9 @@ class ListingTest : public ::testing::Test
 protected:
     ListingTest()
     {
-        database.setAlias(QStringLiteral("Data_Base"));
+        database.setAlias(frame::databaseAlias());
         database.attach(db.connection());
-        rows.setDatabaseName(QStringLiteral("Data_Base"));
+        rows.setDatabaseName(frame::databaseAlias());
         rows.setSql({QStringLiteral("SELECT n CODIGO, 'Produto ' || n NOME, n * 1.5 VALOR,"),
                      QStringLiteral("       CAST(DATE '2026-12-01' + n AS TIMESTAMP(0)) DATA"),
                      QStringLiteral("FROM generate_series(1, CAST(:QUANTOS AS INTEGER)) n")});

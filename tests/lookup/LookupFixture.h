@@ -1,5 +1,6 @@
 #pragma once
 
+#include <frame/DatabaseAlias.h>
 #include <lookup/LookupDialogs.h>
 
 #include <data/Database.h>
@@ -33,7 +34,7 @@ class LookupTest : public ::testing::Test
 protected:
     LookupTest()
     {
-        database.setAlias(QStringLiteral("Data_Base"));
+        database.setAlias(frame::databaseAlias());
         database.attach(db.connection());
         widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
             boxes << m.text;

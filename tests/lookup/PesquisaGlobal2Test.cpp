@@ -11,14 +11,14 @@ TEST_F(LookupTest, Global2EnterAnywhereInTheSearchPanelSearchesAndTheGridConfirm
     bool buttonEnabled = false, focusInGrid = false, stillOpen = false;
     int rows = -1;
     whenShown(F_PesquisaGlobal2, [&] {
-        buttonEnabled = F_PesquisaGlobal2->B_Pesquisa->isEnabled();
-        F_PesquisaGlobal2->ComboBox2->setCurrentText(QStringLiteral("Contendo"));
-        F_PesquisaGlobal2->Word_Search->setText(QStringLiteral("picanha"));
-        QTest::keyClick(F_PesquisaGlobal2->ComboBox2, Qt::Key_Return);
+        buttonEnabled = F_PesquisaGlobal2->B_Pesquisa()->isEnabled();
+        F_PesquisaGlobal2->ComboBox2()->setCurrentText(QStringLiteral("Contendo"));
+        F_PesquisaGlobal2->Word_Search()->setText(QStringLiteral("picanha"));
+        QTest::keyClick(F_PesquisaGlobal2->ComboBox2(), Qt::Key_Return);
         rows = F_PesquisaGlobal2->Query->recordCount();
         stillOpen = F_PesquisaGlobal2->isVisible(); // one match is not confirmed by itself here
-        focusInGrid = F_PesquisaGlobal2->focusWidget() == F_PesquisaGlobal2->DBGrid1;
-        QTest::keyClick(F_PesquisaGlobal2->DBGrid1, Qt::Key_Return);
+        focusInGrid = F_PesquisaGlobal2->focusWidget() == F_PesquisaGlobal2->DBGrid1();
+        QTest::keyClick(F_PesquisaGlobal2->DBGrid1(), Qt::Key_Return);
     });
     EXPECT_EQ(F_PesquisaGlobal2->Open(productSql(), 2, 1, 3, pgWordSearch), QVariant(QStringLiteral("1003")));
     EXPECT_TRUE(buttonEnabled);
@@ -32,8 +32,8 @@ TEST_F(LookupTest, Global2FinalizadoBindsTheLeadingWildcard)
 {
     int rows = -1;
     whenShown(F_PesquisaGlobal2, [&] {
-        F_PesquisaGlobal2->Word_Search->setText(QStringLiteral("  10kg "));
-        QTest::keyClick(F_PesquisaGlobal2->Word_Search, Qt::Key_F3);
+        F_PesquisaGlobal2->Word_Search()->setText(QStringLiteral("  10kg "));
+        QTest::keyClick(F_PesquisaGlobal2->Word_Search(), Qt::Key_F3);
         rows = F_PesquisaGlobal2->Query->recordCount();
     });
     F_PesquisaGlobal2->Open(productSql(), 2, 1, 3, pgWordSearch); // operator 3 is "Finalizado" here

@@ -27,7 +27,7 @@ void setMulti()
 QStringList marks()
 {
     QStringList values;
-    const widgets::DataSetModel *model = F_PesquisaGlobal5Report->DBGrid1->dataModel();
+    const widgets::DataSetModel *model = F_PesquisaGlobal5Report->DBGrid1()->dataModel();
     for (int row = 0; row < model->rowCount(); ++row)
         values << model->value(row, QStringLiteral("SEL")).toString();
     return values;
@@ -38,7 +38,7 @@ QStringList marks()
 TEST_F(LookupTest, ReportActiveFilterFollowsTheCheckBoxes)
 {
     F_PesquisaGlobal5Report->parametrosPesquisa.Sql = kActiveSql;
-    F_PesquisaGlobal5Report->Word_Search->clear();
+    F_PesquisaGlobal5Report->Word_Search()->clear();
     const int all = scalar(QStringLiteral("select count(*) from korva_ven.produto"));
     const int inactive = scalar(QStringLiteral("select count(*) from korva_ven.produto where sequencial_linha = 4"));
 
@@ -60,15 +60,15 @@ TEST_F(LookupTest, ReportActiveFilterFollowsTheCheckBoxes)
     };
     whenShown(F_PesquisaGlobal5Report, [&] {
         auto *d = F_PesquisaGlobal5Report;
-        panelShown = d->pnlAtivo->isVisible();
-        for (int i = 0; i < d->ComboBox1->count(); ++i)
-            listed << d->ComboBox1->itemText(i);
+        panelShown = d->pnlAtivo()->isVisible();
+        for (int i = 0; i < d->ComboBox1()->count(); ++i)
+            listed << d->ComboBox1()->itemText(i);
         record(); // the search made on showing: active rows only
-        QTest::mouseClick(d->chkInativos, Qt::LeftButton);
+        QTest::mouseClick(d->chkInativos(), Qt::LeftButton);
         record(); // both
-        QTest::mouseClick(d->chkAtivos, Qt::LeftButton);
+        QTest::mouseClick(d->chkAtivos(), Qt::LeftButton);
         record(); // inactive only
-        QTest::mouseClick(d->chkInativos, Qt::LeftButton);
+        QTest::mouseClick(d->chkInativos(), Qt::LeftButton);
         record(); // neither: the message, the list as it was
     });
     EXPECT_EQ(F_PesquisaGlobal5Report->Open(), std::nullopt);
@@ -91,13 +91,13 @@ TEST_F(LookupTest, ReportActiveFilterFollowsTheCheckBoxes)
 TEST_F(LookupTest, ReportTitleSortKeepsTheActiveFilter)
 {
     F_PesquisaGlobal5Report->parametrosPesquisa.Sql = kActiveSql;
-    F_PesquisaGlobal5Report->Word_Search->clear();
+    F_PesquisaGlobal5Report->Word_Search()->clear();
     int rows = -1;
     QStringList codes;
     whenShown(F_PesquisaGlobal5Report, [&] {
-        clickTitle(F_PesquisaGlobal5Report->DBGrid1, QStringLiteral("Código"));
+        clickTitle(F_PesquisaGlobal5Report->DBGrid1(), QStringLiteral("Código"));
         rows = F_PesquisaGlobal5Report->Query->recordCount();
-        codes = gridColumn(F_PesquisaGlobal5Report->DBGrid1, QStringLiteral("Código"));
+        codes = gridColumn(F_PesquisaGlobal5Report->DBGrid1(), QStringLiteral("Código"));
     });
     F_PesquisaGlobal5Report->Open();
     EXPECT_EQ(rows, scalar(QStringLiteral("select count(*) from korva_ven.produto where sequencial_linha <> 4")));
@@ -109,7 +109,7 @@ TEST_F(LookupTest, ReportTitleSortKeepsTheActiveFilter)
 TEST_F(LookupTest, ReportSearchLeavingOneRowReturnsAllItsColumns)
 {
     setMulti();
-    F_PesquisaGlobal5Report->Word_Search->setText(QStringLiteral("picanha"));
+    F_PesquisaGlobal5Report->Word_Search()->setText(QStringLiteral("picanha"));
     whenShown(F_PesquisaGlobal5Report, [] {}); // closes it if the search did not
     const auto list = F_PesquisaGlobal5Report->Open();
     ASSERT_TRUE(list.has_value());
@@ -120,26 +120,26 @@ TEST_F(LookupTest, ReportSearchLeavingOneRowReturnsAllItsColumns)
 TEST_F(LookupTest, ReportReturnsTheMarkedRowsAndANewSearchClearsTheMarks)
 {
     setMulti();
-    F_PesquisaGlobal5Report->Word_Search->setText(QStringLiteral("suín"));
-    F_PesquisaGlobal5Report->RadioMinuscula->setChecked(true);
+    F_PesquisaGlobal5Report->Word_Search()->setText(QStringLiteral("suín"));
+    F_PesquisaGlobal5Report->RadioMinuscula()->setChecked(true);
     QStringList afterAll, afterInvert, afterSearch;
     bool titleBlank = false;
     whenShown(F_PesquisaGlobal5Report, [&] {
         auto *d = F_PesquisaGlobal5Report;
-        titleBlank = d->DBGrid1->model()->headerData(d->checkBoxColumn(), Qt::Horizontal).toString().isEmpty();
-        d->b_SelecionarTodos->click();
+        titleBlank = d->DBGrid1()->model()->headerData(d->checkBoxColumn(), Qt::Horizontal).toString().isEmpty();
+        d->b_SelecionarTodos()->click();
         afterAll = marks();
-        d->b_InverterSelecao->click();
+        d->b_InverterSelecao()->click();
         afterInvert = marks();
-        d->b_InverterSelecao->click();
-        d->B_Localiza->click();
+        d->b_InverterSelecao()->click();
+        d->B_Localiza()->click();
         afterSearch = marks();
         // Tick the second and fourth rows in the check-box column, then confirm.
         for (int row : {1, 3}) {
-            const QRect cell = d->DBGrid1->visualRect(d->DBGrid1->model()->index(row, d->checkBoxColumn()));
-            QTest::mouseClick(d->DBGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+            const QRect cell = d->DBGrid1()->visualRect(d->DBGrid1()->model()->index(row, d->checkBoxColumn()));
+            QTest::mouseClick(d->DBGrid1()->viewport(), Qt::LeftButton, {}, cell.center());
         }
-        d->B_OK->click();
+        d->B_OK()->click();
     });
     const auto list = F_PesquisaGlobal5Report->Open();
     EXPECT_TRUE(titleBlank);
@@ -156,8 +156,8 @@ TEST_F(LookupTest, ReportCancelResetsTheParametersSoASecondOpenReturnsNothing)
     F_PesquisaGlobal5Report->parametrosPesquisa.ResultField = 2;
     F_PesquisaGlobal5Report->parametrosPesquisa.DefaultOperator = 1;
     F_PesquisaGlobal5Report->parametrosPesquisa.EscondeCheckAtivoInativo = true;
-    F_PesquisaGlobal5Report->Word_Search->clear();
-    whenShown(F_PesquisaGlobal5Report, [] { QTest::keyClick(F_PesquisaGlobal5Report->DBGrid1, Qt::Key_Escape); });
+    F_PesquisaGlobal5Report->Word_Search()->clear();
+    whenShown(F_PesquisaGlobal5Report, [] { QTest::keyClick(F_PesquisaGlobal5Report->DBGrid1(), Qt::Key_Escape); });
     EXPECT_EQ(F_PesquisaGlobal5Report->Open(), std::nullopt);
 
     const lookup::TParametrosPesquisa &p = F_PesquisaGlobal5Report->parametrosPesquisa;

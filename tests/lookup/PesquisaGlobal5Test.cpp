@@ -19,8 +19,8 @@ QVariant openProducts(int resultField = 2, const QString &sql = productSql(), in
 
 void search(const QString &text)
 {
-    F_PesquisaGlobal5->Word_Search->setText(text);
-    QTest::keyClick(F_PesquisaGlobal5->Word_Search, Qt::Key_Return);
+    F_PesquisaGlobal5->Word_Search()->setText(text);
+    QTest::keyClick(F_PesquisaGlobal5->Word_Search(), Qt::Key_Return);
 }
 
 } // namespace
@@ -51,10 +51,10 @@ TEST_F(LookupTest, EnterWithTwoMatchesStaysInTheSearchBoxOnTheFirstRowThenTheGri
         search(QStringLiteral("bovin"));
         rows = F_PesquisaGlobal5->Query->recordCount();
         currentRow = F_PesquisaGlobal5->Query->recNo();
-        focusInSearchBox = F_PesquisaGlobal5->focusWidget() == F_PesquisaGlobal5->Word_Search;
-        second = gridColumn(F_PesquisaGlobal5->DBGrid1, QStringLiteral("Código")).value(1);
+        focusInSearchBox = F_PesquisaGlobal5->focusWidget() == F_PesquisaGlobal5->Word_Search();
+        second = gridColumn(F_PesquisaGlobal5->DBGrid1(), QStringLiteral("Código")).value(1);
         F_PesquisaGlobal5->Query->setRecNo(2);
-        QTest::keyClick(F_PesquisaGlobal5->DBGrid1, Qt::Key_Return);
+        QTest::keyClick(F_PesquisaGlobal5->DBGrid1(), Qt::Key_Return);
     });
     const QVariant chosen = openProducts();
     EXPECT_EQ(rows, bovine);
@@ -67,13 +67,13 @@ TEST_F(LookupTest, EnterWithTwoMatchesStaysInTheSearchBoxOnTheFirstRowThenTheGri
 TEST_F(LookupTest, GivingUpOrConfirmingAnEmptyGridReturnsNull)
 {
     const std::vector<std::pair<const char *, std::function<void()>>> ways{
-        {"Cancela", [] { F_PesquisaGlobal5->B_Cancela->click(); }},
-        {"Esc in the grid", [] { QTest::keyClick(F_PesquisaGlobal5->DBGrid1, Qt::Key_Escape); }},
-        {"Esc in the search box", [] { QTest::keyClick(F_PesquisaGlobal5->Word_Search, Qt::Key_Escape); }},
+        {"Cancela", [] { F_PesquisaGlobal5->B_Cancela()->click(); }},
+        {"Esc in the grid", [] { QTest::keyClick(F_PesquisaGlobal5->DBGrid1(), Qt::Key_Escape); }},
+        {"Esc in the search box", [] { QTest::keyClick(F_PesquisaGlobal5->Word_Search(), Qt::Key_Escape); }},
         {"window closed", [] { F_PesquisaGlobal5->close(); }},
         {"OK on an empty grid", [] {
              search(QStringLiteral("NADA ASSIM"));
-             F_PesquisaGlobal5->B_OK->click();
+             F_PesquisaGlobal5->B_OK()->click();
          }},
     };
     for (const auto &[name, way] : ways) {
@@ -92,11 +92,11 @@ TEST_F(LookupTest, TitleSortKeepsTheConditionAndANewSearchKeepsTheSort)
     QStringList afterSort, afterSecondSearch;
     whenShown(F_PesquisaGlobal5, [&] {
         search(QStringLiteral("SUÍN")); // capitals typed: matches the pork cuts
-        clickTitle(F_PesquisaGlobal5->DBGrid1, QStringLiteral("Descrição"));
-        afterSort = gridColumn(F_PesquisaGlobal5->DBGrid1, QStringLiteral("Descrição"));
-        F_PesquisaGlobal5->RadioIdentico->setChecked(true);
+        clickTitle(F_PesquisaGlobal5->DBGrid1(), QStringLiteral("Descrição"));
+        afterSort = gridColumn(F_PesquisaGlobal5->DBGrid1(), QStringLiteral("Descrição"));
+        F_PesquisaGlobal5->RadioIdentico()->setChecked(true);
         search(QStringLiteral("RESFRIAD"));
-        afterSecondSearch = gridColumn(F_PesquisaGlobal5->DBGrid1, QStringLiteral("Descrição"));
+        afterSecondSearch = gridColumn(F_PesquisaGlobal5->DBGrid1(), QStringLiteral("Descrição"));
     });
     EXPECT_TRUE(openProducts(2, productSql() + QStringLiteral(" ORDER BY P.CODIGO_PRODUTO DESC")).isNull());
 
@@ -121,12 +121,12 @@ TEST_F(LookupTest, RowIdIsHiddenAndNotSearchableYetReturned)
     QString selected;
     bool hiddenAtFirst = false, hiddenAfterSort = false;
     whenShown(F_PesquisaGlobal5, [&] {
-        for (int i = 0; i < F_PesquisaGlobal5->ComboBox1->count(); ++i)
-            columns << F_PesquisaGlobal5->ComboBox1->itemText(i);
-        selected = F_PesquisaGlobal5->ComboBox1->currentText();
-        hiddenAtFirst = !F_PesquisaGlobal5->DBGrid1->isColumnVisible(0);
-        clickTitle(F_PesquisaGlobal5->DBGrid1, QStringLiteral("Código"));
-        hiddenAfterSort = !F_PesquisaGlobal5->DBGrid1->isColumnVisible(0);
+        for (int i = 0; i < F_PesquisaGlobal5->ComboBox1()->count(); ++i)
+            columns << F_PesquisaGlobal5->ComboBox1()->itemText(i);
+        selected = F_PesquisaGlobal5->ComboBox1()->currentText();
+        hiddenAtFirst = !F_PesquisaGlobal5->DBGrid1()->isColumnVisible(0);
+        clickTitle(F_PesquisaGlobal5->DBGrid1(), QStringLiteral("Código"));
+        hiddenAfterSort = !F_PesquisaGlobal5->DBGrid1()->isColumnVisible(0);
         search(QStringLiteral("fraldinha"));
     });
     const QVariant rowId = F_PesquisaGlobal5->Open(sql, 1, 2, 3, pgWordSearch, QString());
@@ -162,13 +162,13 @@ TEST_F(LookupTest, LetterCaseButtonsConvertOnlyPlainLetters)
     const QVariant none;
     const QVariant figado(QStringLiteral("1020"));
     const std::vector<Case> cases{
-        {"small accented letters in capitals mode", F_PesquisaGlobal5->RadioMaiuscula, QStringLiteral("fígado"), none},
-        {"accented capitals in capitals mode", F_PesquisaGlobal5->RadioMaiuscula, QStringLiteral("FÍGADO"), figado},
-        {"plain small letters in capitals mode", F_PesquisaGlobal5->RadioMaiuscula, QStringLiteral("gado bov"), figado},
-        {"accented capitals in small-letters mode", F_PesquisaGlobal5->RadioMinuscula, QStringLiteral("FÍGADO"), none},
-        {"plain capitals in small-letters mode", F_PesquisaGlobal5->RadioMinuscula, QStringLiteral("GADO BOV"), figado},
-        {"as typed, other case", F_PesquisaGlobal5->RadioIdentico, QStringLiteral("fígado"), none},
-        {"as typed, same case", F_PesquisaGlobal5->RadioIdentico, QStringLiteral("FÍGADO"), figado},
+        {"small accented letters in capitals mode", F_PesquisaGlobal5->RadioMaiuscula(), QStringLiteral("fígado"), none},
+        {"accented capitals in capitals mode", F_PesquisaGlobal5->RadioMaiuscula(), QStringLiteral("FÍGADO"), figado},
+        {"plain small letters in capitals mode", F_PesquisaGlobal5->RadioMaiuscula(), QStringLiteral("gado bov"), figado},
+        {"accented capitals in small-letters mode", F_PesquisaGlobal5->RadioMinuscula(), QStringLiteral("FÍGADO"), none},
+        {"plain capitals in small-letters mode", F_PesquisaGlobal5->RadioMinuscula(), QStringLiteral("GADO BOV"), figado},
+        {"as typed, other case", F_PesquisaGlobal5->RadioIdentico(), QStringLiteral("fígado"), none},
+        {"as typed, same case", F_PesquisaGlobal5->RadioIdentico(), QStringLiteral("FÍGADO"), figado},
     };
     for (const Case &c : cases) {
         whenShown(F_PesquisaGlobal5, [&] {
@@ -185,7 +185,7 @@ TEST_F(LookupTest, SingleQuoteInTheSearchTextFindsTheRowWithoutError)
     db.exec(QStringLiteral("insert into korva_ven.produto (sequencial_produto, codigo_produto, descricao) "
                            "values (31, '1031', 'PÃO D''ÁGUA PCT 1KG')"));
     whenShown(F_PesquisaGlobal5, [] {
-        F_PesquisaGlobal5->RadioIdentico->setChecked(true);
+        F_PesquisaGlobal5->RadioIdentico()->setChecked(true);
         search(QStringLiteral("D'ÁGUA"));
     });
     EXPECT_EQ(openProducts(), QVariant(QStringLiteral("1031")));
@@ -200,9 +200,9 @@ TEST_F(LookupTest, SecondOpeningShowsThePreviousSearchTextSelected)
     QString text, selection;
     bool focused = false;
     whenShown(F_PesquisaGlobal5, [&] {
-        text = F_PesquisaGlobal5->Word_Search->text();
-        selection = F_PesquisaGlobal5->Word_Search->selectedText();
-        focused = F_PesquisaGlobal5->focusWidget() == F_PesquisaGlobal5->Word_Search;
+        text = F_PesquisaGlobal5->Word_Search()->text();
+        selection = F_PesquisaGlobal5->Word_Search()->selectedText();
+        focused = F_PesquisaGlobal5->focusWidget() == F_PesquisaGlobal5->Word_Search();
     });
     openProducts();
     EXPECT_EQ(text, QStringLiteral("BOVIN"));
@@ -216,11 +216,11 @@ TEST_F(LookupTest, KeysOfTheProductLookup)
     // search button follows the text.
     bool buttonEnabledEmpty = true, buttonEnabledTyped = false;
     whenShown(F_PesquisaGlobal5, [&] {
-        F_PesquisaGlobal5->Word_Search->clear();
-        buttonEnabledEmpty = F_PesquisaGlobal5->B_Localiza->isEnabled();
-        F_PesquisaGlobal5->Word_Search->setText(QStringLiteral("MORTADELA"));
-        buttonEnabledTyped = F_PesquisaGlobal5->B_Localiza->isEnabled();
-        QTest::keyClick(F_PesquisaGlobal5->DBGrid1, Qt::Key_F3);
+        F_PesquisaGlobal5->Word_Search()->clear();
+        buttonEnabledEmpty = F_PesquisaGlobal5->B_Localiza()->isEnabled();
+        F_PesquisaGlobal5->Word_Search()->setText(QStringLiteral("MORTADELA"));
+        buttonEnabledTyped = F_PesquisaGlobal5->B_Localiza()->isEnabled();
+        QTest::keyClick(F_PesquisaGlobal5->DBGrid1(), Qt::Key_F3);
     });
     EXPECT_EQ(openProducts(), QVariant(QStringLiteral("1016")));
     EXPECT_FALSE(buttonEnabledEmpty);
@@ -228,7 +228,7 @@ TEST_F(LookupTest, KeysOfTheProductLookup)
 
     whenShown(F_PesquisaGlobal5, [] {
         F_PesquisaGlobal5->Query->setRecNo(3);
-        QTest::keyClick(F_PesquisaGlobal5->ComboBox1, Qt::Key_Return);
+        QTest::keyClick(F_PesquisaGlobal5->ComboBox1(), Qt::Key_Return);
     });
     EXPECT_EQ(openProducts(2, productSql() + QStringLiteral(" ORDER BY P.CODIGO_PRODUTO")),
               QVariant(QStringLiteral("1003")));
@@ -239,14 +239,14 @@ TEST_F(LookupTest, PickOnlyOpensWithoutSearchPanelAndF3DoesNothing)
     bool panelHidden = false, focusInGrid = false;
     int rowsAfterF3 = 0;
     whenShown(F_PesquisaGlobal5, [&] {
-        panelHidden = !F_PesquisaGlobal5->Panel1->isVisible() && !F_PesquisaGlobal5->B_Localiza->isVisible();
-        focusInGrid = F_PesquisaGlobal5->focusWidget() == F_PesquisaGlobal5->DBGrid1;
-        F_PesquisaGlobal5->Word_Search->setText(QStringLiteral("PICANHA"));
-        QTest::keyClick(F_PesquisaGlobal5->DBGrid1, Qt::Key_F3);
+        panelHidden = !F_PesquisaGlobal5->Panel1()->isVisible() && !F_PesquisaGlobal5->B_Localiza()->isVisible();
+        focusInGrid = F_PesquisaGlobal5->focusWidget() == F_PesquisaGlobal5->DBGrid1();
+        F_PesquisaGlobal5->Word_Search()->setText(QStringLiteral("PICANHA"));
+        QTest::keyClick(F_PesquisaGlobal5->DBGrid1(), Qt::Key_F3);
         rowsAfterF3 = F_PesquisaGlobal5->Query->recordCount();
         F_PesquisaGlobal5->Query->setRecNo(2);
-        QTest::mouseDClick(F_PesquisaGlobal5->DBGrid1->viewport(), Qt::LeftButton, {},
-                           F_PesquisaGlobal5->DBGrid1->visualRect(F_PesquisaGlobal5->DBGrid1->model()->index(1, 0)).center());
+        QTest::mouseDClick(F_PesquisaGlobal5->DBGrid1()->viewport(), Qt::LeftButton, {},
+                           F_PesquisaGlobal5->DBGrid1()->visualRect(F_PesquisaGlobal5->DBGrid1()->model()->index(1, 0)).center());
     });
     const QVariant chosen = F_PesquisaGlobal5->Open(productSql(), 2, 1, 3, pgSingle, QStringLiteral(" Código "));
     EXPECT_TRUE(panelHidden);
@@ -260,12 +260,12 @@ TEST_F(LookupTest, ServerRefusingASearchKeepsTheDialogOpenWithAnEmptyGrid)
     const QString sql = QStringLiteral("SELECT P.SEQUENCIAL_PRODUTO \"Seq\", P.DESCRICAO \"Descrição\" FROM KORVA_VEN.PRODUTO P");
     bool stillOpen = false, queryClosed = false;
     whenShown(F_PesquisaGlobal5, [&] {
-        F_PesquisaGlobal5->ComboBox2->setCurrentText(QStringLiteral("="));
-        F_PesquisaGlobal5->RadioIdentico->setChecked(true);
+        F_PesquisaGlobal5->ComboBox2()->setCurrentText(QStringLiteral("="));
+        F_PesquisaGlobal5->RadioIdentico()->setChecked(true);
         search(QStringLiteral("abc")); // not a number
         stillOpen = F_PesquisaGlobal5->isVisible();
         queryClosed = !F_PesquisaGlobal5->Query->isOpen();
-        F_PesquisaGlobal5->B_OK->click();
+        F_PesquisaGlobal5->B_OK()->click();
     });
     EXPECT_TRUE(F_PesquisaGlobal5->Open(sql, 1, 1, 3, pgWordSearch, QString()).isNull());
     EXPECT_TRUE(stillOpen);
@@ -276,7 +276,7 @@ TEST_F(LookupTest, ServerRefusingASearchKeepsTheDialogOpenWithAnEmptyGrid)
 
 TEST_F(LookupTest, ResultFieldBeyondTheLastColumnIsAnError)
 {
-    whenShown(F_PesquisaGlobal5, [] { F_PesquisaGlobal5->B_OK->click(); });
+    whenShown(F_PesquisaGlobal5, [] { F_PesquisaGlobal5->B_OK()->click(); });
     EXPECT_THROW(openProducts(3), std::out_of_range);
     EXPECT_FALSE(F_PesquisaGlobal5->Query->isOpen());
 }
@@ -284,9 +284,9 @@ TEST_F(LookupTest, ResultFieldBeyondTheLastColumnIsAnError)
 TEST_F(LookupTest, DefaultOperatorThreeDiffersPerVariant)
 {
     QString five, two;
-    whenShown(F_PesquisaGlobal5, [&] { five = F_PesquisaGlobal5->ComboBox2->currentText(); });
+    whenShown(F_PesquisaGlobal5, [&] { five = F_PesquisaGlobal5->ComboBox2()->currentText(); });
     openProducts();
-    whenShown(lookup::F_PesquisaGlobal2, [&] { two = lookup::F_PesquisaGlobal2->ComboBox2->currentText(); });
+    whenShown(lookup::F_PesquisaGlobal2, [&] { two = lookup::F_PesquisaGlobal2->ComboBox2()->currentText(); });
     lookup::F_PesquisaGlobal2->Open(productSql(), 2, 1, 3, pgWordSearch);
     EXPECT_EQ(five, QStringLiteral("Contendo"));
     EXPECT_EQ(two, QStringLiteral("Finalizado"));

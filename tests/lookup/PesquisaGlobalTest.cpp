@@ -27,11 +27,11 @@ TEST_F(LookupTest, GlobalSearchesThroughItsParameterAndFillsResults)
     bool focusInGrid = false;
     whenShown(F_PesquisaGlobal, [&] {
         rowsAtShow = F_PesquisaGlobal->Query->recordCount();
-        F_PesquisaGlobal->Word_Search->setText(QStringLiteral(" picanha "));
-        QTest::keyClick(F_PesquisaGlobal->Word_Search, Qt::Key_Return);
+        F_PesquisaGlobal->Word_Search()->setText(QStringLiteral(" picanha "));
+        QTest::keyClick(F_PesquisaGlobal->Word_Search(), Qt::Key_Return);
         rowsAfterSearch = F_PesquisaGlobal->Query->recordCount();
-        focusInGrid = F_PesquisaGlobal->focusWidget() == F_PesquisaGlobal->DBGrid1;
-        QTest::keyClick(F_PesquisaGlobal->DBGrid1, Qt::Key_Return);
+        focusInGrid = F_PesquisaGlobal->focusWidget() == F_PesquisaGlobal->DBGrid1();
+        QTest::keyClick(F_PesquisaGlobal->DBGrid1(), Qt::Key_Return);
     });
     EXPECT_EQ(F_PesquisaGlobal->Open(), QVariant(QStringLiteral("1003")));
     EXPECT_EQ(rowsAtShow, 30);
@@ -44,10 +44,10 @@ TEST_F(LookupTest, GlobalSearchesThroughItsParameterAndFillsResults)
     QString textAtShow = QStringLiteral("?");
     bool escInPanelIgnored = false;
     whenShown(F_PesquisaGlobal, [&] {
-        textAtShow = F_PesquisaGlobal->Word_Search->text();
-        QTest::keyClick(F_PesquisaGlobal->Word_Search, Qt::Key_Escape);
+        textAtShow = F_PesquisaGlobal->Word_Search()->text();
+        QTest::keyClick(F_PesquisaGlobal->Word_Search(), Qt::Key_Escape);
         escInPanelIgnored = F_PesquisaGlobal->isVisible();
-        QTest::keyClick(F_PesquisaGlobal->DBGrid1, Qt::Key_Escape);
+        QTest::keyClick(F_PesquisaGlobal->DBGrid1(), Qt::Key_Escape);
     });
     EXPECT_TRUE(F_PesquisaGlobal->Open().isNull());
     EXPECT_EQ(textAtShow, QString());
@@ -64,17 +64,17 @@ TEST_F(LookupTest, GlobalSearchModesPlaceTheWildcards)
         QString like;
     };
     const std::vector<Case> cases{
-        {F_PesquisaGlobal->RadioButton1, QStringLiteral("bovin"), QStringLiteral("%BOVIN%")},
-        {F_PesquisaGlobal->RadioButton2, QStringLiteral("cost"), QStringLiteral("COST%")},
-        {F_PesquisaGlobal->RadioButton3, QStringLiteral("10kg"), QStringLiteral("%10KG")},
+        {F_PesquisaGlobal->RadioButton1(), QStringLiteral("bovin"), QStringLiteral("%BOVIN%")},
+        {F_PesquisaGlobal->RadioButton2(), QStringLiteral("cost"), QStringLiteral("COST%")},
+        {F_PesquisaGlobal->RadioButton3(), QStringLiteral("10kg"), QStringLiteral("%10KG")},
     };
     prepare(true);
     for (const Case &c : cases) {
         int rows = -1;
         whenShown(F_PesquisaGlobal, [&] {
             c.mode->setChecked(true);
-            F_PesquisaGlobal->Word_Search->setText(c.typed);
-            F_PesquisaGlobal->B_Pesquisa->click();
+            F_PesquisaGlobal->Word_Search()->setText(c.typed);
+            F_PesquisaGlobal->B_Pesquisa()->click();
             rows = F_PesquisaGlobal->Query->recordCount();
         });
         F_PesquisaGlobal->Open();
@@ -90,12 +90,12 @@ TEST_F(LookupTest, GlobalWithoutSearchHidesThePanelAndF3DoesNothing)
     bool panelHidden = false;
     int rows = -1;
     whenShown(F_PesquisaGlobal, [&] {
-        panelHidden = !F_PesquisaGlobal->Panel1->isVisible();
-        F_PesquisaGlobal->Word_Search->setText(QStringLiteral("PICANHA"));
-        QTest::keyClick(F_PesquisaGlobal->DBGrid1, Qt::Key_F3);
+        panelHidden = !F_PesquisaGlobal->Panel1()->isVisible();
+        F_PesquisaGlobal->Word_Search()->setText(QStringLiteral("PICANHA"));
+        QTest::keyClick(F_PesquisaGlobal->DBGrid1(), Qt::Key_F3);
         rows = F_PesquisaGlobal->Query->recordCount();
         F_PesquisaGlobal->Query->setRecNo(5);
-        QTest::keyClick(F_PesquisaGlobal->DBGrid1, Qt::Key_Return);
+        QTest::keyClick(F_PesquisaGlobal->DBGrid1(), Qt::Key_Return);
     });
     EXPECT_FALSE(F_PesquisaGlobal->Open().isNull());
     EXPECT_TRUE(panelHidden);
@@ -108,14 +108,14 @@ TEST_F(LookupTest, GlobalTitleClickTogglesTheDirectionAndKeepsTheCondition)
     QString firstText, secondText;
     QStringList ascending, descending;
     whenShown(F_PesquisaGlobal, [&] {
-        F_PesquisaGlobal->Word_Search->setText(QStringLiteral("bovin"));
-        F_PesquisaGlobal->B_Pesquisa->click();
-        clickTitle(F_PesquisaGlobal->DBGrid1, QStringLiteral("Descrição"));
+        F_PesquisaGlobal->Word_Search()->setText(QStringLiteral("bovin"));
+        F_PesquisaGlobal->B_Pesquisa()->click();
+        clickTitle(F_PesquisaGlobal->DBGrid1(), QStringLiteral("Descrição"));
         firstText = F_PesquisaGlobal->Query->sqlText();
-        ascending = gridColumn(F_PesquisaGlobal->DBGrid1, QStringLiteral("Descrição"));
-        clickTitle(F_PesquisaGlobal->DBGrid1, QStringLiteral("Descrição"));
+        ascending = gridColumn(F_PesquisaGlobal->DBGrid1(), QStringLiteral("Descrição"));
+        clickTitle(F_PesquisaGlobal->DBGrid1(), QStringLiteral("Descrição"));
         secondText = F_PesquisaGlobal->Query->sqlText();
-        descending = gridColumn(F_PesquisaGlobal->DBGrid1, QStringLiteral("Descrição"));
+        descending = gridColumn(F_PesquisaGlobal->DBGrid1(), QStringLiteral("Descrição"));
     });
     F_PesquisaGlobal->Open();
     EXPECT_TRUE(firstText.endsWith(QStringLiteral(" order by \"Descrição\" ASC /* ORDER ASC */"))) << firstText.toStdString();
@@ -137,7 +137,7 @@ TEST_F(LookupTest, GlobalRefusedOrderingShowsTheMessageAndKeepsThePreviousText)
     int rows = -1;
     QStringList textAfter;
     whenShown(F_PesquisaGlobal, [&] {
-        clickTitle(F_PesquisaGlobal->DBGrid1, QStringLiteral("Código"));
+        clickTitle(F_PesquisaGlobal->DBGrid1(), QStringLiteral("Código"));
         textAfter = F_PesquisaGlobal->Query->sql();
         rows = F_PesquisaGlobal->Query->isOpen() ? F_PesquisaGlobal->Query->recordCount() : -1;
     });

@@ -3,6 +3,7 @@
 #include <frame/DataModule_Library.h>
 #include <data/Field.h>
 #include <data/Query.h>
+#include <frame/DatabaseAlias.h>
 #include <frame/GlobalFunctions.h>
 #include <framework/CriteriaValue.h>
 #include <transfer/TF_OrdemTransferencia.h>
@@ -116,7 +117,7 @@ TEST_F(ModuleSession, AdoptingPinsTheSessionSettingsTheModuleReliesOn)
     // A quoted criteria value stays one text, backslash and all: with the
     // server's old default it would end the literal and add a condition.
     data::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.setDatabaseName(frame::databaseAlias());
     q.setSql({QStringLiteral("select count(*) N from KORVA_PCP.ORDEM_TRANSFERENCIA where MOTIVO_CANCELAMENTO = ")
               + framework::CriteriaValue::text(QStringLiteral("x\\' or 1=1 --"))});
     q.open();

@@ -9,6 +9,7 @@
 #include <data/Query.h>
 #include <data/UpdateSql.h>
 #include <frame/DataModule_Library.h>
+#include <frame/DatabaseAlias.h>
 #include <framework/TF_DetailGrid5.h>
 #include <widgets/ErrorRouting.h>
 
@@ -51,7 +52,7 @@ protected:
     std::unique_ptr<data::Query> itemsOnScreen()
     {
         auto q = std::make_unique<data::Query>();
-        q->setDatabaseName(QStringLiteral("Data_Base"));
+        q->setDatabaseName(frame::databaseAlias());
         q->setSql({QStringLiteral("select ID_ORDEM_TRANSFERENCIA_ITEM, QUANTIDADE from KORVA_PCP.ORDEM_TRANSFERENCIA_ITEM"),
                    QStringLiteral("where ID_ORDEM_TRANSFERENCIA = ") + order + QStringLiteral(" order by 1")});
         q->setCachedUpdates(true);
@@ -80,7 +81,7 @@ protected:
     {
         return widgets::ErrorRouting::guard([&] {
             data::Query q;
-            q.setDatabaseName(QStringLiteral("Data_Base"));
+            q.setDatabaseName(frame::databaseAlias());
             q.setSql({QStringLiteral(
                 "BEGIN KORVA_PCP.PKG_ORDEM_TRANSFERENCIA.LIBERAR_ORDEM_TRANSFERENCIA(:ID, :TERMINAL); END;")});
             q.paramByName(QStringLiteral("ID")).setValue(order.toDouble());

@@ -323,7 +323,7 @@ TEST_F(TransferList, CtrlFFiltersTheListedOrdersByACriterionInTheirOrder)
         criteria.fieldByName(QStringLiteral("OPERADOR"))->setValue(QStringLiteral("DIFERENTE"));
         criteria.fieldByName(QStringLiteral("VALOR1"))->setValue(QStringLiteral("C"));
         criteria.post();
-        dialog->B_OK->click();
+        dialog->B_OK()->click();
     });
     QTest::keyClick(&l, Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(modalRan);

@@ -2,6 +2,7 @@
 
 #include <data/Database.h>
 #include <data/Query.h>
+#include <frame/DatabaseAlias.h>
 #include <widgets/DataSource.h>
 #include <widgets/MessageService.h>
 
@@ -20,7 +21,7 @@ class WidgetsFixture : public ::testing::Test
 protected:
     WidgetsFixture()
     {
-        database.setAlias(QStringLiteral("Data_Base"));
+        database.setAlias(frame::databaseAlias());
         database.attach(db.connection());
         db.exec(QStringLiteral(
             "create table item (id int primary key, nome varchar(30), qtde numeric(12,3),"
@@ -42,7 +43,7 @@ protected:
     std::unique_ptr<data::Query> query(const QString &sql)
     {
         auto q = std::make_unique<data::Query>();
-        q->setDatabaseName(QStringLiteral("Data_Base"));
+        q->setDatabaseName(frame::databaseAlias());
         q->setSql({sql});
         return q;
     }
