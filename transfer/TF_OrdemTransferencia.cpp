@@ -39,8 +39,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <tuple>
 #include <memory>
+#include <tuple>
 
 namespace transfer {
 
@@ -210,7 +210,7 @@ void TF_OrdemTransferencia::criaFiltro()
     situacoes->setVerticalSpacing(2);
     for (const auto &[code, member, name] : filtros) {
         const int i = static_cast<int>(m_caixasSituacao.size());
-        *member = box(name, corSituacao(QString(Situation(code).letter())));
+        *member = box(name, corSituacao(code));
         m_caixasSituacao.emplace_back(code, *member);
         situacoes->addWidget(*member, i / 4, i % 4);
     }
@@ -538,7 +538,11 @@ void TF_OrdemTransferencia::verificaOrdemGravada()
 
 QColor TF_OrdemTransferencia::corSituacao(const QString &letra) const
 {
-    const Situation situacao = Situation::of(letra);
+    return corSituacao(Situation::of(letra));
+}
+
+QColor TF_OrdemTransferencia::corSituacao(Situation situacao) const
+{
     if (!situacao.isListed())
         return QColor();
     return situacao.colour().isValid() ? situacao.colour() : palette().color(QPalette::WindowText);

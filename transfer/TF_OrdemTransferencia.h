@@ -86,6 +86,7 @@ public:
     // The text colour of the rows of a situation (its filter box's caption
     // colour); invalid for a code without a box.
     QColor corSituacao(const QString &letra) const;
+    QColor corSituacao(Situation situacao) const;
     // The filter box of a situation; null for a situation without one.
     QCheckBox *caixaSituacao(Situation situacao) const;
 

@@ -48,6 +48,15 @@ void setupQuery(data::Query &query, const char *name, const QStringList &sql)
     query.setSql(sql);
 }
 
+const QColor kNavy(0, 0, 128);
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colour);
+    widget->setPalette(p);
+}
+
 // The item actions beside the grid show their glyph alone.
 void asItemButton(widgets::SpeedButton *button, const QIcon &glyph)
 {
@@ -144,8 +153,10 @@ void TF_OrdemTransferenciaDetalhe::ligaCabecalho()
 {
     // Every header control shows the list's current row.
     widgets::DataSource *header = &m_lista->DS_MainTable;
-    for (widgets::DBText *text : ui->pnlTopo->findChildren<widgets::DBText *>())
+    for (widgets::DBText *text : ui->pnlTopo->findChildren<widgets::DBText *>()) {
         text->setDataSource(header);
+        setTextColour(text, kNavy);
+    }
     for (widgets::DBText *text : {ui->txtSituacao, ui->txtNotaEntrada, ui->txtRecepcao})
         text->setTranslatesValues(true);
     ui->cmbEmpresa->setDataSource(header);
@@ -156,6 +167,7 @@ void TF_OrdemTransferenciaDetalhe::ligaCabecalho()
         date->setDataSource(header);
     ui->edtObservacaoExpedicao->setDataSource(header);
     ui->pnlDataAbate->hide();
+    setTextColour(ui->lblAprovacao, Qt::red);
     ui->lblAprovacao->hide();
 
     auto guarded = [this](void (TF_OrdemTransferenciaDetalhe::*handler)()) {
@@ -436,7 +448,8 @@ void TF_OrdemTransferenciaDetalhe::aplicaSituacao(Situation situacao)
 {
     ui->PageControl1->setCurrentWidget(ui->tabProduto);
     if (situacao.isKnown()) {
-        const bool abate = MainTable && MainTable->fieldByName(QStringLiteral("OPERACAO"))->asString() == QLatin1String("A");
+        const bool abate =
+            MainTable && MainTable->fieldByName(QStringLiteral("OPERACAO"))->asString() == QLatin1String("A");
         m_liberarExpedicao->setEnabled(situacao.allowsRelease(abate));
         setItemActionsEnabled(situacao.isEditable());
         setHeaderEditable(situacao.isEditable());

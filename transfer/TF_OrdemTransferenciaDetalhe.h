@@ -44,6 +44,10 @@ class TF_OrdemTransferenciaDetalheProduto;
 // header control is bound to the list's DS_MainTable and the base's Grava
 // stores it through the list's update statements.
 //
+// The header, its summary and the items are laid out in the form
+// TF_OrdemTransferenciaDetalhe.ui; the grid's bands and columns, the bindings
+// and the handlers are made here.
+//
 // The situation of the order decides what can be edited: only a pending
 // order has an editable header and item buttons. The release button offers
 // "&Liberar" or "&Desfazer" as the order has a sales order or not.
@@ -142,6 +146,7 @@ protected:
 
 private:
     void FormCreate();
+    // Binds the header's controls to the list's row and connects their handlers.
     void ligaCabecalho();
     void alinhaRotulos();
     void criaGrade();

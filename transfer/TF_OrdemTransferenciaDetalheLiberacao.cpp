@@ -90,8 +90,10 @@ void TF_OrdemTransferenciaDetalhe::atualizaListaEEditor()
     // A released order, and one whose release was undone, stays listed.
     for (const Situation situacao : {Situation::Pending, Situation::Released})
         ordens.paramByName(situacao.filterParameter()).setValue(1.0);
-    for (const Situation &situacao : Situation::listed())
-        lista.caixaSituacao(situacao)->setChecked(ordens.paramByName(situacao.filterParameter()).value().toDouble() == 1);
+    for (const Situation &situacao : Situation::listed()) {
+        const double marcada = ordens.paramByName(situacao.filterParameter()).value().toDouble();
+        lista.caixaSituacao(situacao)->setChecked(marcada == 1);
+    }
 
     lista.B_LocalizaClick();
     frame::ReabreMantendoPosicao(ordens);

@@ -90,7 +90,8 @@ TEST_F(TransferEditor, TheSituationDecidesWhatCanBeEdited)
                 EXPECT_EQ(a->isEnabled(), c.itemEntries) << a->objectName().toStdString();
             EXPECT_EQ(editable(e.cmbEmpresa()), c.header);
             EXPECT_EQ(editable(e.cmbDestino()), c.header);
-            for (QLineEdit *date : {static_cast<QLineEdit *>(e.edtDataExpedicao()), static_cast<QLineEdit *>(e.edtDataAbate()),
+            for (QLineEdit *date : {static_cast<QLineEdit *>(e.edtDataExpedicao()),
+                                    static_cast<QLineEdit *>(e.edtDataAbate()),
                                     static_cast<QLineEdit *>(e.editPrevisaoChegada())})
                 EXPECT_EQ(date->isReadOnly(), !c.header);
             EXPECT_EQ(e.edtObservacaoExpedicao()->isReadOnly(), !c.header);
