@@ -72,12 +72,6 @@ QString Situation::storedText() const
     return e ? QString::fromUtf8(e->text) : QString();
 }
 
-QString Situation::text() const
-{
-    const Entry *e = entryOf(m_code);
-    return e ? QCoreApplication::translate("DataTexts", e->text) : QString();
-}
-
 QString Situation::filterCaption() const
 {
     const Entry *e = entryOf(m_code);

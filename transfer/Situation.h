@@ -34,15 +34,13 @@ public:
     // The situations the list filters by, in the order of its filter boxes.
     static const QList<Situation> &listed();
 
-    Code code() const { return m_code; }
     QChar letter() const { return QChar(m_code); }
     bool operator==(const Situation &other) const = default;
 
     // The text of the list's DESCRICAO_SITUACAO column, as the statements
-    // write it (the screens translate it when they show it).
+    // write it; the list and the editor show it in the user's language
+    // (widgets::DataTexts, context "DataTexts").
     QString storedText() const;
-    // That text in the user's language.
-    QString text() const;
     // The caption of its filter box in the user's language.
     QString filterCaption() const;
     // The flag parameter of the list's statement that selects it.
