@@ -167,7 +167,7 @@ ItemSaveTiming ScreenTimings::itemSave(int orderId, int itemId)
             if (!t.stored)
                 dialog->reject();
         });
-        editor->btnAlteraProduto->click(); // returns once the dialog closed and the items were read again
+        editor->btnAlteraProduto()->click(); // returns once the dialog closed and the items were read again
         t.savedMs = timer.isValid() ? ms(timer) : 0; // no dialog: the order's checks refused the action
         if (trace)
             addStatements(trace->stop(), &t.statementsMs, &t.statements);

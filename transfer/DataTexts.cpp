@@ -1,20 +1,13 @@
 // The fixed words the transfer-order statements write into their rows and
 // the list's new row, listed for the translation catalogue (context
 // "DataTexts"); the list and the editor show them through widgets::DataTexts.
+// The situations' texts are listed with the situations (Situation.cpp).
 #include <QtGlobal>
 
 namespace transfer {
 namespace {
 
-[[maybe_unused]] const char *const situationTexts[] = {
-    // the situation of an order (DESCRICAO_SITUACAO)
-    QT_TRANSLATE_NOOP("DataTexts", "Pendente"),
-    QT_TRANSLATE_NOOP("DataTexts", "Liberado Expedição"),
-    QT_TRANSLATE_NOOP("DataTexts", "Expedido"),
-    QT_TRANSLATE_NOOP("DataTexts", "Em Trânsito"),
-    QT_TRANSLATE_NOOP("DataTexts", "Fechado"),
-    QT_TRANSLATE_NOOP("DataTexts", "Cancelado"),
-    QT_TRANSLATE_NOOP("DataTexts", "Recepcionado"),
+[[maybe_unused]] const char *const receptionTexts[] = {
     // the incoming invoice and the reception (SITUACAO_ENTRADA, SITUACAO_RECEPCAO)
     QT_TRANSLATE_NOOP("DataTexts", "AGUARDANDO RECEPÇÃO"),
     QT_TRANSLATE_NOOP("DataTexts", "Aguardando Recepção"),

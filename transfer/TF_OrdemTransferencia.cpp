@@ -1,6 +1,7 @@
 #include "TF_OrdemTransferencia.h"
 
 #include "ScreenSupport.h"
+#include "Situation.h"
 #include "Statements.h"
 #include "TF_OrdemTransferenciaCancelamento.h"
 #include "TF_OrdemTransferenciaDetalhe.h"
@@ -39,6 +40,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <tuple>
 
 namespace transfer {
 
@@ -193,20 +195,24 @@ void TF_OrdemTransferencia::criaFiltro()
         colorCaption(b, color);
         return b;
     };
-    chkPendente = box("chkPendente", palette().color(QPalette::WindowText));
-    chkLiberadoExpedicao = box("chkLiberadoExpedicao", QColor(0, 128, 128));
-    chkExpedido = box("chkExpedido", QColor(0, 128, 0));
-    chkEmTransito = box("chkEmTransito", QColor(128, 0, 128));
-    chkRecepcionado = box("chkRecepcionado", QColor(255, 0, 255));
-    chkFechado = box("chkFechado", QColor(0, 0, 255));
-    chkCancelado = box("chkCancelado", QColor(255, 0, 0));
+    const std::tuple<Situation::Code, QCheckBox **, const char *> filtros[] = {
+        {Situation::Pending, &chkPendente, "chkPendente"},
+        {Situation::Released, &chkLiberadoExpedicao, "chkLiberadoExpedicao"},
+        {Situation::Shipped, &chkExpedido, "chkExpedido"},
+        {Situation::InTransit, &chkEmTransito, "chkEmTransito"},
+        {Situation::Received, &chkRecepcionado, "chkRecepcionado"},
+        {Situation::Closed, &chkFechado, "chkFechado"},
+        {Situation::Cancelled, &chkCancelado, "chkCancelado"},
+    };
     auto *situacoes = new QGridLayout;
     situacoes->setHorizontalSpacing(12);
     situacoes->setVerticalSpacing(2);
-    const QList<QCheckBox *> boxes = {chkPendente, chkLiberadoExpedicao, chkExpedido, chkEmTransito,
-                                      chkRecepcionado, chkFechado, chkCancelado};
-    for (int i = 0; i < boxes.size(); ++i)
-        situacoes->addWidget(boxes.at(i), i / 4, i % 4);
+    for (const auto &[code, member, name] : filtros) {
+        const int i = static_cast<int>(m_caixasSituacao.size());
+        *member = box(name, corSituacao(code));
+        m_caixasSituacao.emplace_back(code, *member);
+        situacoes->addWidget(*member, i / 4, i % 4);
+    }
     row->addLayout(situacoes);
 
     auto *periodo = new QGridLayout;
@@ -289,13 +295,8 @@ void TF_OrdemTransferencia::retranslateUi()
     B_Cancelar->setText(tr("&Cancelar"));
     B_Cancelar->setToolTip(tr("Cancelar Ordem de Transferência"));
     lblEmpresa->setText(tr("Empresa"));
-    chkPendente->setText(tr("Pendente"));
-    chkLiberadoExpedicao->setText(tr("Liberado Expedição"));
-    chkExpedido->setText(tr("Expedido"));
-    chkEmTransito->setText(tr("Em Transito"));
-    chkRecepcionado->setText(tr("Recepcionado"));
-    chkFechado->setText(tr("Fechado"));
-    chkCancelado->setText(tr("Cancelado"));
+    for (const auto &[situacao, caixa] : m_caixasSituacao)
+        caixa->setText(situacao.filterCaption());
     chkPeriodo->setText(tr("Período"));
 
     const QStringList captions = {tr("Situação"), tr("OT"),         tr("Origem"),     tr("Destino"),
@@ -389,13 +390,8 @@ void TF_OrdemTransferencia::B_LocalizaClick()
     MainTable.paramByName(QStringLiteral("PERIODO")).setValue(sinalizador(chkPeriodo));
     MainTable.paramByName(QStringLiteral("DATA_INICIAL")).setValue(diaInteiro(edtDataInicial));
     MainTable.paramByName(QStringLiteral("DATA_FINAL")).setValue(diaInteiro(edtDataFinal));
-    MainTable.paramByName(QStringLiteral("PENDENTE")).setValue(sinalizador(chkPendente));
-    MainTable.paramByName(QStringLiteral("LIBERADO_EXPEDICAO")).setValue(sinalizador(chkLiberadoExpedicao));
-    MainTable.paramByName(QStringLiteral("EXPEDIDO")).setValue(sinalizador(chkExpedido));
-    MainTable.paramByName(QStringLiteral("EM_TRANSITO")).setValue(sinalizador(chkEmTransito));
-    MainTable.paramByName(QStringLiteral("FECHADO")).setValue(sinalizador(chkFechado));
-    MainTable.paramByName(QStringLiteral("CANCELADO")).setValue(sinalizador(chkCancelado));
-    MainTable.paramByName(QStringLiteral("RECEPCIONADO")).setValue(sinalizador(chkRecepcionado));
+    for (const auto &[situacao, caixa] : m_caixasSituacao)
+        MainTable.paramByName(situacao.filterParameter()).setValue(sinalizador(caixa));
     MainTable.open();
 }
 
@@ -417,7 +413,7 @@ void TF_OrdemTransferencia::B_ExcluiClick()
 {
     TF_EntryGrid5::B_ExcluiClick();
     const data::Field *situacao = MainTable.isOpen() ? MainTable.findField(QStringLiteral("SITUACAO")) : nullptr;
-    if (!situacao || situacao->asString() != QLatin1String("P")) {
+    if (!situacao || !Situation::of(situacao->asString()).canBeDeleted()) {
         widgets::MessageService::warning(Texts::somenteExcluiPendente(), this);
         return;
     }
@@ -454,8 +450,9 @@ void TF_OrdemTransferencia::MainTableAfterInsert(data::Query &DataSet)
 {
     DataSet.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))
         ->setValue(frame::ProximoSequencial(QStringLiteral("KORVA_PCP.SQ_ORDEM_TRANSFERENCIA")));
-    DataSet.fieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->setValue(QStringLiteral("Pendente"));
-    DataSet.fieldByName(QStringLiteral("SITUACAO"))->setValue(QStringLiteral("P"));
+    const Situation pendente = Situation::Pending;
+    DataSet.fieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->setValue(pendente.storedText());
+    DataSet.fieldByName(QStringLiteral("SITUACAO"))->setValue(QString(pendente.letter()));
     if (Q_Empresa.isOpen() && !Q_Empresa.isEmpty())
         DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA"))
             ->setValue(Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value());
@@ -478,7 +475,7 @@ void TF_OrdemTransferencia::MainTableBeforeDelete(data::Query &)
 void TF_OrdemTransferencia::MainTableAfterScroll(data::Query &DataSet)
 {
     const data::Field *situacao = DataSet.isEmpty() ? nullptr : DataSet.findField(QStringLiteral("SITUACAO"));
-    B_Cancelar->setEnabled(situacao && situacao->asString() != QLatin1String("C"));
+    B_Cancelar->setEnabled(situacao && Situation::of(situacao->asString()).canBeCancelled());
 }
 
 bool TF_OrdemTransferencia::ValidaParametros()
@@ -538,24 +535,24 @@ void TF_OrdemTransferencia::verificaOrdemGravada()
 
 // --- grid --------------------------------------------------------------------
 
-QColor TF_OrdemTransferencia::corSituacao(const QString &situacao) const
+QColor TF_OrdemTransferencia::corSituacao(const QString &letra) const
 {
-    const QCheckBox *box = nullptr;
-    if (situacao == QLatin1String("P"))
-        box = chkPendente;
-    else if (situacao == QLatin1String("L"))
-        box = chkLiberadoExpedicao;
-    else if (situacao == QLatin1String("E"))
-        box = chkExpedido;
-    else if (situacao == QLatin1String("T"))
-        box = chkEmTransito;
-    else if (situacao == QLatin1String("F"))
-        box = chkFechado;
-    else if (situacao == QLatin1String("C"))
-        box = chkCancelado;
-    else if (situacao == QLatin1String("R"))
-        box = chkRecepcionado;
-    return box ? box->palette().color(QPalette::WindowText) : QColor();
+    return corSituacao(Situation::of(letra));
+}
+
+QColor TF_OrdemTransferencia::corSituacao(Situation situacao) const
+{
+    if (!situacao.isListed())
+        return QColor();
+    return situacao.colour().isValid() ? situacao.colour() : palette().color(QPalette::WindowText);
+}
+
+QCheckBox *TF_OrdemTransferencia::caixaSituacao(Situation situacao) const
+{
+    for (const auto &[listada, caixa] : m_caixasSituacao)
+        if (listada == situacao)
+            return caixa;
+    return nullptr;
 }
 
 void TF_OrdemTransferencia::cxGridPrincipalDBTableViewCustomDrawCell(const widgets::CellDrawContext &ACanvas,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Situation.h"
+
 #include <framework/TF_EntryGrid5.h>
 
 #include <data/Query.h>
@@ -7,6 +9,9 @@
 
 #include <QColor>
 #include <QPointer>
+
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -80,7 +85,10 @@ public:
 
     // The text colour of the rows of a situation (its filter box's caption
     // colour); invalid for a code without a box.
-    QColor corSituacao(const QString &situacao) const;
+    QColor corSituacao(const QString &letra) const;
+    QColor corSituacao(Situation situacao) const;
+    // The filter box of a situation; null for a situation without one.
+    QCheckBox *caixaSituacao(Situation situacao) const;
 
     // Handlers.
     void B_NovoClick() override;
@@ -114,6 +122,8 @@ private:
     void verificaOrdemGravada();
 
     QPointer<TF_OrdemTransferenciaDetalhe> m_detalhe;
+    // The situations' filter boxes, in their order on the panel.
+    std::vector<std::pair<Situation, QCheckBox *>> m_caixasSituacao;
     bool m_buscaInicialPendente = false;
     bool m_buscaAgendada = false;
 };

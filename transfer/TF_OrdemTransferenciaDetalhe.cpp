@@ -1,4 +1,5 @@
 #include "TF_OrdemTransferenciaDetalhe.h"
+#include "ui_TF_OrdemTransferenciaDetalhe.h"
 
 #include "ScreenSupport.h"
 #include "Statements.h"
@@ -25,12 +26,9 @@
 
 #include <QAction>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -43,8 +41,6 @@ TF_OrdemTransferenciaDetalhe *F_OrdemTransferenciaDetalhe = nullptr;
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
-
 void setupQuery(data::Query &query, const char *name, const QStringList &sql)
 {
     query.setObjectName(QString::fromLatin1(name));
@@ -52,39 +48,22 @@ void setupQuery(data::Query &query, const char *name, const QStringList &sql)
     query.setSql(sql);
 }
 
-widgets::DBText *navyText(QWidget *parent, const char *name, widgets::DataSource *source, const char *field,
-                          int pointSize = 8)
+const QColor kNavy(0, 0, 128);
+
+void setTextColour(QWidget *widget, const QColor &colour)
 {
-    auto *text = new widgets::DBText(parent);
-    text->setObjectName(QString::fromLatin1(name));
-    text->setDataSource(source);
-    text->setDataField(QString::fromLatin1(field));
-    QFont f = text->font();
-    f.setBold(true);
-    f.setPointSize(pointSize);
-    text->setFont(f);
-    QPalette p = text->palette();
-    p.setColor(QPalette::WindowText, kNavy);
-    text->setPalette(p);
-    return text;
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colour);
+    widget->setPalette(p);
 }
 
-QLabel *label(QWidget *parent, const char *name, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
+// The item actions beside the grid show their glyph alone.
+void asItemButton(widgets::SpeedButton *button, const QIcon &glyph)
 {
-    auto *l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setAlignment(alignment);
-    return l;
-}
-
-widgets::SpeedButton *itemButton(QWidget *parent, const char *name, const QIcon &glyph)
-{
-    auto *button = new widgets::SpeedButton(QString::fromLatin1(name), {}, {}, parent);
     button->setGlyph(glyph);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(29, 27);
-    return button;
 }
 
 } // namespace
@@ -92,9 +71,11 @@ widgets::SpeedButton *itemButton(QWidget *parent, const char *name, const QIcon 
 TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia *lista)
     : TF_DetailGrid5(lista)
     , m_lista(lista)
+    , ui(std::make_unique<Ui::TF_OrdemTransferenciaDetalhe>())
 {
     F_OrdemTransferenciaDetalhe = this;
     setObjectName(QStringLiteral("F_OrdemTransferenciaDetalhe"));
+    ui->setupUi(Body);
 
     setupQuery(Q_Empresa, "Q_Empresa", Statements::empresasOrigem());
     DS_Empresa.setObjectName(QStringLiteral("DS_Empresa"));
@@ -120,32 +101,13 @@ TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia
     DS_OrdemTransferenciaItem.setDataSet(&Q_OrdemTransferenciaItem);
 
     // Toolbar: the release button goes between the save buttons and the exit.
-    B_LiberarExpedicao = Panel_ToolBar->addButton(QStringLiteral("B_LiberarExpedicao"), {}, {},
+    m_liberarExpedicao = Panel_ToolBar->addButton(QStringLiteral("B_LiberarExpedicao"), {}, {},
                                                   style()->standardIcon(QStyle::SP_DialogApplyButton));
-    bindClick(B_LiberarExpedicao, [this] { B_LiberarExpedicaoClick(); });
+    bindClick(m_liberarExpedicao, [this] { B_LiberarExpedicaoClick(); });
 
-    auto *layout = new QVBoxLayout(Body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto *header = new QWidget(Body);
-    header->setObjectName(QStringLiteral("pnlTopo"));
-    header->setFixedHeight(238);
-    auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(0, 0, 0, 0);
-    headerRow->setSpacing(0);
-    criaCabecalho(header);
-    headerRow->addWidget(pnlCabecalho);
-    criaResumo(header);
-    layout->addWidget(header);
-
-    PageControl1 = new QTabWidget(Body);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    tabProduto = new QWidget(PageControl1);
-    tabProduto->setObjectName(QStringLiteral("tabProduto"));
-    PageControl1->addTab(tabProduto, QString());
-    criaItens(tabProduto);
-    layout->addWidget(PageControl1, 1);
-
+    ligaCabecalho();
+    criaGrade();
+    preparaBotoesItem();
     ligaAcoesItem();
     resize(1016, 573);
     ajustaBotaoLiberar(0);
@@ -160,214 +122,73 @@ TF_OrdemTransferenciaDetalhe::~TF_OrdemTransferenciaDetalhe()
         F_OrdemTransferenciaDetalhe = nullptr;
 }
 
+widgets::SpeedButton *TF_OrdemTransferenciaDetalhe::B_LiberarExpedicao() const { return m_liberarExpedicao; }
+widgets::DBText *TF_OrdemTransferenciaDetalhe::txtOrdemTransferencia() const { return ui->txtOrdemTransferencia; }
+widgets::DBLookupComboBox *TF_OrdemTransferenciaDetalhe::cmbEmpresa() const { return ui->cmbEmpresa; }
+widgets::DBLookupComboBox *TF_OrdemTransferenciaDetalhe::cmbDestino() const { return ui->cmbDestino; }
+QWidget *TF_OrdemTransferenciaDetalhe::pnlDataAbate() const { return ui->pnlDataAbate; }
+widgets::DBDateEdit *TF_OrdemTransferenciaDetalhe::edtDataAbate() const { return ui->edtDataAbate; }
+widgets::DBDateEdit *TF_OrdemTransferenciaDetalhe::edtDataExpedicao() const { return ui->edtDataExpedicao; }
+widgets::DBDateEdit *TF_OrdemTransferenciaDetalhe::editPrevisaoChegada() const { return ui->editPrevisaoChegada; }
+widgets::DBMemo *TF_OrdemTransferenciaDetalhe::edtObservacaoExpedicao() const { return ui->edtObservacaoExpedicao; }
+widgets::DBText *TF_OrdemTransferenciaDetalhe::txtSituacao() const { return ui->txtSituacao; }
+QLabel *TF_OrdemTransferenciaDetalhe::lblAprovacao() const { return ui->lblAprovacao; }
+QTabWidget *TF_OrdemTransferenciaDetalhe::PageControl1() const { return ui->PageControl1; }
+QWidget *TF_OrdemTransferenciaDetalhe::tabProduto() const { return ui->tabProduto; }
+widgets::GridBandedTableView *TF_OrdemTransferenciaDetalhe::cxGridProdutoDBBandedTableView() const
+{
+    return ui->cxGridProdutoDBBandedTableView;
+}
+widgets::SpeedButton *TF_OrdemTransferenciaDetalhe::btnAdicionaProduto() const { return ui->btnAdicionaProduto; }
+widgets::SpeedButton *TF_OrdemTransferenciaDetalhe::btnAlteraProduto() const { return ui->btnAlteraProduto; }
+widgets::SpeedButton *TF_OrdemTransferenciaDetalhe::btnExcluirProduto() const { return ui->btnExcluirProduto; }
+
 void TF_OrdemTransferenciaDetalhe::FormCreate()
 {
-    FirstTabField = cmbEmpresa;
-    cxGridProdutoDBBandedTableView->setGridStyle(widgets::GridStyle::bandedWindowsStandard());
+    FirstTabField = ui->cmbEmpresa;
+    ui->cxGridProdutoDBBandedTableView->setGridStyle(widgets::GridStyle::bandedWindowsStandard());
 }
 
-void TF_OrdemTransferenciaDetalhe::criaCabecalho(QWidget *parent)
+void TF_OrdemTransferenciaDetalhe::ligaCabecalho()
 {
+    // Every header control shows the list's current row.
     widgets::DataSource *header = &m_lista->DS_MainTable;
-
-    pnlCabecalho = new QWidget(parent);
-    pnlCabecalho->setObjectName(QStringLiteral("pnlCabecalho"));
-    pnlCabecalho->setFixedWidth(521);
-    auto *grid = new QGridLayout(pnlCabecalho);
-    grid->setContentsMargins(8, 8, 8, 8);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-    grid->setColumnMinimumWidth(0, 120);
-    grid->setColumnStretch(1, 1);
-
-    lblOrdemTransferencia = label(pnlCabecalho, "lblOrdemTransferencia");
-    txtOrdemTransferencia = navyText(pnlCabecalho, "txtOrdemTransferencia", header, "ID_ORDEM_TRANSFERENCIA", 14);
-    grid->addWidget(lblOrdemTransferencia, 0, 0);
-    grid->addWidget(txtOrdemTransferencia, 0, 1);
-
-    lblEmpresa = label(pnlCabecalho, "lblEmpresa");
-    cmbEmpresa = new widgets::DBLookupComboBox(pnlCabecalho);
-    cmbEmpresa->setObjectName(QStringLiteral("cmbEmpresa"));
-    cmbEmpresa->setDataSource(header);
-    cmbEmpresa->setDataField(QStringLiteral("CODIGO_EMPRESA"));
-    cmbEmpresa->setListSource(&DS_Empresa);
-    cmbEmpresa->setKeyField(QStringLiteral("CODIGO_EMPRESA"));
-    cmbEmpresa->setListField(QStringLiteral("RAZAO_SOCIAL"));
-    grid->addWidget(lblEmpresa, 1, 0);
-    grid->addWidget(cmbEmpresa, 1, 1);
-
-    lblDestino = label(pnlCabecalho, "lblDestino");
-    cmbDestino = new widgets::DBLookupComboBox(pnlCabecalho);
-    cmbDestino->setObjectName(QStringLiteral("cmbDestino"));
-    cmbDestino->setDataSource(header);
-    cmbDestino->setDataField(QStringLiteral("CODIGO_EMPRESA_DESTINO"));
-    cmbDestino->setListSource(&DS_EmpresaDestino);
-    cmbDestino->setKeyField(QStringLiteral("CODIGO_EMPRESA"));
-    cmbDestino->setListField(QStringLiteral("RAZAO_SOCIAL"));
-    grid->addWidget(lblDestino, 2, 0);
-    grid->addWidget(cmbDestino, 2, 1);
-
-    // The slaughter date, only for operation A.
-    pnlDataAbate = new QWidget(pnlCabecalho);
-    pnlDataAbate->setObjectName(QStringLiteral("pnlDataAbate"));
-    auto *abate = new QHBoxLayout(pnlDataAbate);
-    abate->setContentsMargins(0, 0, 0, 0);
-    abate->setSpacing(8);
-    lblDataAbate = label(pnlDataAbate, "lblDataAbate");
-    lblDataAbate->setFixedWidth(120);
-    edtDataAbate = new widgets::DBDateEdit(pnlDataAbate);
-    edtDataAbate->setObjectName(QStringLiteral("edtDataAbate"));
-    edtDataAbate->setDataSource(header);
-    edtDataAbate->setDataField(QStringLiteral("DATA_ABATE"));
-    edtDataAbate->setFixedWidth(90);
-    abate->addWidget(lblDataAbate);
-    abate->addWidget(edtDataAbate);
-    abate->addStretch(1);
-    pnlDataAbate->hide();
-    grid->addWidget(pnlDataAbate, 3, 0, 1, 2);
-
-    lblDataExpedicao = label(pnlCabecalho, "lblDataExpedicao");
-    edtDataExpedicao = new widgets::DBDateEdit(pnlCabecalho);
-    edtDataExpedicao->setObjectName(QStringLiteral("edtDataExpedicao"));
-    edtDataExpedicao->setDataSource(header);
-    edtDataExpedicao->setDataField(QStringLiteral("DATA_EMBARQUE"));
-    edtDataExpedicao->setFixedWidth(90);
-    grid->addWidget(lblDataExpedicao, 4, 0);
-    grid->addWidget(edtDataExpedicao, 4, 1, Qt::AlignLeft);
-
-    lblPrevisaoChegada = label(pnlCabecalho, "lblPrevisaoChegada");
-    editPrevisaoChegada = new widgets::DBDateEdit(pnlCabecalho);
-    editPrevisaoChegada->setObjectName(QStringLiteral("editPrevisaoChegada"));
-    editPrevisaoChegada->setDataSource(header);
-    editPrevisaoChegada->setDataField(QStringLiteral("PREVISAO_CHEGADA"));
-    editPrevisaoChegada->setFixedWidth(90);
-    grid->addWidget(lblPrevisaoChegada, 5, 0);
-    grid->addWidget(editPrevisaoChegada, 5, 1, Qt::AlignLeft);
-
-    lblObservacaoExpedicao = label(pnlCabecalho, "lblObservacaoExpedicao", Qt::AlignRight | Qt::AlignTop);
-    edtObservacaoExpedicao = new widgets::DBMemo(pnlCabecalho);
-    edtObservacaoExpedicao->setObjectName(QStringLiteral("edtObservacaoExpedicao"));
-    edtObservacaoExpedicao->setDataSource(header);
-    edtObservacaoExpedicao->setDataField(QStringLiteral("OBSERVACAO_EXPEDICAO"));
-    grid->addWidget(lblObservacaoExpedicao, 6, 0);
-    grid->addWidget(edtObservacaoExpedicao, 6, 1);
-    grid->setRowStretch(6, 1);
-
-    setTabOrder(cmbEmpresa, cmbDestino);
-    setTabOrder(cmbDestino, edtDataAbate);
-    setTabOrder(edtDataAbate, edtDataExpedicao);
-    setTabOrder(edtDataExpedicao, edtObservacaoExpedicao);
-    setTabOrder(edtObservacaoExpedicao, editPrevisaoChegada);
+    for (widgets::DBText *text : ui->pnlTopo->findChildren<widgets::DBText *>()) {
+        text->setDataSource(header);
+        setTextColour(text, kNavy);
+    }
+    for (widgets::DBText *text : {ui->txtSituacao, ui->txtNotaEntrada, ui->txtRecepcao})
+        text->setTranslatesValues(true);
+    ui->cmbEmpresa->setDataSource(header);
+    ui->cmbEmpresa->setListSource(&DS_Empresa);
+    ui->cmbDestino->setDataSource(header);
+    ui->cmbDestino->setListSource(&DS_EmpresaDestino);
+    for (widgets::DBDateEdit *date : {ui->edtDataAbate, ui->edtDataExpedicao, ui->editPrevisaoChegada})
+        date->setDataSource(header);
+    ui->edtObservacaoExpedicao->setDataSource(header);
+    ui->pnlDataAbate->hide();
+    setTextColour(ui->lblAprovacao, Qt::red);
+    ui->lblAprovacao->hide();
 
     auto guarded = [this](void (TF_OrdemTransferenciaDetalhe::*handler)()) {
         return [this, handler] { widgets::ErrorRouting::guard([this, handler] { (this->*handler)(); }); };
     };
-    connect(cmbEmpresa, &widgets::DBLookupComboBox::focusEntered, this,
+    connect(ui->cmbEmpresa, &widgets::DBLookupComboBox::focusEntered, this,
             guarded(&TF_OrdemTransferenciaDetalhe::cmbEmpresaEnter));
-    connect(cmbEmpresa, &widgets::DBLookupComboBox::focusLeft, this,
+    connect(ui->cmbEmpresa, &widgets::DBLookupComboBox::focusLeft, this,
             guarded(&TF_OrdemTransferenciaDetalhe::cmbEmpresaExit));
-    connect(cmbDestino, &widgets::DBLookupComboBox::focusLeft, this, [this] {
-        widgets::ErrorRouting::guard([this] { cmbDestinoExit(cmbDestino); });
+    connect(ui->cmbDestino, &widgets::DBLookupComboBox::focusLeft, this, [this] {
+        widgets::ErrorRouting::guard([this] { cmbDestinoExit(ui->cmbDestino); });
     });
-    connect(cmbDestino, &widgets::DBLookupComboBox::closeUp, this,
+    connect(ui->cmbDestino, &widgets::DBLookupComboBox::closeUp, this,
             guarded(&TF_OrdemTransferenciaDetalhe::cmbDestinoCloseUp));
-    connect(edtDataExpedicao, &widgets::DBDateEdit::focusLeft, this,
+    connect(ui->edtDataExpedicao, &widgets::DBDateEdit::focusLeft, this,
             guarded(&TF_OrdemTransferenciaDetalhe::edtDataExpedicaoExit));
 }
 
-void TF_OrdemTransferenciaDetalhe::criaResumo(QWidget *parent)
+void TF_OrdemTransferenciaDetalhe::criaGrade()
 {
-    widgets::DataSource *header = &m_lista->DS_MainTable;
-
-    auto *right = new QWidget(parent);
-    right->setObjectName(QStringLiteral("pnlResumo"));
-    auto *column = new QVBoxLayout(right);
-    column->setContentsMargins(4, 8, 8, 6);
-    column->setSpacing(6);
-    parent->layout()->addWidget(right);
-
-    auto *situacao = new QHBoxLayout;
-    lblSituacao = label(right, "lblSituacao");
-    QFont big = lblSituacao->font();
-    big.setPointSize(12);
-    lblSituacao->setFont(big);
-    txtSituacao = navyText(right, "txtSituacao", header, "DESCRICAO_SITUACAO", 14);
-    txtSituacao->setTranslatesValues(true);
-    situacao->addWidget(lblSituacao);
-    situacao->addWidget(txtSituacao, 1);
-    column->addLayout(situacao);
-    lblAprovacao = new QLabel(right);
-    lblAprovacao->setObjectName(QStringLiteral("lblAprovacao"));
-    QFont bold = lblAprovacao->font();
-    bold.setBold(true);
-    lblAprovacao->setFont(bold);
-    QPalette red = lblAprovacao->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    lblAprovacao->setPalette(red);
-    lblAprovacao->hide();
-    column->addWidget(lblAprovacao);
-
-    grpNotaTransferencia = new QGroupBox(right);
-    grpNotaTransferencia->setObjectName(QStringLiteral("grpNotaTransferencia"));
-    auto *nota = new QGridLayout(grpNotaTransferencia);
-    nota->setHorizontalSpacing(6);
-    nota->setVerticalSpacing(4);
-    struct Pair
-    {
-        const char *label;
-        widgets::DBText **text;
-        const char *name;
-        const char *field;
-        int row, col, span;
-    };
-    const Pair pairs[] = {
-        {"lblNFe", &DBText1, "DBText1", "TRANSF_NUMERO_NOTA_SAIDA", 0, 0, 1},
-        {"lblDataEmissao", &DBText4, "DBText4", "TRANSF_DATA_EMISSAO_NS", 0, 2, 1},
-        {"lblTransportadora", &DBText2, "DBText2", "RAZAO_TRANSPORTADORA", 1, 0, 3},
-        {"lblPlaca", &DBText3, "DBText3", "TRANSF_PLACA_VEICULO", 2, 0, 1},
-        {"lblRomaneio", &DBText6, "DBText6", "TRANSF_ROMANEIO", 2, 2, 1},
-        {"lblPedido", &DBText7, "DBText7", "TRANSF_SEQUENCIAL_PEDIDO", 3, 0, 1},
-    };
-    for (const Pair &p : pairs) {
-        nota->addWidget(label(grpNotaTransferencia, p.label), p.row, p.col);
-        *p.text = navyText(grpNotaTransferencia, p.name, header, p.field);
-        nota->addWidget(*p.text, p.row, p.col + 1, 1, p.span);
-    }
-    nota->setColumnStretch(1, 1);
-    nota->setColumnStretch(3, 1);
-    column->addWidget(grpNotaTransferencia);
-
-    grpRecepcao = new QGroupBox(right);
-    grpRecepcao->setObjectName(QStringLiteral("grpRecepcao"));
-    auto *recepcao = new QGridLayout(grpRecepcao);
-    recepcao->setHorizontalSpacing(6);
-    recepcao->setVerticalSpacing(4);
-    recepcao->addWidget(label(grpRecepcao, "lblNotaEntrada"), 0, 0);
-    txtNotaEntrada = navyText(grpRecepcao, "txtNotaEntrada", header, "SITUACAO_ENTRADA");
-    txtNotaEntrada->setTranslatesValues(true);
-    recepcao->addWidget(txtNotaEntrada, 0, 1);
-    recepcao->addWidget(label(grpRecepcao, "lblRecepcao"), 1, 0);
-    txtRecepcao = navyText(grpRecepcao, "txtRecepcao", header, "SITUACAO_RECEPCAO");
-    txtRecepcao->setTranslatesValues(true);
-    recepcao->addWidget(txtRecepcao, 1, 1);
-    recepcao->setColumnStretch(1, 1);
-    column->addWidget(grpRecepcao);
-    column->addStretch(1);
-}
-
-void TF_OrdemTransferenciaDetalhe::criaItens(QWidget *parent)
-{
-    auto *row = new QHBoxLayout(parent);
-    row->setContentsMargins(2, 2, 0, 2);
-    row->setSpacing(2);
-
-    cxGridProduto = new QWidget(parent);
-    cxGridProduto->setObjectName(QStringLiteral("cxGridProduto"));
-    auto *gridLayout = new QVBoxLayout(cxGridProduto);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    auto *view = new widgets::GridBandedTableView(cxGridProduto);
-    cxGridProdutoDBBandedTableView = view;
-    view->setObjectName(QStringLiteral("cxGridProdutoDBBandedTableView"));
+    widgets::GridBandedTableView *view = ui->cxGridProdutoDBBandedTableView;
     view->setDataSource(&DS_OrdemTransferenciaItem);
     view->setReadOnly(true);
     view->setRowSelect(true);
@@ -397,60 +218,25 @@ void TF_OrdemTransferenciaDetalhe::criaItens(QWidget *parent)
         cxGridProdutoDBBandedTableViewCustomDrawCell(ctx, style);
     });
     assignPopupMenu(view, PopupMenu2);
-    gridLayout->addWidget(view);
-    row->addWidget(cxGridProduto, 1);
+}
 
-    // The item actions, in a column to the right of the grid.
-    auto *buttons = new QWidget(parent);
-    buttons->setObjectName(QStringLiteral("pnlBotoesProduto"));
-    buttons->setFixedWidth(31);
-    auto *column = new QVBoxLayout(buttons);
-    column->setContentsMargins(1, 0, 1, 0);
-    column->setSpacing(2);
-    btnAdicionaProduto = itemButton(buttons, "btnAdicionaProduto", style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    btnAlteraProduto = itemButton(buttons, "btnAlteraProduto", style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    btnExcluirProduto = itemButton(buttons, "btnExcluirProduto", style()->standardIcon(QStyle::SP_TrashIcon));
-    column->addWidget(btnAdicionaProduto);
-    column->addWidget(btnAlteraProduto);
-    column->addWidget(btnExcluirProduto);
-    column->addStretch(1);
-    row->addWidget(buttons);
+void TF_OrdemTransferenciaDetalhe::preparaBotoesItem()
+{
+    asItemButton(ui->btnAdicionaProduto, style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    asItemButton(ui->btnAlteraProduto, style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    asItemButton(ui->btnExcluirProduto, style()->standardIcon(QStyle::SP_TrashIcon));
 }
 
 void TF_OrdemTransferenciaDetalhe::retranslateUi()
 {
     TF_DetailGrid5::retranslateUi();
     setWindowTitle(tr("Detalhe Ordem Transferência"));
-    if (!PageControl1)
+    if (!ui)
         return; // the base's captions, while the base is being made
+    ui->retranslateUi(Body);
+    ui->lblAprovacao->setText(Texts::pedidoNecessitaAprovacao());
 
-    lblOrdemTransferencia->setText(tr("Ordem Transferência"));
-    lblEmpresa->setText(tr("Empresa"));
-    lblDestino->setText(tr("Destino"));
-    lblDataAbate->setText(tr("Data Abate"));
-    lblDataExpedicao->setText(tr("Data Embarque"));
-    lblPrevisaoChegada->setText(tr("Previsão Chegada"));
-    lblObservacaoExpedicao->setText(tr("Observação Expedição"));
-    lblSituacao->setText(tr("Situação"));
-    lblAprovacao->setText(Texts::pedidoNecessitaAprovacao());
-    grpNotaTransferencia->setTitle(tr("NFe Transferência"));
-    grpRecepcao->setTitle(tr("Processo de Recepção"));
-    const std::pair<const char *, QString> labels[] = {
-        {"lblNFe", tr("NFe")},
-        {"lblDataEmissao", tr("Data Emissão")},
-        {"lblTransportadora", tr("Transportadora")},
-        {"lblPlaca", tr("Placa")},
-        {"lblRomaneio", tr("Romaneio")},
-        {"lblPedido", tr("Pedido")},
-        {"lblNotaEntrada", tr("Nota Entrada")},
-        {"lblRecepcao", tr("Recepção")},
-    };
-    for (const auto &[name, text] : labels)
-        if (auto *l = findChild<QLabel *>(QString::fromLatin1(name)))
-            l->setText(text);
-
-    PageControl1->setTabText(PageControl1->indexOf(tabProduto), tr("Produtos"));
-    widgets::GridBandedTableView *view = cxGridProdutoDBBandedTableView;
+    widgets::GridBandedTableView *view = ui->cxGridProdutoDBBandedTableView;
     view->band(1)->setCaption(tr("Expedido"));
     view->band(3)->setCaption(tr("Recebido"));
     const std::pair<const char *, QString> columns[] = {
@@ -468,9 +254,6 @@ void TF_OrdemTransferenciaDetalhe::retranslateUi()
     for (const auto &[field, caption] : columns)
         view->columnByField(QString::fromLatin1(field))->setCaption(caption);
 
-    btnAdicionaProduto->setToolTip(tr("Inclui Item"));
-    btnAlteraProduto->setToolTip(tr("Altera Itens Pedido"));
-    btnExcluirProduto->setToolTip(tr("Exclui Item"));
     ajustaBotaoLiberar(m_pedido);
     alinhaRotulos();
 }
@@ -481,12 +264,11 @@ void TF_OrdemTransferenciaDetalhe::alinhaRotulos()
     // its caption takes the width of the grid's caption column, so that its
     // box lines up with the boxes above and below it in every language.
     int width = 120;
-    for (const QLabel *l : {lblOrdemTransferencia, lblEmpresa, lblDestino, lblDataAbate, lblDataExpedicao,
-                            lblPrevisaoChegada, lblObservacaoExpedicao})
+    for (const QLabel *l : {ui->lblOrdemTransferencia, ui->lblEmpresa, ui->lblDestino, ui->lblDataAbate,
+                            ui->lblDataExpedicao, ui->lblPrevisaoChegada, ui->lblObservacaoExpedicao})
         width = std::max(width, l->sizeHint().width());
-    lblDataAbate->setFixedWidth(width);
-    if (auto *grid = qobject_cast<QGridLayout *>(pnlCabecalho->layout()))
-        grid->setColumnMinimumWidth(0, width);
+    ui->lblDataAbate->setFixedWidth(width);
+    ui->cabecalhoLayout->setColumnMinimumWidth(0, width);
 }
 
 // --- window events -----------------------------------------------------------
@@ -498,7 +280,7 @@ void TF_OrdemTransferenciaDetalhe::FormShow()
 
     Q_Empresa.close();
     Q_Empresa.open();
-    oldEmpresa = newEmpresa = cmbEmpresa->keyValue().toDouble();
+    oldEmpresa = newEmpresa = ui->cmbEmpresa->keyValue().toDouble();
     Q_EmpresaDestino.close();
     Q_EmpresaDestino.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(newEmpresa);
     Q_EmpresaDestino.open();
@@ -508,26 +290,26 @@ void TF_OrdemTransferenciaDetalhe::FormShow()
     reabreItens();
 
     ajustaBotaoLiberar(header.fieldByName(QStringLiteral("TRANSF_SEQUENCIAL_PEDIDO"))->asFloat());
-    aplicaSituacao(header.fieldByName(QStringLiteral("SITUACAO"))->asString().left(1));
+    aplicaSituacao(situacao());
     posicionaBotoes();
-    cmbEmpresa->setFocus(Qt::OtherFocusReason);
+    ui->cmbEmpresa->setFocus(Qt::OtherFocusReason);
 
     if (header.state() == data::Query::Edit)
         cmbDestinoExit(nullptr);
     else
-        pnlDataAbate->hide(); // a new order has no operation yet
+        ui->pnlDataAbate->hide(); // a new order has no operation yet
 }
 
 // --- header ------------------------------------------------------------------
 
 void TF_OrdemTransferenciaDetalhe::cmbEmpresaEnter()
 {
-    oldEmpresa = cmbEmpresa->keyValue().toDouble();
+    oldEmpresa = ui->cmbEmpresa->keyValue().toDouble();
 }
 
 void TF_OrdemTransferenciaDetalhe::cmbEmpresaExit()
 {
-    newEmpresa = cmbEmpresa->keyValue().toDouble();
+    newEmpresa = ui->cmbEmpresa->keyValue().toDouble();
     if (newEmpresa != oldEmpresa) {
         Q_EmpresaDestino.close();
         Q_EmpresaDestino.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(newEmpresa);
@@ -544,13 +326,13 @@ void TF_OrdemTransferenciaDetalhe::cmbEmpresaExit()
 
 void TF_OrdemTransferenciaDetalhe::cmbDestinoCloseUp()
 {
-    cmbDestinoExit(cmbDestino);
+    cmbDestinoExit(ui->cmbDestino);
 }
 
 void TF_OrdemTransferenciaDetalhe::cmbDestinoExit(QObject *)
 {
-    pnlDataAbate->hide();
-    if (cmbDestino->currentText().isEmpty())
+    ui->pnlDataAbate->hide();
+    if (ui->cmbDestino->currentText().isEmpty())
         return;
 
     data::Query &header = *MainTable;
@@ -569,9 +351,9 @@ void TF_OrdemTransferenciaDetalhe::cmbDestinoExit(QObject *)
     const QString operacao = q->fieldByName(QStringLiteral("OPERACAO"))->asString();
     header.fieldByName(QStringLiteral("OPERACAO"))->setValue(q->fieldByName(QStringLiteral("OPERACAO"))->value());
     const bool abate = operacao == QLatin1String("A");
-    pnlDataAbate->setVisible(abate);
-    if (header.fieldByName(QStringLiteral("SITUACAO"))->asString() == QLatin1String("P")) {
-        for (widgets::SpeedButton *button : {btnAdicionaProduto, btnAlteraProduto, btnExcluirProduto})
+    ui->pnlDataAbate->setVisible(abate);
+    if (situacao().isEditable()) {
+        for (widgets::SpeedButton *button : {ui->btnAdicionaProduto, ui->btnAlteraProduto, ui->btnExcluirProduto})
             button->setEnabled(!abate);
     }
 }
@@ -637,59 +419,40 @@ void TF_OrdemTransferenciaDetalhe::buscaDadosPedido()
 void TF_OrdemTransferenciaDetalhe::setHeaderEditable(bool editable)
 {
     const QColor background = editable ? widgets::DataControl::windowColor() : widgets::DataControl::buttonFaceColor();
-    for (widgets::DBLookupComboBox *combo : {cmbEmpresa, cmbDestino}) {
+    for (widgets::DBLookupComboBox *combo : {ui->cmbEmpresa, ui->cmbDestino}) {
         combo->setReadOnly(!editable);
         combo->setBackgroundColor(background);
     }
-    for (widgets::DBDateEdit *date : {edtDataExpedicao, edtDataAbate, editPrevisaoChegada}) {
+    for (widgets::DBDateEdit *date : {ui->edtDataExpedicao, ui->edtDataAbate, ui->editPrevisaoChegada}) {
         date->setReadOnly(!editable);
         date->setBackgroundColor(background);
     }
-    edtObservacaoExpedicao->setReadOnly(!editable);
-    edtObservacaoExpedicao->setBackgroundColor(background);
+    ui->edtObservacaoExpedicao->setReadOnly(!editable);
+    ui->edtObservacaoExpedicao->setBackgroundColor(background);
 }
 
 void TF_OrdemTransferenciaDetalhe::setItemActionsEnabled(bool enabled)
 {
-    for (widgets::SpeedButton *button : {btnAdicionaProduto, btnAlteraProduto, btnExcluirProduto})
+    for (widgets::SpeedButton *button : {ui->btnAdicionaProduto, ui->btnAlteraProduto, ui->btnExcluirProduto})
         button->setEnabled(enabled);
     for (QAction *entry : {Adiciona1, Modifica1, Exclui1})
         entry->setEnabled(enabled);
 }
 
-void TF_OrdemTransferenciaDetalhe::aplicaSituacao(const QString &situacao)
+Situation TF_OrdemTransferenciaDetalhe::situacao() const
 {
-    PageControl1->setCurrentWidget(tabProduto);
-    const QChar letter = situacao.isEmpty() ? QChar() : situacao.at(0);
-    switch (letter.unicode()) {
-    case 'P':
-        B_LiberarExpedicao->setEnabled(true);
-        setItemActionsEnabled(true);
-        setHeaderEditable(true);
-        break;
-    case 'L':
-        B_LiberarExpedicao->setEnabled(true);
-        setItemActionsEnabled(false);
-        setHeaderEditable(false);
-        break;
-    case 'E':
-        B_LiberarExpedicao->setEnabled(MainTable
-                                       && MainTable->fieldByName(QStringLiteral("OPERACAO"))->asString()
-                                              == QLatin1String("A"));
-        setItemActionsEnabled(false);
-        setHeaderEditable(false);
-        break;
-    case 'C':
-    case 'D':
-    case 'F':
-    case 'R':
-    case 'T':
-        B_LiberarExpedicao->setEnabled(false);
-        setItemActionsEnabled(false);
-        setHeaderEditable(false);
-        break;
-    default:
-        break;
+    return Situation::of(MainTable->fieldByName(QStringLiteral("SITUACAO"))->asString());
+}
+
+void TF_OrdemTransferenciaDetalhe::aplicaSituacao(Situation situacao)
+{
+    ui->PageControl1->setCurrentWidget(ui->tabProduto);
+    if (situacao.isKnown()) {
+        const bool abate =
+            MainTable && MainTable->fieldByName(QStringLiteral("OPERACAO"))->asString() == QLatin1String("A");
+        m_liberarExpedicao->setEnabled(situacao.allowsRelease(abate));
+        setItemActionsEnabled(situacao.isEditable());
+        setHeaderEditable(situacao.isEditable());
     }
     posicionaBotoes();
 }
@@ -698,13 +461,13 @@ void TF_OrdemTransferenciaDetalhe::ajustaBotaoLiberar(double sequencialPedido)
 {
     m_pedido = sequencialPedido;
     if (sequencialPedido == 0) {
-        B_LiberarExpedicao->setText(tr("&Liberar"));
-        B_LiberarExpedicao->setFixedWidth(120);
-        B_LiberarExpedicao->setToolTip(tr("Liberar"));
+        m_liberarExpedicao->setText(tr("&Liberar"));
+        m_liberarExpedicao->setFixedWidth(120);
+        m_liberarExpedicao->setToolTip(tr("Liberar"));
     } else {
-        B_LiberarExpedicao->setText(tr("&Desfazer"));
-        B_LiberarExpedicao->setFixedWidth(130);
-        B_LiberarExpedicao->setToolTip(tr("Desfazer Processo"));
+        m_liberarExpedicao->setText(tr("&Desfazer"));
+        m_liberarExpedicao->setFixedWidth(130);
+        m_liberarExpedicao->setToolTip(tr("Desfazer Processo"));
     }
 }
 
@@ -718,7 +481,7 @@ void TF_OrdemTransferenciaDetalhe::posicionaBotoes()
         B_Novo,
         B_Grava,
         Panel_ToolBar->findChild<QWidget *>(QStringLiteral("Template_Separator2")),
-        B_LiberarExpedicao,
+        m_liberarExpedicao,
         B_Sair,
     };
     int position = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ItemValidation.h"
+#include "Situation.h"
 
 #include <framework/TF_DetailGrid5.h>
 
@@ -12,8 +13,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
-class QGroupBox;
 class QLabel;
 class QTabWidget;
 
@@ -30,6 +31,10 @@ struct CellStyle;
 
 namespace transfer {
 
+namespace Ui {
+class TF_OrdemTransferenciaDetalhe;
+}
+
 class TF_OrdemTransferencia;
 class TF_OrdemTransferenciaDetalheProduto;
 
@@ -38,6 +43,10 @@ class TF_OrdemTransferenciaDetalheProduto;
 // of its items. The header is the current row of the list's MainTable; every
 // header control is bound to the list's DS_MainTable and the base's Grava
 // stores it through the list's update statements.
+//
+// The header, its summary and the items are laid out in the form
+// TF_OrdemTransferenciaDetalhe.ui; the grid's bands and columns, the bindings
+// and the handlers are made here.
 //
 // The situation of the order decides what can be edited: only a pending
 // order has an editable header and item buttons. The release button offers
@@ -49,51 +58,25 @@ public:
     explicit TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia *lista);
     ~TF_OrdemTransferenciaDetalhe() override;
 
-    // Toolbar: the release button, placed by posicionaBotoes.
-    widgets::SpeedButton *B_LiberarExpedicao = nullptr;
-
-    // Header, left part.
-    QWidget *pnlCabecalho = nullptr;
-    QLabel *lblOrdemTransferencia = nullptr;
-    widgets::DBText *txtOrdemTransferencia = nullptr;
-    QLabel *lblEmpresa = nullptr;
-    widgets::DBLookupComboBox *cmbEmpresa = nullptr;
-    QLabel *lblDestino = nullptr;
-    widgets::DBLookupComboBox *cmbDestino = nullptr;
-    QWidget *pnlDataAbate = nullptr;
-    QLabel *lblDataAbate = nullptr;
-    widgets::DBDateEdit *edtDataAbate = nullptr;
-    QLabel *lblDataExpedicao = nullptr;
-    widgets::DBDateEdit *edtDataExpedicao = nullptr;
-    QLabel *lblPrevisaoChegada = nullptr;
-    widgets::DBDateEdit *editPrevisaoChegada = nullptr;
-    QLabel *lblObservacaoExpedicao = nullptr;
-    widgets::DBMemo *edtObservacaoExpedicao = nullptr;
-
-    // Header, right part: read-only texts.
-    QLabel *lblSituacao = nullptr;
-    widgets::DBText *txtSituacao = nullptr;
+    // The controls others drive or read (the rest by their object names).
+    widgets::SpeedButton *B_LiberarExpedicao() const; // toolbar, placed by posicionaBotoes
+    widgets::DBText *txtOrdemTransferencia() const;
+    widgets::DBLookupComboBox *cmbEmpresa() const;
+    widgets::DBLookupComboBox *cmbDestino() const;
+    QWidget *pnlDataAbate() const; // the slaughter date, only for operation A
+    widgets::DBDateEdit *edtDataAbate() const;
+    widgets::DBDateEdit *edtDataExpedicao() const;
+    widgets::DBDateEdit *editPrevisaoChegada() const;
+    widgets::DBMemo *edtObservacaoExpedicao() const;
+    widgets::DBText *txtSituacao() const;
     // Shown while an item's price sends the order for approval.
-    QLabel *lblAprovacao = nullptr;
-    QGroupBox *grpNotaTransferencia = nullptr;
-    widgets::DBText *DBText1 = nullptr; // invoice
-    widgets::DBText *DBText4 = nullptr; // issue date
-    widgets::DBText *DBText2 = nullptr; // carrier
-    widgets::DBText *DBText3 = nullptr; // plate
-    widgets::DBText *DBText6 = nullptr; // loading list
-    widgets::DBText *DBText7 = nullptr; // sales order
-    QGroupBox *grpRecepcao = nullptr;
-    widgets::DBText *txtNotaEntrada = nullptr;
-    widgets::DBText *txtRecepcao = nullptr;
-
-    // Items.
-    QTabWidget *PageControl1 = nullptr;
-    QWidget *tabProduto = nullptr;
-    QWidget *cxGridProduto = nullptr;
-    widgets::GridBandedTableView *cxGridProdutoDBBandedTableView = nullptr;
-    widgets::SpeedButton *btnAdicionaProduto = nullptr;
-    widgets::SpeedButton *btnAlteraProduto = nullptr;
-    widgets::SpeedButton *btnExcluirProduto = nullptr;
+    QLabel *lblAprovacao() const;
+    QTabWidget *PageControl1() const;
+    QWidget *tabProduto() const;
+    widgets::GridBandedTableView *cxGridProdutoDBBandedTableView() const;
+    widgets::SpeedButton *btnAdicionaProduto() const;
+    widgets::SpeedButton *btnAlteraProduto() const;
+    widgets::SpeedButton *btnExcluirProduto() const;
 
     // Queries of the header.
     data::Query Q_Empresa;
@@ -132,7 +115,9 @@ public:
     void buscaDadosPedido();
     // The transfer parameters of the header's origin into Q_Parametros.
     void abreParametros();
-    void aplicaSituacao(const QString &situacao);
+    // What the order's situation allows: the header, the item actions and
+    // the release button; an unknown situation changes nothing.
+    void aplicaSituacao(Situation situacao);
     void ajustaBotaoLiberar(double sequencialPedido);
     void posicionaBotoes();
 
@@ -161,10 +146,13 @@ protected:
 
 private:
     void FormCreate();
-    void criaCabecalho(QWidget *parent);
-    void criaResumo(QWidget *parent);
+    // Binds the header's controls to the list's row and connects their handlers.
+    void ligaCabecalho();
     void alinhaRotulos();
-    void criaItens(QWidget *parent);
+    void criaGrade();
+    void preparaBotoesItem();
+    // The situation of the order in the header row.
+    Situation situacao() const;
     void setHeaderEditable(bool editable);
     void setItemActionsEnabled(bool enabled);
     void ligaAcoesItem();
@@ -189,6 +177,8 @@ private:
     bool posicionaNaOrdem();
 
     TF_OrdemTransferencia *m_lista;
+    std::unique_ptr<Ui::TF_OrdemTransferenciaDetalhe> ui;
+    widgets::SpeedButton *m_liberarExpedicao = nullptr;
     QPointer<TF_OrdemTransferenciaDetalheProduto> m_detalheProduto;
     double m_pedido = 0; // the sales order the release button was last set for
 };

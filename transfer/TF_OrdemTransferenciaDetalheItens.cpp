@@ -33,15 +33,15 @@ void TF_OrdemTransferenciaDetalhe::ligaAcoesItem()
 {
     using Acao = void (TF_OrdemTransferenciaDetalhe::*)();
     const std::tuple<widgets::SpeedButton *, QAction *, Acao> acoes[] = {
-        {btnAdicionaProduto, Adiciona1, &TF_OrdemTransferenciaDetalhe::btnAdicionaProdutoClick},
-        {btnAlteraProduto, Modifica1, &TF_OrdemTransferenciaDetalhe::btnAlteraProdutoClick},
-        {btnExcluirProduto, Exclui1, &TF_OrdemTransferenciaDetalhe::btnExcluirProdutoClick},
+        {btnAdicionaProduto(), Adiciona1, &TF_OrdemTransferenciaDetalhe::btnAdicionaProdutoClick},
+        {btnAlteraProduto(), Modifica1, &TF_OrdemTransferenciaDetalhe::btnAlteraProdutoClick},
+        {btnExcluirProduto(), Exclui1, &TF_OrdemTransferenciaDetalhe::btnExcluirProdutoClick},
     };
     for (const auto &[button, entry, acao] : acoes) {
         bindClick(button, [this, acao = acao] { (this->*acao)(); });
         connect(entry, &QAction::triggered, this, [button = button] { performClick(button); });
     }
-    connect(cxGridProdutoDBBandedTableView, &widgets::GridTableView::cellDoubleClicked, this,
+    connect(cxGridProdutoDBBandedTableView(), &widgets::GridTableView::cellDoubleClicked, this,
             [this] { widgets::ErrorRouting::guard([this] { cxGridProdutoDBBandedTableViewCellDblClick(); }); });
 }
 
@@ -93,7 +93,7 @@ void TF_OrdemTransferenciaDetalhe::mostraAprovacao()
     const auto ordem = novaConsulta(Statements::aprovacaoOrdem());
     ordem->paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(vIdOrdemTransferencia);
     ordem->open();
-    lblAprovacao->setVisible(numero(*ordem, QStringLiteral("NECESSITA_APROVACAO")) == 1);
+    lblAprovacao()->setVisible(numero(*ordem, QStringLiteral("NECESSITA_APROVACAO")) == 1);
 }
 
 void TF_OrdemTransferenciaDetalhe::executaAcaoItem(
@@ -121,13 +121,13 @@ void TF_OrdemTransferenciaDetalhe::executaAcaoItem(
 
 void TF_OrdemTransferenciaDetalhe::btnAdicionaProdutoClick()
 {
-    editaItem(btnAdicionaProduto, Texts::semParametrosTransferencia(), Texts::semTabelaPrecoInclusao(),
+    editaItem(btnAdicionaProduto(), Texts::semParametrosTransferencia(), Texts::semTabelaPrecoInclusao(),
               &TF_OrdemTransferenciaDetalheProduto::NovoRegistro);
 }
 
 void TF_OrdemTransferenciaDetalhe::btnAlteraProdutoClick()
 {
-    editaItem(btnAlteraProduto, Texts::semParametrosVenda(), Texts::semTabelaPrecoAlteracao(),
+    editaItem(btnAlteraProduto(), Texts::semParametrosVenda(), Texts::semTabelaPrecoAlteracao(),
               &TF_OrdemTransferenciaDetalheProduto::AlteraRegistro);
 }
 
@@ -144,7 +144,7 @@ void TF_OrdemTransferenciaDetalhe::editaItem(const widgets::SpeedButton *button,
 
 void TF_OrdemTransferenciaDetalhe::btnExcluirProdutoClick()
 {
-    if (!btnExcluirProduto->isEnabled() || !Q_OrdemTransferenciaItem.isOpen() || Q_OrdemTransferenciaItem.isEmpty())
+    if (!btnExcluirProduto()->isEnabled() || !Q_OrdemTransferenciaItem.isOpen() || Q_OrdemTransferenciaItem.isEmpty())
         return;
     if (Q_OrdemTransferenciaItem.fieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->asFloat() > 0
         || Q_OrdemTransferenciaItem.fieldByName(QStringLiteral("PESO_EXPEDIDO"))->asFloat() > 0) {

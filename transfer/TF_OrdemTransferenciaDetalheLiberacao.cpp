@@ -43,7 +43,7 @@ void TF_OrdemTransferenciaDetalhe::B_LiberarExpedicaoClick()
 
 void TF_OrdemTransferenciaDetalhe::liberaOuDesfaz()
 {
-    if (!B_LiberarExpedicao->isEnabled())
+    if (!m_liberarExpedicao->isEnabled())
         return;
     gravaCabecalho();
 
@@ -87,16 +87,13 @@ void TF_OrdemTransferenciaDetalhe::atualizaListaEEditor()
 {
     TF_OrdemTransferencia &lista = *m_lista;
     data::Query &ordens = lista.MainTable;
-    ordens.paramByName(QStringLiteral("PENDENTE")).setValue(1.0);
-    ordens.paramByName(QStringLiteral("LIBERADO_EXPEDICAO")).setValue(1.0);
-    const std::pair<QCheckBox *, const char *> caixas[] = {
-        {lista.chkPendente, "PENDENTE"},       {lista.chkLiberadoExpedicao, "LIBERADO_EXPEDICAO"},
-        {lista.chkExpedido, "EXPEDIDO"},       {lista.chkEmTransito, "EM_TRANSITO"},
-        {lista.chkCancelado, "CANCELADO"},     {lista.chkFechado, "FECHADO"},
-        {lista.chkRecepcionado, "RECEPCIONADO"},
-    };
-    for (const auto &[caixa, parametro] : caixas)
-        caixa->setChecked(ordens.paramByName(QString::fromLatin1(parametro)).value().toDouble() == 1);
+    // A released order, and one whose release was undone, stays listed.
+    for (const Situation situacao : {Situation::Pending, Situation::Released})
+        ordens.paramByName(situacao.filterParameter()).setValue(1.0);
+    for (const Situation &situacao : Situation::listed()) {
+        const double marcada = ordens.paramByName(situacao.filterParameter()).value().toDouble();
+        lista.caixaSituacao(situacao)->setChecked(marcada == 1);
+    }
 
     lista.B_LocalizaClick();
     frame::ReabreMantendoPosicao(ordens);
@@ -108,7 +105,7 @@ void TF_OrdemTransferenciaDetalhe::atualizaListaEEditor()
     }
     MainTable->edit();
     ajustaBotaoLiberar(MainTable->fieldByName(QStringLiteral("TRANSF_SEQUENCIAL_PEDIDO"))->asFloat());
-    aplicaSituacao(MainTable->fieldByName(QStringLiteral("SITUACAO"))->asString().left(1));
+    aplicaSituacao(situacao());
 }
 
 bool TF_OrdemTransferenciaDetalhe::posicionaNaOrdem()

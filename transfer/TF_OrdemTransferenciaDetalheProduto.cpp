@@ -41,7 +41,7 @@ QString fieldName(const char *name)
 TF_OrdemTransferenciaDetalheProduto::TF_OrdemTransferenciaDetalheProduto(TF_OrdemTransferenciaDetalhe *detalhe)
     : TF_DetailGrid5(detalhe)
     , m_detalhe(detalhe)
-    , ui(std::make_unique<Ui::TF_OrdemTransferenciaDetalheProduto>())
+    , ui(std::make_unique<::Ui::TF_OrdemTransferenciaDetalheProduto>())
 {
     setObjectName(QStringLiteral("F_OrdemTransferenciaDetalheProduto"));
     ui->setupUi(Body);

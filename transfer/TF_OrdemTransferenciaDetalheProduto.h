@@ -87,7 +87,7 @@ private:
     void aplicaUnidadePadrao(bool inserindo);
 
     TF_OrdemTransferenciaDetalhe *m_detalhe;
-    std::unique_ptr<Ui::TF_OrdemTransferenciaDetalheProduto> ui;
+    std::unique_ptr<::Ui::TF_OrdemTransferenciaDetalheProduto> ui;
     bool m_produtoRecusado = false;
 };
 

@@ -18,6 +18,8 @@ class DataSource;
 class DBDateEdit : public QLineEdit
 {
     Q_OBJECT
+    // The bound field's name, settable from a Designer form.
+    Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
 public:
     explicit DBDateEdit(QWidget *parent = nullptr);
 

@@ -20,6 +20,11 @@ namespace widgets {
 class DBLookupComboBox : public QComboBox
 {
     Q_OBJECT
+    // The bound field's name, settable from a Designer form.
+    Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
+    // The list's key and shown fields, settable from a Designer form.
+    Q_PROPERTY(QString keyField READ keyField WRITE setKeyField)
+    Q_PROPERTY(QString listField READ listField WRITE setListField)
 public:
     explicit DBLookupComboBox(QWidget *parent = nullptr);
 

@@ -15,6 +15,8 @@ class DataSource;
 class DBMemo : public QPlainTextEdit
 {
     Q_OBJECT
+    // The bound field's name, settable from a Designer form.
+    Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
 public:
     explicit DBMemo(QWidget *parent = nullptr);
 

@@ -48,6 +48,13 @@ protected:
     }
 };
 
+// A control the editor does not hand out, by its name.
+template <typename Control = QWidget>
+Control *child(const QWidget &window, const char *name)
+{
+    return window.findChild<Control *>(QString::fromLatin1(name));
+}
+
 bool editable(widgets::DBLookupComboBox *combo)
 {
     return !combo->isReadOnly() && combo->backgroundColor() == widgets::DataControl::windowColor();
@@ -75,25 +82,26 @@ TEST_F(TransferEditor, TheSituationDecidesWhatCanBeEdited)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.order);
         onOrder(c.order, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
-            EXPECT_EQ(e.txtOrdemTransferencia->text(), QString::number(c.order));
-            EXPECT_EQ(e.pnlDataAbate->isVisible(), c.slaughterPanel);
-            for (widgets::SpeedButton *b : {e.btnAdicionaProduto, e.btnAlteraProduto, e.btnExcluirProduto})
+            EXPECT_EQ(e.txtOrdemTransferencia()->text(), QString::number(c.order));
+            EXPECT_EQ(e.pnlDataAbate()->isVisible(), c.slaughterPanel);
+            for (widgets::SpeedButton *b : {e.btnAdicionaProduto(), e.btnAlteraProduto(), e.btnExcluirProduto()})
                 EXPECT_EQ(b->isEnabled(), c.itemButtons) << b->objectName().toStdString();
             for (QAction *a : {e.Adiciona1, e.Modifica1, e.Exclui1})
                 EXPECT_EQ(a->isEnabled(), c.itemEntries) << a->objectName().toStdString();
-            EXPECT_EQ(editable(e.cmbEmpresa), c.header);
-            EXPECT_EQ(editable(e.cmbDestino), c.header);
-            for (QLineEdit *date : {static_cast<QLineEdit *>(e.edtDataExpedicao), static_cast<QLineEdit *>(e.edtDataAbate),
-                                    static_cast<QLineEdit *>(e.editPrevisaoChegada)})
+            EXPECT_EQ(editable(e.cmbEmpresa()), c.header);
+            EXPECT_EQ(editable(e.cmbDestino()), c.header);
+            for (QLineEdit *date : {static_cast<QLineEdit *>(e.edtDataExpedicao()),
+                                    static_cast<QLineEdit *>(e.edtDataAbate()),
+                                    static_cast<QLineEdit *>(e.editPrevisaoChegada())})
                 EXPECT_EQ(date->isReadOnly(), !c.header);
-            EXPECT_EQ(e.edtObservacaoExpedicao->isReadOnly(), !c.header);
-            EXPECT_EQ(e.B_LiberarExpedicao->isEnabled(), c.release);
-            EXPECT_EQ(e.B_LiberarExpedicao->text(), QString::fromLatin1(c.caption));
-            EXPECT_EQ(e.B_LiberarExpedicao->width(), c.width);
-            EXPECT_EQ(e.PageControl1->currentWidget(), e.tabProduto);
+            EXPECT_EQ(e.edtObservacaoExpedicao()->isReadOnly(), !c.header);
+            EXPECT_EQ(e.B_LiberarExpedicao()->isEnabled(), c.release);
+            EXPECT_EQ(e.B_LiberarExpedicao()->text(), QString::fromLatin1(c.caption));
+            EXPECT_EQ(e.B_LiberarExpedicao()->width(), c.width);
+            EXPECT_EQ(e.PageControl1()->currentWidget(), e.tabProduto());
             // toolbar: save buttons, divider, release, exit
-            EXPECT_LT(e.B_Grava->x(), e.B_LiberarExpedicao->x());
-            EXPECT_EQ(e.B_LiberarExpedicao->geometry().right() + 1, e.B_Sair->x());
+            EXPECT_LT(e.B_Grava->x(), e.B_LiberarExpedicao()->x());
+            EXPECT_EQ(e.B_LiberarExpedicao()->geometry().right() + 1, e.B_Sair->x());
         });
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
@@ -103,14 +111,14 @@ TEST_F(TransferEditor, TheSituationDecidesWhatCanBeEdited)
 TEST_F(TransferEditor, ShowsTheOrderAndItsItemsWithSums)
 {
     onOrder(15, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
-        EXPECT_EQ(e.txtSituacao->text(), QStringLiteral("Expedido"));
-        EXPECT_EQ(e.DBText6->text(), QStringLiteral("3015")); // loading list
-        EXPECT_TRUE(e.txtRecepcao->text().startsWith(QStringLiteral("AGUARDANDO")));
-        EXPECT_EQ(e.cmbEmpresa->keyValue().toInt(), 1);
-        EXPECT_EQ(e.cmbDestino->keyValue().toInt(), 2);
-        EXPECT_TRUE(e.cmbDestino->currentText().startsWith(QStringLiteral("( 02) ")));
+        EXPECT_EQ(e.txtSituacao()->text(), QStringLiteral("Expedido"));
+        EXPECT_EQ(child<QLabel>(e, "DBText6")->text(), QStringLiteral("3015")); // loading list
+        EXPECT_TRUE(child<QLabel>(e, "txtRecepcao")->text().startsWith(QStringLiteral("AGUARDANDO")));
+        EXPECT_EQ(e.cmbEmpresa()->keyValue().toInt(), 1);
+        EXPECT_EQ(e.cmbDestino()->keyValue().toInt(), 2);
+        EXPECT_TRUE(e.cmbDestino()->currentText().startsWith(QStringLiteral("( 02) ")));
 
-        widgets::GridBandedTableView *grid = e.cxGridProdutoDBBandedTableView;
+        widgets::GridBandedTableView *grid = e.cxGridProdutoDBBandedTableView();
         ASSERT_EQ(e.Q_OrdemTransferenciaItem.recordCount(), 2);
         auto footer = [&](const char *field) {
             return grid->footerText(grid->columnByField(QString::fromLatin1(field)));
@@ -152,11 +160,11 @@ TEST_F(TransferEditor, AnOriginEqualToTheDestinationBlanksItAndTheSaveIsRefused)
 {
     onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // 1 -> 2, pending
         e.cmbEmpresaEnter();
-        choose(e.cmbEmpresa, 2);
+        choose(e.cmbEmpresa(), 2);
         e.cmbEmpresaExit();
         EXPECT_EQ(field("CODIGO_EMPRESA")->asInteger(), 2);
         EXPECT_EQ(field("CODIGO_EMPRESA_DESTINO")->asInteger(), 2); // still stored
-        EXPECT_EQ(e.cmbDestino->currentText(), QString());
+        EXPECT_EQ(e.cmbDestino()->currentText(), QString());
         e.cmbDestinoExit();
         EXPECT_TRUE(boxes.empty()); // the destination check did nothing
 
@@ -191,38 +199,38 @@ TEST_F(TransferEditor, LeavingTheOriginChecksItsParametersEveryTime)
 
         boxes.clear();
         e.cmbEmpresaEnter();
-        choose(e.cmbEmpresa, 3);
+        choose(e.cmbEmpresa(), 3);
         e.cmbEmpresaExit();
         EXPECT_TRUE(boxes.empty());
         EXPECT_EQ(e.Q_EmpresaDestino.paramByName(QStringLiteral("CODIGO_EMPRESA")).value().toDouble(), 3.0);
-        for (int i = 0; i < e.cmbDestino->count(); ++i)
-            EXPECT_FALSE(e.cmbDestino->itemText(i).startsWith(QStringLiteral("( 03) ")));
+        for (int i = 0; i < e.cmbDestino()->count(); ++i)
+            EXPECT_FALSE(e.cmbDestino()->itemText(i).startsWith(QStringLiteral("( 03) ")));
     });
 }
 
 TEST_F(TransferEditor, TheDestinationCheckSetsTheOperationAndTheItemButtons)
 {
     onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // 1 -> 2, pending, operation T
-        choose(e.cmbDestino, 4); // 1 -> 4 is the slaughter pair
+        choose(e.cmbDestino(), 4); // 1 -> 4 is the slaughter pair
         e.cmbDestinoCloseUp();
         EXPECT_EQ(field("OPERACAO")->asString(), QStringLiteral("A"));
-        EXPECT_TRUE(e.pnlDataAbate->isVisible());
-        EXPECT_FALSE(e.btnAdicionaProduto->isEnabled());
+        EXPECT_TRUE(e.pnlDataAbate()->isVisible());
+        EXPECT_FALSE(e.btnAdicionaProduto()->isEnabled());
 
-        choose(e.cmbDestino, 3);
+        choose(e.cmbDestino(), 3);
         e.cmbDestinoExit();
         EXPECT_EQ(field("OPERACAO")->asString(), QStringLiteral("T"));
-        EXPECT_FALSE(e.pnlDataAbate->isVisible());
-        EXPECT_TRUE(e.btnAdicionaProduto->isEnabled());
+        EXPECT_FALSE(e.pnlDataAbate()->isVisible());
+        EXPECT_TRUE(e.btnAdicionaProduto()->isEnabled());
 
-        choose(e.cmbDestino, 5); // not a destination of company 1
+        choose(e.cmbDestino(), 5); // not a destination of company 1
         e.cmbDestinoExit();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes.front().kind, Kind::Error);
         EXPECT_EQ(boxes.front().text, Texts::destinoSemParametros(QStringLiteral("5"), QStringLiteral("1")));
         EXPECT_TRUE(boxes.front().text.startsWith(QStringLiteral("A empresa: 5 não esta parametrizada como destino da empresa origem 1. \r\nPor favor")));
         EXPECT_EQ(field("OPERACAO")->asString(), QStringLiteral("T")); // kept
-        EXPECT_FALSE(e.pnlDataAbate->isVisible());
+        EXPECT_FALSE(e.pnlDataAbate()->isVisible());
     });
 }
 
@@ -279,14 +287,14 @@ TEST_F(TransferEditor, FindsTheCustomerThatStandsForTheDestination)
 TEST_F(TransferEditor, TheSlaughterDateLinesUpWithTheRowsAbove)
 {
     onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
-        choose(e.cmbDestino, 4); // the slaughter pair: the row shows
+        choose(e.cmbDestino(), 4); // the slaughter pair: the row shows
         e.cmbDestinoExit();
-        ASSERT_TRUE(e.pnlDataAbate->isVisible());
+        ASSERT_TRUE(e.pnlDataAbate()->isVisible());
         QApplication::processEvents();
-        const auto left = [&](QWidget *w) { return w->mapTo(e.pnlCabecalho, QPoint(0, 0)).x(); };
-        const auto right = [&](QWidget *w) { return w->mapTo(e.pnlCabecalho, QPoint(w->width(), 0)).x(); };
-        EXPECT_EQ(left(e.edtDataAbate), left(e.edtDataExpedicao));
-        EXPECT_EQ(right(e.lblDataAbate), right(e.lblDataExpedicao));
+        const auto left = [&](QWidget *w) { return w->mapTo(child(e, "pnlCabecalho"), QPoint(0, 0)).x(); };
+        const auto right = [&](QWidget *w) { return w->mapTo(child(e, "pnlCabecalho"), QPoint(w->width(), 0)).x(); };
+        EXPECT_EQ(left(e.edtDataAbate()), left(e.edtDataExpedicao()));
+        EXPECT_EQ(right(child(e, "lblDataAbate")), right(child(e, "lblDataExpedicao")));
     });
 }
 

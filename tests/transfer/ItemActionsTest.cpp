@@ -39,7 +39,7 @@ TEST_F(ItemActions, AddAlterAndDeleteAnItemThroughTheScreens)
 {
     onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // pending, 1 -> 2, no items
         QStringList sent;
-        inItemDialog(e, e.btnAdicionaProduto, [&](Dialog &d) {
+        inItemDialog(e, e.btnAdicionaProduto(), [&](Dialog &d) {
             type(d.edtProduto(), QStringLiteral("1001"));
             leave(d.edtProduto());
             EXPECT_EQ(d.rgTipoUnidadeMedida()->value(), QStringLiteral("P"));
@@ -55,7 +55,7 @@ TEST_F(ItemActions, AddAlterAndDeleteAnItemThroughTheScreens)
         EXPECT_FALSE(sent.isEmpty());
         EXPECT_EQ(sent.removeDuplicates(), 0) << sent.join(QStringLiteral("\n---\n")).toStdString();
 
-        inItemDialog(e, e.btnAlteraProduto, [&](Dialog &d) {
+        inItemDialog(e, e.btnAlteraProduto(), [&](Dialog &d) {
             EXPECT_EQ(d.edtProduto()->text(), QStringLiteral("1001"));
             type(d.edtQuantidade(), QStringLiteral("30,5"));
             d.B_Grava->click();
@@ -63,10 +63,10 @@ TEST_F(ItemActions, AddAlterAndDeleteAnItemThroughTheScreens)
         EXPECT_EQ(storedItems(3), QStringLiteral("1001:P:30.5:13.88"));
 
         answers.push_back(QMessageBox::No);
-        e.btnExcluirProduto->click();
+        e.btnExcluirProduto()->click();
         EXPECT_EQ(storedItems(3), QStringLiteral("1001:P:30.5:13.88"));
         answers.push_back(QMessageBox::Yes);
-        e.btnExcluirProduto->click();
+        e.btnExcluirProduto()->click();
         EXPECT_EQ(storedItems(3), QString());
         EXPECT_EQ(e.Q_OrdemTransferenciaItem.recordCount(), 0);
     });
@@ -81,7 +81,7 @@ TEST_F(ItemActions, ANewOrderIsStoredByItsFirstItem)
         id = static_cast<int>(header().fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asInteger());
         header().fieldByName(QStringLiteral("CODIGO_EMPRESA_DESTINO"))->setValue(3);
         header().fieldByName(QStringLiteral("DATA_EMBARQUE"))->setValue(QDateTime(QDate::currentDate(), QTime(0, 0)));
-        inItemDialog(e, e.btnAdicionaProduto, [&](Dialog &d) {
+        inItemDialog(e, e.btnAdicionaProduto(), [&](Dialog &d) {
             EXPECT_EQ(db.scalar(QStringLiteral("select situacao from korva_pcp.ordem_transferencia where id_ordem_transferencia = %1").arg(id)),
                       QStringLiteral("P"));
             type(d.edtProduto(), QStringLiteral("1008"));
@@ -107,14 +107,14 @@ TEST_F(ItemActions, TheParametersAreCheckedBeforeTheDialogOpens)
         return boxTexts();
     };
     onOrder(1, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // with a destination
-        EXPECT_EQ(attempt(e, e.btnAdicionaProduto), QStringList{Texts::semTabelaPrecoInclusao()});
-        EXPECT_EQ(attempt(e, e.btnAlteraProduto), QStringList{Texts::semTabelaPrecoAlteracao()});
+        EXPECT_EQ(attempt(e, e.btnAdicionaProduto()), QStringList{Texts::semTabelaPrecoInclusao()});
+        EXPECT_EQ(attempt(e, e.btnAlteraProduto()), QStringList{Texts::semTabelaPrecoAlteracao()});
     });
     onNewOrder([&](transfer::TF_OrdemTransferenciaDetalhe &e) { // without a destination
-        EXPECT_EQ(attempt(e, e.btnAdicionaProduto), QStringList{Texts::semTabelaPrecoInclusao()});
+        EXPECT_EQ(attempt(e, e.btnAdicionaProduto()), QStringList{Texts::semTabelaPrecoInclusao()});
         header().fieldByName(QStringLiteral("CODIGO_EMPRESA"))->setValue(5); // no transfer parameters
-        EXPECT_EQ(attempt(e, e.btnAdicionaProduto), QStringList{Texts::semParametrosTransferencia()});
-        EXPECT_EQ(attempt(e, e.btnAlteraProduto), QStringList{Texts::semParametrosVenda()});
+        EXPECT_EQ(attempt(e, e.btnAdicionaProduto()), QStringList{Texts::semParametrosTransferencia()});
+        EXPECT_EQ(attempt(e, e.btnAlteraProduto()), QStringList{Texts::semParametrosVenda()});
         answers.push_back(QMessageBox::No); // the unsaved order is not kept
     });
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from korva_pcp.ordem_transferencia where codigo_empresa = 5")),
@@ -128,8 +128,8 @@ TEST_F(ItemActions, AShippedItemIsNotDeleted)
                            " and sequencial_produto = 16"));
     onOrder(2, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
         ASSERT_TRUE(e.Q_OrdemTransferenciaItem.locate(QStringLiteral("CODIGO_PRODUTO"), {QStringLiteral("1016")}));
-        e.cxGridProdutoDBBandedTableView->setFocus();
-        QTest::keyClick(e.cxGridProdutoDBBandedTableView, Qt::Key_Delete, Qt::ControlModifier);
+        e.cxGridProdutoDBBandedTableView()->setFocus();
+        QTest::keyClick(e.cxGridProdutoDBBandedTableView(), Qt::Key_Delete, Qt::ControlModifier);
         EXPECT_EQ(boxTexts(), QStringList{Texts::itemComCaixasExpedidas()});
     });
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from korva_pcp.ordem_transferencia_item where id_ordem_transferencia = 2")),
@@ -146,7 +146,7 @@ TEST_F(ItemActions, AProductStoredMeanwhileByAnotherSessionIsRefusedInWords)
                                   " (id_ordem_transferencia_item, id_ordem_transferencia, sequencial_produto, tipo_unidade, quantidade, valor_unitario)"
                                   " values (nextval('korva_pcp.sq_ordem_transferencia_item'), 3, 1, 'P', 1, 13.88)"));
         };
-        inItemDialog(e, e.btnAdicionaProduto, [&](Dialog &d) {
+        inItemDialog(e, e.btnAdicionaProduto(), [&](Dialog &d) {
             type(d.edtProduto(), QStringLiteral("1001"));
             type(d.edtQuantidade(), QStringLiteral("2"));
             d.B_Grava->click();
@@ -161,8 +161,8 @@ TEST_F(ItemActions, AProductStoredMeanwhileByAnotherSessionIsRefusedInWords)
 TEST_F(ItemActions, AnItemAboveItsMaximumSendsTheOrderForApproval)
 {
     onOrder(6, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // company 2: its category needs approval
-        EXPECT_FALSE(e.lblAprovacao->isVisibleTo(&e));
-        inItemDialog(e, e.btnAdicionaProduto, [&](Dialog &d) {
+        EXPECT_FALSE(e.lblAprovacao()->isVisibleTo(&e));
+        inItemDialog(e, e.btnAdicionaProduto(), [&](Dialog &d) {
             type(d.edtProduto(), QStringLiteral("1008"));
             type(d.edtValorUnitario(), QStringLiteral("30"));
             type(d.edtQuantidade(), QStringLiteral("2"));
@@ -171,8 +171,8 @@ TEST_F(ItemActions, AnItemAboveItsMaximumSendsTheOrderForApproval)
         });
         EXPECT_EQ(storedItems(6), QStringLiteral("1005:P:50:17.06;1006:U:12:17.96;1008:U:2:30"));
         EXPECT_EQ(boxTexts(), QStringList{Texts::valorAcimaDoMaximoAprovacao(QStringLiteral("R$ 23,6900"))});
-        EXPECT_TRUE(e.lblAprovacao->isVisibleTo(&e));
-        EXPECT_EQ(e.lblAprovacao->text(), Texts::pedidoNecessitaAprovacao());
+        EXPECT_TRUE(e.lblAprovacao()->isVisibleTo(&e));
+        EXPECT_EQ(e.lblAprovacao()->text(), Texts::pedidoNecessitaAprovacao());
     });
     EXPECT_EQ(db.scalar(QStringLiteral("select necessita_aprovacao from korva_pcp.ordem_transferencia where id_ordem_transferencia = 6")),
               QStringLiteral("1"));

@@ -40,7 +40,7 @@ TEST_F(ItemDialog, TheProductChecksRefuseWithTheirMessages)
         SCOPED_TRACE(c.code);
         boxes.clear();
         onOrder(c.order, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
-            inItemDialog(e, e.btnAdicionaProduto, [&](Dialog &d) {
+            inItemDialog(e, e.btnAdicionaProduto(), [&](Dialog &d) {
                 type(d.edtProduto(), QString::fromLatin1(c.code));
                 leave(d.edtProduto());
                 if (c.message.isEmpty()) {
@@ -78,7 +78,7 @@ TEST_F(ItemDialog, TheUnitValueComesFromTheBestPriceSource)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
         onOrder(c.order, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
-            inItemDialog(e, e.btnAdicionaProduto, [&](Dialog &d) {
+            inItemDialog(e, e.btnAdicionaProduto(), [&](Dialog &d) {
                 type(d.edtProduto(), QString::fromLatin1(c.code));
                 leave(d.edtProduto());
                 EXPECT_DOUBLE_EQ(itemField(e, "VALOR_UNITARIO")->asFloat(), c.unitValue);
@@ -94,7 +94,7 @@ TEST_F(ItemDialog, TheUnitValueComesFromTheBestPriceSource)
 TEST_F(ItemDialog, UnitTypeQuantityAndTotal)
 {
     onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // 1 -> 2, no items
-        inItemDialog(e, e.btnAdicionaProduto, [&](Dialog &d) {
+        inItemDialog(e, e.btnAdicionaProduto(), [&](Dialog &d) {
             type(d.edtProduto(), QStringLiteral("1003")); // shipped by unit, weighed in KG, 12 kg net
             leave(d.edtProduto());
             EXPECT_EQ(itemField(e, "TIPO_UNIDADE")->asString(), QStringLiteral("U"));
@@ -135,7 +135,7 @@ TEST_F(ItemDialog, AlteringAnItemsProductKeepsItsUnitTypeAndTakesTheNewUnitOfMea
     onOrder(2, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // 1001 by weight, 1016 by unit
         ASSERT_TRUE(e.Q_OrdemTransferenciaItem.locate(QStringLiteral("CODIGO_PRODUTO"), {QStringLiteral("1016")}));
         ASSERT_EQ(itemField(e, "CODIGO_UNIDADE_MEDIDA")->asString(), QStringLiteral("UN"));
-        inItemDialog(e, e.btnAlteraProduto, [&](Dialog &d) {
+        inItemDialog(e, e.btnAlteraProduto(), [&](Dialog &d) {
             type(d.edtProduto(), QStringLiteral("1003"));
             leave(d.edtProduto());
             EXPECT_EQ(itemField(e, "TIPO_UNIDADE")->asString(), QStringLiteral("U"));
@@ -151,7 +151,7 @@ TEST_F(ItemDialog, AlteringAnItemsProductKeepsItsUnitTypeAndTakesTheNewUnitOfMea
 TEST_F(ItemDialog, TheLookupOffersTheAgentsProductsOfThePriceTable)
 {
     onOrder(6, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // agent 502, table 12
-        inItemDialog(e, e.btnAdicionaProduto, [&](Dialog &d) {
+        inItemDialog(e, e.btnAdicionaProduto(), [&](Dialog &d) {
             QStringList offered;
             whileDialog(&d, [&](QDialog *) {
                 data::Query &rows = *lookup::F_PesquisaGlobal5->Query;

@@ -33,9 +33,9 @@ protected:
 
     void expectButton(transfer::TF_OrdemTransferenciaDetalhe &e, const char *caption, int width, const char *hint)
     {
-        EXPECT_EQ(e.B_LiberarExpedicao->text(), QString::fromLatin1(caption));
-        EXPECT_EQ(e.B_LiberarExpedicao->width(), width);
-        EXPECT_EQ(e.B_LiberarExpedicao->toolTip(), QString::fromLatin1(hint));
+        EXPECT_EQ(e.B_LiberarExpedicao()->text(), QString::fromLatin1(caption));
+        EXPECT_EQ(e.B_LiberarExpedicao()->width(), width);
+        EXPECT_EQ(e.B_LiberarExpedicao()->toolTip(), QString::fromLatin1(hint));
     }
 };
 
@@ -44,7 +44,7 @@ protected:
 TEST_F(Release, AddAnItemReleaseAndUndo)
 {
     onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // pending, 1 -> 2, no items
-        inItemDialog(e, e.btnAdicionaProduto, [&](Dialog &d) {
+        inItemDialog(e, e.btnAdicionaProduto(), [&](Dialog &d) {
             type(d.edtProduto(), QStringLiteral("1001"));
             type(d.edtQuantidade(), QStringLiteral("12"));
             d.B_Grava->click();
@@ -52,7 +52,7 @@ TEST_F(Release, AddAnItemReleaseAndUndo)
         ASSERT_EQ(storedItems(3), QStringLiteral("1001:P:12:13.88"));
 
         answers.push_back(QMessageBox::Yes);
-        e.B_LiberarExpedicao->click();
+        e.B_LiberarExpedicao()->click();
         EXPECT_EQ(boxTexts(), (QStringList{Texts::perguntaLiberar(QStringLiteral("3")), Texts::liberado()}));
         EXPECT_EQ(boxes.back().kind, Kind::Information);
         EXPECT_EQ(stored(QStringLiteral("situacao"), 3), QStringLiteral("L"));
@@ -61,19 +61,19 @@ TEST_F(Release, AddAnItemReleaseAndUndo)
         EXPECT_EQ(salesOrderItems(3), QStringLiteral("1:P:12:13.88"));
         EXPECT_EQ(header().fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asInteger(), 3);
         EXPECT_EQ(header().state(), data::Query::Edit);
-        EXPECT_EQ(e.txtSituacao->text(), QStringLiteral("Liberado Expedição"));
-        EXPECT_FALSE(e.btnAdicionaProduto->isEnabled());
+        EXPECT_EQ(e.txtSituacao()->text(), QStringLiteral("Liberado Expedição"));
+        EXPECT_FALSE(e.btnAdicionaProduto()->isEnabled());
         expectButton(e, "&Desfazer", 130, "Desfazer Processo");
 
         boxes.clear();
         answers.push_back(QMessageBox::Yes);
-        e.B_LiberarExpedicao->click();
+        e.B_LiberarExpedicao()->click();
         EXPECT_EQ(boxTexts(), (QStringList{Texts::perguntaDesfazer(QStringLiteral("3")), Texts::desfeito()}));
         EXPECT_EQ(stored(QStringLiteral("situacao"), 3), QStringLiteral("P"));
         EXPECT_EQ(salesOrderItems(3), QString());
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from korva_ven.pedido where sequencial_pedido = %1").arg(pedido)),
                   QStringLiteral("0"));
-        EXPECT_TRUE(e.btnAdicionaProduto->isEnabled());
+        EXPECT_TRUE(e.btnAdicionaProduto()->isEnabled());
         expectButton(e, "&Liberar", 120, "Liberar");
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
@@ -85,12 +85,12 @@ TEST_F(Release, NoToEitherQuestionCallsNothingButRefreshesTheList)
     list->chkExpedido->setChecked(false);
     list->B_Localiza->click();
     onOrder(1, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
-        e.edtObservacaoExpedicao->setFocus();
+        e.edtObservacaoExpedicao()->setFocus();
         QApplication::processEvents();
-        e.edtObservacaoExpedicao->selectAll();
-        QTest::keyClicks(e.edtObservacaoExpedicao, QStringLiteral("CONFERIR LACRES"));
+        e.edtObservacaoExpedicao()->selectAll();
+        QTest::keyClicks(e.edtObservacaoExpedicao(), QStringLiteral("CONFERIR LACRES"));
         answers.push_back(QMessageBox::No);
-        e.B_LiberarExpedicao->click();
+        e.B_LiberarExpedicao()->click();
         EXPECT_EQ(boxTexts(), QStringList{Texts::perguntaLiberar(QStringLiteral("1"))});
         // the header was stored before the question
         EXPECT_EQ(stored(QStringLiteral("observacao_expedicao"), 1), QStringLiteral("CONFERIR LACRES"));
@@ -103,7 +103,7 @@ TEST_F(Release, NoToEitherQuestionCallsNothingButRefreshesTheList)
     boxes.clear();
     onOrder(11, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // released
         answers.push_back(QMessageBox::No);
-        e.B_LiberarExpedicao->click();
+        e.B_LiberarExpedicao()->click();
         EXPECT_EQ(boxTexts(), QStringList{Texts::perguntaDesfazer(QStringLiteral("11"))});
         EXPECT_EQ(stored(QStringLiteral("situacao"), 11), QStringLiteral("L"));
         expectButton(e, "&Desfazer", 130, "Desfazer Processo");
@@ -115,7 +115,7 @@ TEST_F(Release, ARefusedReleaseIsOneMessageAndTheEditorStaysAsItWas)
 {
     onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // no items: the server refuses
         answers.push_back(QMessageBox::Yes);
-        e.B_LiberarExpedicao->click();
+        e.B_LiberarExpedicao()->click();
         EXPECT_EQ(boxTexts(), QStringList{Texts::perguntaLiberar(QStringLiteral("3"))}); // no information box
         ASSERT_EQ(errors.size(), 1);
         EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Problemas ao Liberar a Ordem de Transferência !\n")));
@@ -134,7 +134,7 @@ TEST_F(Release, ARefusedUndoIsShownAndTheListRefreshedAllTheSame)
     list->B_Localiza->click();
     onOrder(11, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
         answers.push_back(QMessageBox::Yes);
-        e.B_LiberarExpedicao->click();
+        e.B_LiberarExpedicao()->click();
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_EQ(boxes.back().kind, Kind::Error);
         EXPECT_TRUE(boxes.back().text.startsWith(QStringLiteral("Problemas ao cancelar a liberação da Ordem de Transferência!\n")));
@@ -154,10 +154,10 @@ TEST_F(Release, TheEditorStaysOnAnOrderThatFellOutOfTheListsPeriod)
         const QDateTime later(QDate::currentDate().addDays(40), QTime(0, 0));
         header().fieldByName(QStringLiteral("DATA_EMBARQUE"))->setValue(later);
         answers.push_back(QMessageBox::Yes);
-        e.B_LiberarExpedicao->click();
+        e.B_LiberarExpedicao()->click();
         EXPECT_EQ(stored(QStringLiteral("situacao"), 1), QStringLiteral("L"));
         EXPECT_EQ(header().fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asInteger(), 1);
-        EXPECT_EQ(e.txtOrdemTransferencia->text(), QStringLiteral("1"));
+        EXPECT_EQ(e.txtOrdemTransferencia()->text(), QStringLiteral("1"));
         EXPECT_EQ(header().state(), data::Query::Edit);
         EXPECT_EQ(list->edtDataFinal->date(), later.date()); // the period grew to hold the order
         expectButton(e, "&Desfazer", 130, "Desfazer Processo");

@@ -48,9 +48,9 @@ TEST_F(HeaderSave, ANewOrderGetsItsDefaultsAndIsStoredOnceItsParametersAreSet)
         EXPECT_EQ(field("CODIGO_EMPRESA")->asInteger(), 1); // the filter's company
         EXPECT_EQ(field("SITUACAO_ENTRADA")->asString(), QStringLiteral("Aguardando Recepção"));
         EXPECT_EQ(field("SITUACAO_RECEPCAO")->asString(), QStringLiteral("Aguardando Recepção"));
-        EXPECT_EQ(e.txtSituacao->text(), QStringLiteral("Pendente"));
-        EXPECT_FALSE(e.pnlDataAbate->isVisible());
-        EXPECT_TRUE(e.btnAdicionaProduto->isEnabled());
+        EXPECT_EQ(e.txtSituacao()->text(), QStringLiteral("Pendente"));
+        EXPECT_FALSE(e.pnlDataAbate()->isVisible());
+        EXPECT_TRUE(e.btnAdicionaProduto()->isEnabled());
 
         struct Attempt
         {
@@ -64,7 +64,7 @@ TEST_F(HeaderSave, ANewOrderGetsItsDefaultsAndIsStoredOnceItsParametersAreSet)
              QStringLiteral("ATENÇÃO! A empresa: 1 não esta parametrizada como destino da empresa origem 5. \r\n"
                             " Por favor, configure os Parâmetros de Transferência para a empresa selecionada!")},
         };
-        e.edtObservacaoExpedicao->setFocus(); // leaving the origin would check it too
+        e.edtObservacaoExpedicao()->setFocus(); // leaving the origin would check it too
         for (const Attempt &a : refused) {
             SCOPED_TRACE(a.destination);
             boxes.clear();
@@ -83,9 +83,9 @@ TEST_F(HeaderSave, ANewOrderGetsItsDefaultsAndIsStoredOnceItsParametersAreSet)
         field("CODIGO_EMPRESA")->setValue(1);
         field("CODIGO_EMPRESA_DESTINO")->setValue(2);
         field("DATA_EMBARQUE")->setValue(shipping);
-        e.edtObservacaoExpedicao->setFocus();
-        e.edtObservacaoExpedicao->setPlainText(QStringLiteral("duas linhas\ncom acento: ação"));
-        e.edtObservacaoExpedicao->commitPending();
+        e.edtObservacaoExpedicao()->setFocus();
+        e.edtObservacaoExpedicao()->setPlainText(QStringLiteral("duas linhas\ncom acento: ação"));
+        e.edtObservacaoExpedicao()->commitPending();
         e.B_Grava->click();
         EXPECT_TRUE(boxes.empty());
         EXPECT_FALSE(e.isVisible());
@@ -134,9 +134,9 @@ TEST_F(HeaderSave, AnOrderChangedByAnotherSessionIsNotOverwritten)
         const QString typed = QStringLiteral("digitado nesta estação");
         whileModal([&](QWidget *) {
             transfer::TF_OrdemTransferenciaDetalhe &e = editor();
-            e.edtObservacaoExpedicao->setFocus();
-            e.edtObservacaoExpedicao->setPlainText(typed);
-            e.edtObservacaoExpedicao->commitPending();
+            e.edtObservacaoExpedicao()->setFocus();
+            e.edtObservacaoExpedicao()->setPlainText(typed);
+            e.edtObservacaoExpedicao()->commitPending();
 
             PGresult *r = PQexec(other, QString::fromLatin1(c.otherSession).arg(order).toUtf8().constData());
             ASSERT_NE(PQresultStatus(r), PGRES_FATAL_ERROR) << PQerrorMessage(other);
@@ -147,7 +147,7 @@ TEST_F(HeaderSave, AnOrderChangedByAnotherSessionIsNotOverwritten)
             EXPECT_TRUE(e.isVisible());
             EXPECT_EQ(header().state(), data::Query::Edit);
             EXPECT_EQ(field("OBSERVACAO_EXPEDICAO")->asString(), typed);
-            EXPECT_EQ(e.edtObservacaoExpedicao->toPlainText(), typed);
+            EXPECT_EQ(e.edtObservacaoExpedicao()->toPlainText(), typed);
         });
         list->B_Altera->click();
         ASSERT_TRUE(modalRan);
