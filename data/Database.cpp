@@ -445,107 +445,129 @@ Result Database::runControl(const QString &sql)
     timer.start();
     PGresult *res = PQexec(m_conn, text.constData());
     noteTransactionStatus();
-    if (failed(res)) {
-        const DatabaseError error = failureOf(res);
-        if (res)
-            PQclear(res);
-        if (SqlTrace::enabled())
-            SqlTrace::statement(sql, {}, timer.nsecsElapsed() / 1000, 0, error.message());
-        throw error;
-    }
-    Result result(res, dateStyle());
-    if (SqlTrace::enabled())
-        SqlTrace::statement(sql, {}, timer.nsecsElapsed() / 1000, result.rowsAffected());
-    return result;
+    return takeResult(res, sql, {}, timer.nsecsElapsed() / 1000);
 }
+
+// The values of a statement's parameters as libpq takes them.
+struct Database::Binding
+{
+    Binding(const QStringList &paramNames, const Params &params)
+        : names(paramNames), bound(size_t(paramNames.size())), values(bound.size()), lengths(bound.size()),
+          formats(bound.size()), types(bound.size())
+    {
+        for (size_t i = 0; i < bound.size(); ++i) {
+            const Param *p = params.findByName(names.at(qsizetype(i)));
+            Bound &b = bound[i];
+            b = bind(p ? p->value() : QVariant());
+            values[i] = b.isNull ? nullptr : b.data.constData();
+            lengths[i] = static_cast<int>(b.data.size());
+            formats[i] = b.format;
+            types[i] = b.type;
+            signature += QString::number(b.type) + QLatin1Char(',');
+        }
+    }
+
+    int count() const { return static_cast<int>(bound.size()); }
+
+    // "$1 NAME='value'" for the trace.
+    QStringList traced() const
+    {
+        QStringList texts;
+        for (size_t i = 0; i < bound.size(); ++i) {
+            const Bound &b = bound[i];
+            const QString value = b.format == 1 ? QStringLiteral("<%1 bytes>").arg(b.data.size())
+                                                : QString::fromUtf8(b.data);
+            texts << SqlTrace::paramText(QLatin1Char('$') + QString::number(i + 1) + QLatin1Char(' ')
+                                             + names.at(qsizetype(i)),
+                                         value, b.isNull);
+        }
+        return texts;
+    }
+
+    const QStringList &names;
+    std::vector<Bound> bound;
+    std::vector<const char *> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    std::vector<Oid> types;
+    QString signature; // the parameters' types: a statement is prepared once per signature
+};
 
 Result Database::runStatement(const QString &sql, const QStringList &paramNames, const Params &params)
 {
-    const int n = static_cast<int>(paramNames.size());
-    std::vector<Bound> bound(static_cast<size_t>(n));
-    std::vector<const char *> values(static_cast<size_t>(n));
-    std::vector<int> lengths(static_cast<size_t>(n));
-    std::vector<int> formats(static_cast<size_t>(n));
-    std::vector<Oid> types(static_cast<size_t>(n));
-    QString key = sql;
-    key += QChar(0x1F);
-    for (int i = 0; i < n; ++i) {
-        const Param *p = params.findByName(paramNames.at(i));
-        Bound &b = bound[static_cast<size_t>(i)];
-        b = bind(p ? p->value() : QVariant());
-        values[static_cast<size_t>(i)] = b.isNull ? nullptr : b.data.constData();
-        lengths[static_cast<size_t>(i)] = static_cast<int>(b.data.size());
-        formats[static_cast<size_t>(i)] = b.format;
-        types[static_cast<size_t>(i)] = b.type;
-        key += QString::number(b.type) + QLatin1Char(',');
-    }
-
+    const Binding binding(paramNames, params);
+    const QString key = sql + QChar(0x1F) + binding.signature;
     if (m_preparedOn != m_conn || m_preparedPid != PQbackendPID(m_conn))
         forgetStatements();
-
     QElapsedTimer timer;
     timer.start();
-    PGresult *res = nullptr;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        QByteArray name = m_prepared.value(key);
-        if (name.isEmpty()) {
-            evictStatements();
-            name = "ot_" + QByteArray::number(m_instance, 36) + '_' + QByteArray::number(++m_nextStatement);
-            const QByteArray text = sql.toUtf8();
-            PGresult *prep = PQprepare(m_conn, name.constData(), text.constData(), n, types.data());
-            if (failed(prep)) {
-                const DatabaseError error = failureOf(prep);
-                if (prep)
-                    PQclear(prep);
-                if (SqlTrace::enabled())
-                    SqlTrace::statement(sql, {}, timer.nsecsElapsed() / 1000, 0, error.message());
-                throw error;
-            }
-            PQclear(prep);
-            m_prepared.insert(key, name);
-            m_preparedOrder.append(key);
-        }
-        res = PQexecPrepared(m_conn, name.constData(), n, values.data(), lengths.data(), formats.data(), 0);
-        if (!failed(res))
-            break;
-        // A statement the session lost (or whose plan no longer fits a changed
-        // table) is prepared again once, unless a transaction is now aborted.
-        const QString state = errorField(res, PG_DIAG_SQLSTATE);
-        const bool retry = attempt == 0 && PQtransactionStatus(m_conn) != PQTRANS_INERROR
-            && (state == QLatin1String("26000") || state == QLatin1String("0A000"));
-        if (!retry)
-            break;
+    PGresult *res = execPrepared(key, sql, binding, timer);
+    noteTransactionStatus();
+    const qint64 micros = timer.nsecsElapsed() / 1000;
+    return takeResult(res, sql, SqlTrace::enabled() ? binding.traced() : QStringList(), micros);
+}
+
+PGresult *Database::execPrepared(const QString &key, const QString &sql, const Binding &binding,
+                                 const QElapsedTimer &timer)
+{
+    for (int attempt = 0;; ++attempt) {
+        const QByteArray name = preparedStatement(key, sql, binding, timer);
+        PGresult *res = PQexecPrepared(m_conn, name.constData(), binding.count(), binding.values.data(),
+                                       binding.lengths.data(), binding.formats.data(), 0);
+        if (!failed(res) || attempt > 0 || !mayPrepareAgain(res))
+            return res;
         PQclear(res);
-        res = nullptr;
         m_prepared.remove(key);
         m_preparedOrder.removeOne(key);
     }
+}
 
-    noteTransactionStatus();
-    const qint64 micros = timer.nsecsElapsed() / 1000;
-    QStringList traced;
-    if (SqlTrace::enabled()) {
-        for (int i = 0; i < n; ++i) {
-            const Bound &b = bound[static_cast<size_t>(i)];
-            const QString value = b.format == 1 ? QStringLiteral("<%1 bytes>").arg(b.data.size())
-                                                : QString::fromUtf8(b.data);
-            traced << SqlTrace::paramText(QLatin1Char('$') + QString::number(i + 1) + QLatin1Char(' ')
-                                              + paramNames.at(i),
-                                          value, b.isNull);
-        }
-    }
-    if (failed(res)) {
-        const DatabaseError error = failureOf(res);
-        if (res)
-            PQclear(res);
-        if (SqlTrace::enabled())
-            SqlTrace::statement(sql, traced, micros, 0, error.message());
-        throw error;
-    }
+// The name of the statement prepared for key, prepared now when it is not yet.
+QByteArray Database::preparedStatement(const QString &key, const QString &sql, const Binding &binding,
+                                       const QElapsedTimer &timer)
+{
+    QByteArray name = m_prepared.value(key);
+    if (!name.isEmpty())
+        return name;
+    evictStatements();
+    name = "ot_" + QByteArray::number(m_instance, 36) + '_' + QByteArray::number(++m_nextStatement);
+    const QByteArray text = sql.toUtf8();
+    PGresult *prep = PQprepare(m_conn, name.constData(), text.constData(), binding.count(), binding.types.data());
+    if (failed(prep))
+        fail(prep, sql, {}, timer.nsecsElapsed() / 1000);
+    PQclear(prep);
+    m_prepared.insert(key, name);
+    m_preparedOrder.append(key);
+    return name;
+}
+
+// A statement the session lost (or whose plan no longer fits a changed
+// table) is prepared again once, unless a transaction is now aborted.
+bool Database::mayPrepareAgain(const PGresult *res) const
+{
+    const QString state = errorField(res, PG_DIAG_SQLSTATE);
+    return PQtransactionStatus(m_conn) != PQTRANS_INERROR
+        && (state == QLatin1String("26000") || state == QLatin1String("0A000"));
+}
+
+Result Database::takeResult(PGresult *res, const QString &sql, const QStringList &tracedParams, qint64 microseconds)
+{
+    if (failed(res))
+        fail(res, sql, tracedParams, microseconds);
     Result result(res, dateStyle());
     if (SqlTrace::enabled())
-        SqlTrace::statement(sql, traced, micros, result.rowsAffected());
+        SqlTrace::statement(sql, tracedParams, microseconds, result.rowsAffected());
     return result;
+}
+
+void Database::fail(PGresult *res, const QString &sql, const QStringList &tracedParams, qint64 microseconds)
+{
+    const DatabaseError error = failureOf(res);
+    if (res)
+        PQclear(res);
+    if (SqlTrace::enabled())
+        SqlTrace::statement(sql, tracedParams, microseconds, 0, error.message());
+    throw error;
 }
 
 void Database::evictStatements()

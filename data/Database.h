@@ -12,6 +12,8 @@
 #include <functional>
 #include <libpq-fe.h>
 
+class QElapsedTimer;
+
 namespace data {
 
 class Query;
@@ -118,8 +120,16 @@ public:
     void unregisterDataSet(Query *query);
 
 private:
+    struct Binding;
     Result runStatement(const QString &sql, const QStringList &paramNames, const Params &params);
     Result runControl(const QString &sql);
+    PGresult *execPrepared(const QString &key, const QString &sql, const Binding &binding, const QElapsedTimer &timer);
+    QByteArray preparedStatement(const QString &key, const QString &sql, const Binding &binding,
+                                 const QElapsedTimer &timer);
+    bool mayPrepareAgain(const PGresult *res) const;
+    // The result of a statement that ran, traced; a failure is traced and thrown.
+    Result takeResult(PGresult *res, const QString &sql, const QStringList &tracedParams, qint64 microseconds);
+    [[noreturn]] void fail(PGresult *res, const QString &sql, const QStringList &tracedParams, qint64 microseconds);
     void ensureConnected();
     DatabaseError failureOf(const PGresult *res) const;
     void noteTransactionStatus();

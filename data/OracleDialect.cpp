@@ -129,6 +129,25 @@ struct Conjunct : Range {
     int outerItem = -1; // FROM item that the (+) marks of this conjunct point at
 };
 
+// The clauses of one SELECT of a query, and its FROM items and WHERE
+// conjuncts once read.
+struct QueryBlock {
+    qsizetype b = 0;
+    qsizetype e = 0;
+    qsizetype from = -1;
+    qsizetype fromEnd = -1;
+    qsizetype where = -1;
+    qsizetype whereEnd = -1;
+    QList<FromItem> items;
+    QHash<QString, int> byName; // item by its name; -1 for a name two items share
+    QList<Conjunct> conjuncts;
+};
+
+struct JoinOrder {
+    QList<int> order;              // the items in the order they are written
+    QList<QList<int>> conjunctsOf; // per item: the conjuncts that outer-join it
+};
+
 class Translator
 {
 public:
@@ -219,6 +238,15 @@ private:
     void emitSequence(qsizetype b, qsizetype e, SqlText &out);
     void emitQuery(qsizetype b, qsizetype e, SqlText &out);
     void emitQueryBlock(qsizetype b, qsizetype e, SqlText &out);
+    QueryBlock clausesOf(qsizetype b, qsizetype e) const;
+    void readFromItems(QueryBlock &q) const;
+    bool isFromDual(const QueryBlock &q) const;
+    void emitWithoutDual(const QueryBlock &q, SqlText &out);
+    bool findOuterJoins(QueryBlock &q) const;
+    void emitPlainQueryBlock(const QueryBlock &q, SqlText &out);
+    JoinOrder joinOrder(const QueryBlock &q) const;
+    void emitOuterJoins(const QueryBlock &q, const JoinOrder &j, SqlText &out);
+    void emitJoinCondition(const QueryBlock &q, const QList<int> &conjuncts, bool lower, SqlText &out);
     void emitRange(qsizetype b, qsizetype e, SqlText &out);
     void emitVerbatim(qsizetype b, qsizetype e, SqlText &out) const;
     void emitCore(const Range &r, SqlText &out);
@@ -799,56 +827,70 @@ void Translator::emitQuery(qsizetype b, qsizetype e, SqlText &out)
 
 void Translator::emitQueryBlock(qsizetype b, qsizetype e, SqlText &out)
 {
-    qsizetype from = -1;
-    {
-        qsizetype sel = -1;
-        for (qsizetype i = b; i < e; i = step(i)) {
-            if (isWord(i, QLatin1String("SELECT"))) {
-                sel = i;
-                break;
-            }
-        }
-        if (sel >= 0) {
-            for (qsizetype i = sel + 1; i < e; i = step(i)) {
-                if (isWord(i, QLatin1String("FROM"))) {
-                    from = i;
-                    break;
-                }
-            }
-        }
-    }
-    if (from < 0) {
+    QueryBlock q = clausesOf(b, e);
+    if (q.from < 0) {
         emitRange(b, e, out);
         return;
     }
-    qsizetype fromEnd = e;
-    for (qsizetype i = from + 1; i < e; i = step(i)) {
-        if (isWord(i, QLatin1String("WHERE")) || isClauseEnd(i, e) || kind(i) == Tok::Semicolon) {
-            fromEnd = i;
+    readFromItems(q);
+    if (isFromDual(q)) {
+        emitWithoutDual(q, out);
+        return;
+    }
+    if (!findOuterJoins(q)) {
+        emitPlainQueryBlock(q, out);
+        return;
+    }
+    emitOuterJoins(q, joinOrder(q), out);
+}
+
+// Where the FROM and WHERE clauses of a query block start and end.
+QueryBlock Translator::clausesOf(qsizetype b, qsizetype e) const
+{
+    QueryBlock q;
+    q.b = b;
+    q.e = e;
+    qsizetype sel = b;
+    while (sel < e && !isWord(sel, QLatin1String("SELECT")))
+        sel = step(sel);
+    for (qsizetype i = sel + 1; i < e; i = step(i)) {
+        if (isWord(i, QLatin1String("FROM"))) {
+            q.from = i;
             break;
         }
     }
-    const qsizetype where = fromEnd < e && isWord(fromEnd, QLatin1String("WHERE")) ? fromEnd : -1;
-    qsizetype whereEnd = e;
-    if (where >= 0) {
-        for (qsizetype i = where + 1; i < e; i = step(i)) {
+    if (q.from < 0)
+        return q;
+    q.fromEnd = e;
+    for (qsizetype i = q.from + 1; i < e; i = step(i)) {
+        if (isWord(i, QLatin1String("WHERE")) || isClauseEnd(i, e) || kind(i) == Tok::Semicolon) {
+            q.fromEnd = i;
+            break;
+        }
+    }
+    q.whereEnd = e;
+    if (q.fromEnd < e && isWord(q.fromEnd, QLatin1String("WHERE"))) {
+        q.where = q.fromEnd;
+        for (qsizetype i = q.where + 1; i < e; i = step(i)) {
             if (isClauseEnd(i, e) || kind(i) == Tok::Semicolon) {
-                whereEnd = i;
+                q.whereEnd = i;
                 break;
             }
         }
     }
+    return q;
+}
 
-    // FROM items
-    QList<FromItem> items;
-    QHash<QString, int> byName;
-    for (const Range &r : splitTopLevel(from + 1, fromEnd, Tok::Comma)) {
+// The items of FROM, each with its alias (or table name); byName gives -1 to
+// a name two items share.
+void Translator::readFromItems(QueryBlock &q) const
+{
+    for (const Range &r : splitTopLevel(q.from + 1, q.fromEnd, Tok::Comma)) {
         FromItem item;
         static_cast<Range &>(item) = r;
         const qsizetype first = nextSig(r.cb, r.ce);
         const qsizetype last = prevSig(r.ce, r.cb);
         if (first < r.ce && last >= first) {
-            // the alias, or the table name when there is none
             if (isName(last) && !isKeyword(last))
                 item.name = normalisedName(last);
             if (kind(first) == Tok::LParen && m_match[first] == last) {
@@ -858,111 +900,124 @@ void Translator::emitQueryBlock(qsizetype b, qsizetype e, SqlText &out)
             }
         }
         if (!item.name.isEmpty())
-            byName.insert(item.name, byName.contains(item.name) ? -1 : int(items.size()));
-        items.append(item);
+            q.byName.insert(item.name, q.byName.contains(item.name) ? -1 : int(q.items.size()));
+        q.items.append(item);
     }
+}
 
-    // FROM DUAL: dropped together with the blanks before FROM
-    if (items.size() == 1) {
-        const FromItem &only = items.first();
-        const qsizetype first = nextSig(only.cb, only.ce);
-        const qsizetype second = first < only.ce ? nextSig(first + 1, only.ce) : only.ce;
-        const qsizetype third = second < only.ce ? nextSig(second + 1, only.ce) : only.ce;
-        const bool dual = first < only.ce && isWord(first, QLatin1String("DUAL")) && third >= only.ce
-            && (second >= only.ce || (kind(second) == Tok::Word && !isKeyword(second)));
-        if (dual) {
-            qsizetype pendingNone = -1;
-            qsizetype selectEnd = from;
-            while (selectEnd > b && kind(selectEnd - 1) == Tok::Space)
-                --selectEnd;
-            if (selectEnd > b && kind(selectEnd - 1) == Tok::LineComment)
-                selectEnd = from; // the line break ends the comment
-            emitRange(b, selectEnd, out);
-            for (qsizetype i = only.cb; i < only.ce; ++i) {
-                if (kind(i) == Tok::LineComment || kind(i) == Tok::BlockComment) {
-                    out += u' ';
-                    emitToken(i, only.ce, out, pendingNone);
-                }
-            }
-            emitRange(only.ce, fromEnd, out);
-            emitRange(fromEnd, e, out);
-            return;
+// FROM DUAL, with or without an alias, and nothing else.
+bool Translator::isFromDual(const QueryBlock &q) const
+{
+    if (q.items.size() != 1)
+        return false;
+    const FromItem &only = q.items.first();
+    const qsizetype first = nextSig(only.cb, only.ce);
+    const qsizetype second = first < only.ce ? nextSig(first + 1, only.ce) : only.ce;
+    const qsizetype third = second < only.ce ? nextSig(second + 1, only.ce) : only.ce;
+    return first < only.ce && isWord(first, QLatin1String("DUAL")) && third >= only.ce
+        && (second >= only.ce || (kind(second) == Tok::Word && !isKeyword(second)));
+}
+
+// FROM DUAL is dropped together with the blanks before FROM; its comments stay.
+void Translator::emitWithoutDual(const QueryBlock &q, SqlText &out)
+{
+    const FromItem &only = q.items.first();
+    qsizetype pendingNone = -1;
+    qsizetype selectEnd = q.from;
+    while (selectEnd > q.b && kind(selectEnd - 1) == Tok::Space)
+        --selectEnd;
+    if (selectEnd > q.b && kind(selectEnd - 1) == Tok::LineComment)
+        selectEnd = q.from; // the line break ends the comment
+    emitRange(q.b, selectEnd, out);
+    for (qsizetype i = only.cb; i < only.ce; ++i) {
+        if (kind(i) == Tok::LineComment || kind(i) == Tok::BlockComment) {
+            out += u' ';
+            emitToken(i, only.ce, out, pendingNone);
         }
     }
+    emitRange(only.ce, q.fromEnd, out);
+    emitRange(q.fromEnd, q.e, out);
+}
 
-    // (+) marks in the WHERE conjuncts
-    QList<Conjunct> conjuncts;
+// The WHERE conjuncts and the FROM item their (+) marks point at; true when
+// some conjunct outer-joins an item.
+bool Translator::findOuterJoins(QueryBlock &q) const
+{
+    if (q.where < 0)
+        return false;
+    q.conjuncts = splitConjuncts(q.where + 1, q.whereEnd);
     bool anyOuter = false;
-    if (where >= 0) {
-        conjuncts = splitConjuncts(where + 1, whereEnd);
-        for (Conjunct &c : conjuncts) {
-            int target = -1;
-            bool consistent = true;
-            for (qsizetype i = c.cb; i < c.ce; ++i) {
-                if (kind(i) == Tok::LParen && isWord(nextSig(i + 1, c.ce), QLatin1String("SELECT"))) {
-                    i = m_match[i]; // a subquery's marks are its own
-                    continue;
-                }
-                if (isWord(i, QLatin1String("OR")))
-                    consistent = false; // Oracle refuses (+) in an operand of OR
-                if (kind(i) != Tok::OuterJoin)
-                    continue;
-                c.hasMarks = true;
-                const qsizetype col = prevSig(i, c.cb);
-                int itemIndex = -1;
-                if (col - 2 >= c.cb && isName(col) && kind(col - 1) == Tok::Dot && isName(col - 2))
-                    itemIndex = byName.value(normalisedName(col - 2), -1);
-                if (itemIndex < 0 || (target >= 0 && target != itemIndex))
-                    consistent = false;
-                target = itemIndex;
+    for (Conjunct &c : q.conjuncts) {
+        int target = -1;
+        bool consistent = true;
+        for (qsizetype i = c.cb; i < c.ce; ++i) {
+            if (kind(i) == Tok::LParen && isWord(nextSig(i + 1, c.ce), QLatin1String("SELECT"))) {
+                i = m_match[i]; // a subquery's marks are its own
+                continue;
             }
-            if (c.hasMarks && consistent && target >= 0) {
-                c.outerItem = target;
-                anyOuter = true;
-            }
+            if (isWord(i, QLatin1String("OR")))
+                consistent = false; // Oracle refuses (+) in an operand of OR
+            if (kind(i) != Tok::OuterJoin)
+                continue;
+            c.hasMarks = true;
+            const qsizetype col = prevSig(i, c.cb);
+            int itemIndex = -1;
+            if (col - 2 >= c.cb && isName(col) && kind(col - 1) == Tok::Dot && isName(col - 2))
+                itemIndex = q.byName.value(normalisedName(col - 2), -1);
+            if (itemIndex < 0 || (target >= 0 && target != itemIndex))
+                consistent = false;
+            target = itemIndex;
+        }
+        if (c.hasMarks && consistent && target >= 0) {
+            c.outerItem = target;
+            anyOuter = true;
         }
     }
+    return anyOuter;
+}
 
-    if (!anyOuter) {
-        emitRange(b, from + 1, out);
-        for (qsizetype k = 0; k < items.size(); ++k) {
-            const FromItem &item = items[k];
-            if (k)
-                out += QLatin1Char(',');
-            emitRange(item.b, item.cb, out);
-            emitFromItem(item, out);
-            emitRange(item.ce, item.e, out);
-        }
-        emitRange(fromEnd, e, out);
-        return;
+void Translator::emitPlainQueryBlock(const QueryBlock &q, SqlText &out)
+{
+    emitRange(q.b, q.from + 1, out);
+    for (qsizetype k = 0; k < q.items.size(); ++k) {
+        const FromItem &item = q.items[k];
+        if (k)
+            out += QLatin1Char(',');
+        emitRange(item.b, item.cb, out);
+        emitFromItem(item, out);
+        emitRange(item.ce, item.e, out);
     }
+    emitRange(q.fromEnd, q.e, out);
+}
 
-    // Outer joins: each outer-joined item becomes LEFT JOIN ... ON <its (+) conjuncts>,
-    // placed after the items its conditions refer to; the others are CROSS JOINed
-    // in their order, so that every ON may reference them.
-    const qsizetype n = items.size();
-    QList<QList<int>> conjunctsOf(n);
+// The order of the FROM items once the outer-joined ones become LEFT JOINs:
+// each placed after the items its conditions refer to, the others in their
+// order.
+JoinOrder Translator::joinOrder(const QueryBlock &q) const
+{
+    const qsizetype n = q.items.size();
+    JoinOrder j;
+    j.conjunctsOf = QList<QList<int>>(n);
     QList<QList<int>> depsOf(n);
-    for (int ci = 0; ci < conjuncts.size(); ++ci) {
-        const Conjunct &c = conjuncts[ci];
+    for (int ci = 0; ci < q.conjuncts.size(); ++ci) {
+        const Conjunct &c = q.conjuncts[ci];
         if (c.outerItem < 0)
             continue;
-        conjunctsOf[c.outerItem].append(ci);
+        j.conjunctsOf[c.outerItem].append(ci);
         for (qsizetype i = c.cb; i + 1 < c.ce; ++i) {
             if (isName(i) && kind(i + 1) == Tok::Dot && (i == c.cb || kind(i - 1) != Tok::Dot)) {
-                const int dep = byName.value(normalisedName(i), -1);
+                const int dep = q.byName.value(normalisedName(i), -1);
                 if (dep >= 0 && dep != c.outerItem && !depsOf[c.outerItem].contains(dep))
                     depsOf[c.outerItem].append(dep);
             }
         }
     }
-    QList<int> order;
     QList<bool> placed(n, false);
     QList<int> deferred;
     auto canPlace = [&](int x) {
-        if (conjunctsOf[x].isEmpty())
+        if (j.conjunctsOf[x].isEmpty())
             return true;
-        if (order.isEmpty())
+        if (j.order.isEmpty())
             return false;
         for (int d : depsOf[x]) {
             if (!placed[d])
@@ -971,7 +1026,7 @@ void Translator::emitQueryBlock(qsizetype b, qsizetype e, SqlText &out)
         return true;
     };
     auto place = [&](int x) {
-        order.append(x);
+        j.order.append(x);
         placed[x] = true;
     };
     for (int x = 0; x < n; ++x) {
@@ -991,24 +1046,32 @@ void Translator::emitQueryBlock(qsizetype b, qsizetype e, SqlText &out)
     }
     for (int x : std::as_const(deferred))
         place(x);
-    auto joined = [&](int x) { return !conjunctsOf[x].isEmpty() && order.indexOf(x) > 0; };
+    return j;
+}
 
+// Each outer-joined item becomes LEFT JOIN ... ON <its (+) conjuncts>; the
+// others are CROSS JOINed, so that every ON may reference them. The WHERE
+// keeps the other conjuncts, or goes when none is left.
+void Translator::emitOuterJoins(const QueryBlock &q, const JoinOrder &j, SqlText &out)
+{
+    auto joined = [&](int x) { return !j.conjunctsOf[x].isEmpty() && j.order.indexOf(x) > 0; };
     QList<int> kept;
-    for (int ci = 0; ci < conjuncts.size(); ++ci) {
-        if (conjuncts[ci].outerItem < 0 || !joined(conjuncts[ci].outerItem))
+    for (int ci = 0; ci < q.conjuncts.size(); ++ci) {
+        if (q.conjuncts[ci].outerItem < 0 || !joined(q.conjuncts[ci].outerItem))
             kept.append(ci);
     }
     const bool whereGone = kept.isEmpty();
-    const bool lower = isLowerCaseWord(from);
+    const bool lower = isLowerCaseWord(q.from);
+    const qsizetype n = q.items.size();
 
-    emitRange(b, from + 1, out);
+    emitRange(q.b, q.from + 1, out);
     for (qsizetype k = 0; k < n; ++k) {
-        const int x = order[k];
-        const FromItem &slot = items[k];
+        const int x = j.order[k];
+        const FromItem &slot = q.items[k];
         if (k == 0) {
             emitRange(slot.b, slot.cb, out);
         } else {
-            if (items[k - 1].ce == items[k - 1].e)
+            if (q.items[k - 1].ce == q.items[k - 1].e)
                 out += QLatin1Char(' ');
             if (joined(x))
                 out += lower ? QLatin1String("left join") : QLatin1String("LEFT JOIN");
@@ -1019,26 +1082,15 @@ void Translator::emitQueryBlock(qsizetype b, qsizetype e, SqlText &out)
             else
                 emitRange(slot.b, slot.cb, out);
         }
-        emitFromItem(items[x], out);
-        if (joined(x)) {
-            out += lower ? QLatin1String(" on ") : QLatin1String(" ON ");
-            bool firstCondition = true;
-            for (int ci : std::as_const(conjunctsOf[x])) {
-                if (!firstCondition)
-                    out += lower ? QLatin1String(" and ") : QLatin1String(" AND ");
-                firstCondition = false;
-                m_stripOuterJoin = true;
-                emitCore(conjuncts[ci], out);
-                m_stripOuterJoin = false;
-            }
-        }
+        emitFromItem(q.items[x], out);
+        if (joined(x))
+            emitJoinCondition(q, j.conjunctsOf[x], lower, out);
         if (!(k == n - 1 && whereGone))
             emitRange(slot.ce, slot.e, out);
     }
-    if (whereGone) {
-        emitRange(conjuncts.last().ce, whereEnd, out);
-    } else {
-        emitRange(where, conjuncts.first().cb, out);
+    const QList<Conjunct> &conjuncts = q.conjuncts;
+    if (!whereGone) {
+        emitRange(q.where, conjuncts.first().cb, out);
         for (qsizetype k = 0; k < kept.size(); ++k) {
             const int ci = kept[k];
             if (k > 0)
@@ -1048,9 +1100,21 @@ void Translator::emitQueryBlock(qsizetype b, qsizetype e, SqlText &out)
             emitRange(c.cb, c.ce, out);
             m_stripOuterJoin = false;
         }
-        emitRange(conjuncts.last().ce, whereEnd, out);
     }
-    emitRange(whereEnd, e, out);
+    emitRange(conjuncts.last().ce, q.whereEnd, out);
+    emitRange(q.whereEnd, q.e, out);
+}
+
+void Translator::emitJoinCondition(const QueryBlock &q, const QList<int> &conjuncts, bool lower, SqlText &out)
+{
+    out += lower ? QLatin1String(" on ") : QLatin1String(" ON ");
+    for (qsizetype k = 0; k < conjuncts.size(); ++k) {
+        if (k > 0)
+            out += lower ? QLatin1String(" and ") : QLatin1String(" AND ");
+        m_stripOuterJoin = true;
+        emitCore(q.conjuncts[conjuncts[k]], out);
+        m_stripOuterJoin = false;
+    }
 }
 
 void Translator::emitFromItem(const FromItem &item, SqlText &out)

@@ -463,13 +463,6 @@ Query::Values &Query::changeable(Row &row) const
     return *row.now;
 }
 
-// The values become the row's old (stored) values.
-void Query::keepChanges(Row &row)
-{
-    if (row.now)
-        row.old = std::move(row.now);
-}
-
 // Back to the values the row had when the edit started.
 void Query::restoreEdit(Row &row)
 {
@@ -694,17 +687,17 @@ void Query::post()
     fire(beforePost);
     Row &row = *currentRow();
     const bool inserting = m_state == Insert;
-    if (m_cachedUpdates) {
+    if (m_updates.enabled()) {
         if (!inserting && m_rowModified && row.status == RowStatus::Unmodified)
             row.status = RowStatus::Modified;
     } else {
-        if (m_updateObject) {
+        if (m_updates.updateObject()) {
             if (inserting)
-                runUpdate(m_updateObject->insertSql(), row, QStringLiteral("inclusão"));
+                storeRow(RowStatus::Inserted, row);
             else if (m_rowModified)
-                runUpdate(m_updateObject->modifySql(), row, QStringLiteral("alteração"));
+                storeRow(RowStatus::Modified, row);
         }
-        keepChanges(row);
+        row.keepChanges();
         row.status = RowStatus::Unmodified;
     }
     m_editBackup.reset();
@@ -767,7 +760,7 @@ void Query::deleteRecord()
     }
     const int index = m_view[static_cast<size_t>(m_current)];
     Row &row = m_rows[static_cast<size_t>(index)];
-    if (m_cachedUpdates) {
+    if (m_updates.enabled()) {
         if (row.status == RowStatus::Inserted) {
             removeRowAt(index);
         } else {
@@ -775,8 +768,8 @@ void Query::deleteRecord()
             rebuildView();
         }
     } else {
-        if (m_updateObject)
-            runUpdate(m_updateObject->deleteSql(), row, QStringLiteral("exclusão"));
+        if (m_updates.updateObject())
+            storeRow(RowStatus::Deleted, row);
         removeRowAt(index);
     }
     if (m_current >= static_cast<int>(m_view.size()))
@@ -821,62 +814,26 @@ int Query::rowIndexOfId(quint64 id) const
 
 // --- cached updates ---------------------------------------------------------
 
-void Query::setCachedUpdates(bool on)
-{
-    m_cachedUpdates = on;
-}
-
-void Query::setUpdateObject(UpdateSql *updateObject)
-{
-    m_updateObject = updateObject;
-}
-
 bool Query::updatesPending() const
 {
-    const Row *editing = m_state == Insert ? currentRow() : nullptr;
-    for (const Row &row : m_rows) {
-        if (row.status != RowStatus::Unmodified && &row != editing)
-            return true;
-    }
-    return false;
+    return CachedUpdates::pending(m_rows, m_state == Insert ? currentRow() : nullptr);
 }
 
-void Query::runUpdate(const QStringList &lines, const Row &row, const QString &kind)
+void Query::storeRow(RowStatus change, const Row &row)
 {
-    const QString text = lines.join(QLatin1Char('\n'));
-    if (text.trimmed().isEmpty())
-        throw DatabaseError(Messages::noUpdateStatement(kind));
-    Params params;
-    for (const QString &name : OracleDialect::parameterNames(text)) {
+    m_updates.store(change, row, *database(), updateParams());
+}
+
+CachedUpdates::ParamValue Query::updateParams() const
+{
+    return [this](const Row &row, const QString &name) {
         int f = -1;
-        if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive) && (f = fieldIndexOf(name.mid(4))) >= 0) {
-            params.add(name, oldValue(row, static_cast<size_t>(f)));
-        } else if ((f = fieldIndexOf(name)) >= 0) {
-            params.add(name, valueOf(row, static_cast<size_t>(f)));
-        } else {
-            throw DatabaseError(Messages::updateParamNoField(name));
-        }
-    }
-    const Result result = database()->execute(text, params);
-    if (result.rowsAffected() == 0)
-        throw DatabaseError(Messages::recordChangedByOthers());
-}
-
-void Query::applyRow(const Row &row, UpdateSql *upd)
-{
-    switch (row.status) {
-    case RowStatus::Inserted:
-        runUpdate(upd->insertSql(), row, QStringLiteral("inclusão"));
-        break;
-    case RowStatus::Modified:
-        runUpdate(upd->modifySql(), row, QStringLiteral("alteração"));
-        break;
-    case RowStatus::Deleted:
-        runUpdate(upd->deleteSql(), row, QStringLiteral("exclusão"));
-        break;
-    case RowStatus::Unmodified:
-        break;
-    }
+        if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive) && (f = fieldIndexOf(name.mid(4))) >= 0)
+            return oldValue(row, static_cast<size_t>(f));
+        if ((f = fieldIndexOf(name)) >= 0)
+            return valueOf(row, static_cast<size_t>(f));
+        throw DatabaseError(Messages::updateParamNoField(name));
+    };
 }
 
 void Query::applyUpdates()
@@ -886,26 +843,9 @@ void Query::applyUpdates()
     fetchAll();
     if (!updatesPending())
         return;
-    if (!m_updateObject)
+    if (!m_updates.updateObject())
         throw DatabaseError(Messages::noUpdateObject());
-    Database *db = database();
-    const bool own = !db->inTransaction();
-    if (own)
-        db->startTransaction();
-    try {
-        for (const Row &row : m_rows)
-            applyRow(row, m_updateObject);
-        if (own)
-            db->commit();
-    } catch (...) {
-        if (own) {
-            try {
-                db->rollback();
-            } catch (...) {
-            }
-        }
-        throw;
-    }
+    m_updates.apply(m_rows, *database(), updateParams());
 }
 
 void Query::commitUpdates()
@@ -914,18 +854,7 @@ void Query::commitUpdates()
         return;
     fetchAll();
     const Row *editing = (m_state == Insert || m_state == Edit) ? currentRow() : nullptr;
-    const quint64 editingId = editing ? editing->id : 0;
-    for (size_t i = m_rows.size(); i-- > 0;) {
-        Row &row = m_rows[i];
-        if (editingId && row.id == editingId)
-            continue; // a row still being edited keeps its state
-        if (row.status == RowStatus::Deleted) {
-            m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        keepChanges(row);
-        row.status = RowStatus::Unmodified;
-    }
+    CachedUpdates::commit(m_rows, editing ? editing->id : 0);
     rebuildView();
     resetBlobFlags();
     notifyRows();
@@ -940,17 +869,7 @@ void Query::cancelUpdates()
     fetchAll();
     const Row *current = currentRow();
     const quint64 currentId = current ? current->id : 0;
-    for (size_t i = m_rows.size(); i-- > 0;) {
-        Row &row = m_rows[i];
-        if (row.status == RowStatus::Inserted) {
-            m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        if (row.status != RowStatus::Unmodified) {
-            row.now.reset();
-            row.status = RowStatus::Unmodified;
-        }
-    }
+    CachedUpdates::revert(m_rows);
     rebuildView();
     const int found = currentId ? rowIndexOfId(currentId) : -1;
     if (found >= 0)

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Bookmark.h"
+#include "BufferedRow.h"
+#include "CachedUpdates.h"
 #include "Field.h"
-#include "PackedRow.h"
 #include "Params.h"
 #include "UpdateSql.h"
 
@@ -136,10 +137,10 @@ public:
     // Finds the first row whose fields ("A;B") equal the values and moves to it.
     bool locate(const QString &fields, const QVariantList &values, LocateOptions options = {});
 
-    bool cachedUpdates() const { return m_cachedUpdates; }
-    void setCachedUpdates(bool on);
-    void setUpdateObject(UpdateSql *updateObject);
-    UpdateSql *updateObject() const { return m_updateObject; }
+    bool cachedUpdates() const { return m_updates.enabled(); }
+    void setCachedUpdates(bool on) { m_updates.setEnabled(on); }
+    void setUpdateObject(UpdateSql *updateObject) { m_updates.setUpdateObject(updateObject); }
+    UpdateSql *updateObject() const { return m_updates.updateObject(); }
     // Runs the statement of every cached change in row order; a statement that
     // changes no row throws. Runs in a transaction of its own when none is open.
     void applyUpdates();
@@ -176,22 +177,14 @@ private:
     friend class Field;
     friend class Database;
 
-    enum class RowStatus { Unmodified, Modified, Inserted, Deleted };
-    using Values = std::vector<QVariant>;
-    struct Row
-    {
-        quint64 id = 0;
-        RowStatus status = RowStatus::Unmodified;
-        PackedRow read;              // as read from the server
-        std::unique_ptr<Values> old; // as of the last commitUpdates; else `read`
-        std::unique_ptr<Values> now; // the values once changed; else the old ones
-    };
+    using RowStatus = BufferedRow::Status;
+    using Values = BufferedRow::Values;
+    using Row = BufferedRow;
 
     QVariant oldValue(const Row &row, size_t field) const;
     QVariant valueOf(const Row &row, size_t field) const;
     Values valuesOf(const Row &row) const;
     Values &changeable(Row &row) const;
-    static void keepChanges(Row &row);
     void restoreEdit(Row &row);
 
     // field access for Field
@@ -209,8 +202,8 @@ private:
     void endFetch();
     void fetchRest() const;
     void startInsert(bool atEnd);
-    void applyRow(const Row &row, UpdateSql *upd);
-    void runUpdate(const QStringList &lines, const Row &row, const QString &kind);
+    void storeRow(RowStatus change, const Row &row);
+    CachedUpdates::ParamValue updateParams() const;
     void resetBlobFlags();
     void removeRowAt(int index);
     void rebuildView();
@@ -268,8 +261,7 @@ private:
     bool m_rowModified = false;
 
     QStringList m_keyFields;
-    bool m_cachedUpdates = false;
-    QPointer<UpdateSql> m_updateObject;
+    CachedUpdates m_updates;
     int m_disableCount = 0;
     bool m_pendingRows = false;
     bool m_pendingCurrent = false;

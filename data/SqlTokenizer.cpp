@@ -39,22 +39,67 @@ QChar closingQuoteDelimiter(QChar open)
 
 using Refusal = Messages::SqlRefusal;
 
-} // namespace
-
-QList<SqlToken> SqlTokenizer::tokenize(QStringView s)
+// The steps of reading one token at a position of the text.
+class Scanner
 {
-    QList<SqlToken> out;
-    out.reserve(s.size() / 3 + 4);
-    const qsizetype n = s.size();
-    if (const qsizetype nul = s.indexOf(QChar(u'\0')); nul >= 0)
-        refuseSql(s, nul, Refusal::NulCharacter);
-    qsizetype i = 0;
-    auto push = [&out](SqlToken::Kind k, qsizetype from, qsizetype to) {
-        out.append(SqlToken{k, from, to - from});
-    };
+public:
+    explicit Scanner(QStringView text) : s(text), n(text.size()) {}
+
+    SqlToken token(qsizetype i) const
+    {
+        const QChar c = s[i];
+        const QChar d = i + 1 < n ? s[i + 1] : QChar();
+        if (isSpace(c))
+            return {SqlToken::Space, i, spaceEnd(i) - i};
+        if (c == u'-' && d == u'-')
+            return {SqlToken::LineComment, i, lineCommentEnd(i) - i};
+        if (c == u'/' && d == u'*')
+            return {SqlToken::BlockComment, i, blockCommentEnd(i) - i};
+        if (c == u'\'' || c == u'"')
+            return {c == u'\'' ? SqlToken::String : SqlToken::QuotedIdent, i, quotedEnd(i, i) - i};
+        if (c == u':' && i + 1 < n && SqlTokenizer::isIdentifierChar(d))
+            return {SqlToken::Parameter, i, identifierEnd(i + 1) - i};
+        if (isDigit(c))
+            return {SqlToken::Number, i, numberEnd(i) - i};
+        if (SqlTokenizer::isIdentifierChar(c))
+            return word(i);
+        if (c == u'(')
+            return parenthesis(i);
+        if (c == u'|' && d == u'|')
+            return {SqlToken::Concat, i, 2};
+        return {singleCharKind(c), i, c == u')' || c == u',' || c == u';' || c == u'.' ? 1 : operatorEnd(i) - i};
+    }
+
+private:
+    qsizetype spaceEnd(qsizetype i) const
+    {
+        while (i < n && isSpace(s[i]))
+            ++i;
+        return i;
+    }
+
+    qsizetype lineCommentEnd(qsizetype i) const
+    {
+        while (i < n && s[i] != u'\n' && s[i] != u'\r')
+            ++i;
+        return i;
+    }
+
+    // Oracle's comments do not nest: the first */ ends it
+    qsizetype blockCommentEnd(qsizetype start) const
+    {
+        qsizetype i = start + 2;
+        while (i < n && !(s[i] == u'*' && i + 1 < n && s[i + 1] == u'/'))
+            ++i;
+        if (i >= n)
+            refuseSql(s, start, Refusal::UnterminatedComment);
+        return i + 2;
+    }
+
     // End of the '...' or "..." that opens at quote (a doubled quote inside
     // stays inside); the token begins at start.
-    auto quotedEnd = [&s, n](qsizetype start, qsizetype quote) {
+    qsizetype quotedEnd(qsizetype start, qsizetype quote) const
+    {
         const QChar q = s[quote];
         qsizetype j = quote + 1;
         for (;;) {
@@ -69,129 +114,126 @@ QList<SqlToken> SqlTokenizer::tokenize(QStringView s)
             }
             ++j;
         }
-    };
-    while (i < n) {
-        const QChar c = s[i];
-        const qsizetype start = i;
-        if (isSpace(c)) {
-            while (i < n && isSpace(s[i]))
-                ++i;
-            push(SqlToken::Space, start, i);
-        } else if (c == u'-' && i + 1 < n && s[i + 1] == u'-') {
-            while (i < n && s[i] != u'\n' && s[i] != u'\r')
-                ++i;
-            push(SqlToken::LineComment, start, i);
-        } else if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
-            // Oracle's comments do not nest: the first */ ends it
-            i += 2;
-            while (i < n && !(s[i] == u'*' && i + 1 < n && s[i + 1] == u'/'))
-                ++i;
-            if (i >= n)
-                refuseSql(s, start, Refusal::UnterminatedComment);
-            i += 2;
-            push(SqlToken::BlockComment, start, i);
-        } else if (c == u'\'' || c == u'"') {
-            i = quotedEnd(start, start);
-            push(c == u'\'' ? SqlToken::String : SqlToken::QuotedIdent, start, i);
-        } else if (c == u':' && i + 1 < n && isIdentifierChar(s[i + 1])) {
-            i += 1;
-            while (i < n && isIdentifierChar(s[i]))
-                ++i;
-            push(SqlToken::Parameter, start, i);
-        } else if (isDigit(c)) {
-            while (i < n && isDigit(s[i]))
-                ++i;
-            if (i + 1 < n && s[i] == u'.' && isDigit(s[i + 1])) {
-                ++i;
-                while (i < n && isDigit(s[i]))
-                    ++i;
-            }
-            if (i < n && (s[i] == u'e' || s[i] == u'E')) {
-                qsizetype j = i + 1;
-                if (j < n && (s[j] == u'+' || s[j] == u'-'))
-                    ++j;
-                if (j < n && isDigit(s[j])) {
-                    i = j;
-                    while (i < n && isDigit(s[i]))
-                        ++i;
-                }
-            }
-            push(SqlToken::Number, start, i);
-        } else if (isIdentifierChar(c)) {
-            if (c == u'$' || c == u'#')
-                refuseSql(s, start, Refusal::ForeignCharacter);
-            while (i < n && isIdentifierChar(s[i]))
-                ++i;
-            const QStringView word = s.mid(start, i - start);
-            const bool quoteFollows = i < n && s[i] == u'\'';
-            if (quoteFollows && (isWordNamed(word, QLatin1String("q")) || isWordNamed(word, QLatin1String("nq")))) {
-                // q'<delimiter>...<closing delimiter>'
-                if (i + 1 >= n || isSpace(s[i + 1]))
-                    refuseSql(s, start, Refusal::UnterminatedString);
-                const QChar close = closingQuoteDelimiter(s[i + 1]);
-                i += 2;
-                while (i < n && !(s[i] == close && i + 1 < n && s[i + 1] == u'\''))
-                    ++i;
-                if (i >= n)
-                    refuseSql(s, start, Refusal::UnterminatedString);
-                i += 2;
-                push(SqlToken::String, start, i);
-                continue;
-            }
-            if (quoteFollows && isWordNamed(word, QLatin1String("n"))) {
-                i = quotedEnd(start, i);
-                push(SqlToken::String, start, i);
-                continue;
-            }
-            const bool foreignPrefix = isWordNamed(word, QLatin1String("e")) || isWordNamed(word, QLatin1String("b"))
-                || isWordNamed(word, QLatin1String("x")) || isWordNamed(word, QLatin1String("u"));
-            if (foreignPrefix && i < n && (s[i] == u'\'' || (s[i] == u'&' && i + 1 < n && (s[i + 1] == u'\'' || s[i + 1] == u'"'))))
-                refuseSql(s, start, Refusal::ForeignLiteral);
-            push(SqlToken::Word, start, i);
-        } else if (c == u'(') {
-            // "(+)" with optional blanks inside is Oracle's outer-join mark
+    }
+
+    qsizetype identifierEnd(qsizetype i) const
+    {
+        while (i < n && SqlTokenizer::isIdentifierChar(s[i]))
+            ++i;
+        return i;
+    }
+
+    qsizetype digitsEnd(qsizetype i) const
+    {
+        while (i < n && isDigit(s[i]))
+            ++i;
+        return i;
+    }
+
+    // 12, 0.5, 1e3, 1.5E-2
+    qsizetype numberEnd(qsizetype i) const
+    {
+        i = digitsEnd(i);
+        if (i + 1 < n && s[i] == u'.' && isDigit(s[i + 1]))
+            i = digitsEnd(i + 1);
+        if (i < n && (s[i] == u'e' || s[i] == u'E')) {
             qsizetype j = i + 1;
+            if (j < n && (s[j] == u'+' || s[j] == u'-'))
+                ++j;
+            if (j < n && isDigit(s[j]))
+                i = digitsEnd(j);
+        }
+        return i;
+    }
+
+    // A name, or the prefix of a literal: q'[...]', N'...'; PostgreSQL's own
+    // prefixes (E'', B'', X'', U&'') are refused.
+    SqlToken word(qsizetype start) const
+    {
+        if (s[start] == u'$' || s[start] == u'#')
+            refuseSql(s, start, Refusal::ForeignCharacter);
+        const qsizetype i = identifierEnd(start);
+        const QStringView word = s.mid(start, i - start);
+        const bool quoteFollows = i < n && s[i] == u'\'';
+        if (quoteFollows && (isWordNamed(word, QLatin1String("q")) || isWordNamed(word, QLatin1String("nq"))))
+            return {SqlToken::String, start, quoteDelimitedEnd(start, i) - start};
+        if (quoteFollows && isWordNamed(word, QLatin1String("n")))
+            return {SqlToken::String, start, quotedEnd(start, i) - start};
+        const bool foreignPrefix = isWordNamed(word, QLatin1String("e")) || isWordNamed(word, QLatin1String("b"))
+            || isWordNamed(word, QLatin1String("x")) || isWordNamed(word, QLatin1String("u"));
+        if (foreignPrefix && i < n && (s[i] == u'\'' || (s[i] == u'&' && i + 1 < n && (s[i + 1] == u'\'' || s[i + 1] == u'"'))))
+            refuseSql(s, start, Refusal::ForeignLiteral);
+        return {SqlToken::Word, start, i - start};
+    }
+
+    // q'<delimiter>...<closing delimiter>', the quote at quote
+    qsizetype quoteDelimitedEnd(qsizetype start, qsizetype quote) const
+    {
+        if (quote + 1 >= n || isSpace(s[quote + 1]))
+            refuseSql(s, start, Refusal::UnterminatedString);
+        const QChar close = closingQuoteDelimiter(s[quote + 1]);
+        qsizetype i = quote + 2;
+        while (i < n && !(s[i] == close && i + 1 < n && s[i + 1] == u'\''))
+            ++i;
+        if (i >= n)
+            refuseSql(s, start, Refusal::UnterminatedString);
+        return i + 2;
+    }
+
+    // "(+)" with optional blanks inside is Oracle's outer-join mark
+    SqlToken parenthesis(qsizetype start) const
+    {
+        auto blanksEnd = [this](qsizetype j) {
             while (j < n && (s[j] == u' ' || s[j] == u'\t'))
                 ++j;
-            if (j < n && s[j] == u'+') {
-                ++j;
-                while (j < n && (s[j] == u' ' || s[j] == u'\t'))
-                    ++j;
-                if (j < n && s[j] == u')') {
-                    i = j + 1;
-                    push(SqlToken::OuterJoin, start, i);
-                    continue;
-                }
-            }
-            ++i;
-            push(SqlToken::LParen, start, i);
-        } else if (c == u')') {
-            ++i;
-            push(SqlToken::RParen, start, i);
-        } else if (c == u',') {
-            ++i;
-            push(SqlToken::Comma, start, i);
-        } else if (c == u';') {
-            ++i;
-            push(SqlToken::Semicolon, start, i);
-        } else if (c == u'.') {
-            ++i;
-            push(SqlToken::Dot, start, i);
-        } else if (c == u'|' && i + 1 < n && s[i + 1] == u'|') {
-            i += 2;
-            push(SqlToken::Concat, start, i);
-        } else {
-            ++i;
-            if (i < n) {
-                const QChar d = s[i];
-                const bool twoChar = (c == u'<' && (d == u'>' || d == u'=')) || (c == u'>' && d == u'=')
-                    || (c == u'!' && d == u'=') || (c == u'^' && d == u'=') || (c == u':' && d == u'=') || (c == u'=' && d == u'>');
-                if (twoChar)
-                    ++i;
-            }
-            push(SqlToken::Operator, start, i);
+            return j;
+        };
+        qsizetype j = blanksEnd(start + 1);
+        if (j < n && s[j] == u'+') {
+            j = blanksEnd(j + 1);
+            if (j < n && s[j] == u')')
+                return {SqlToken::OuterJoin, start, j + 1 - start};
+        }
+        return {SqlToken::LParen, start, 1};
+    }
+
+    static SqlToken::Kind singleCharKind(QChar c)
+    {
+        switch (c.unicode()) {
+        case u')': return SqlToken::RParen;
+        case u',': return SqlToken::Comma;
+        case u';': return SqlToken::Semicolon;
+        case u'.': return SqlToken::Dot;
+        default: return SqlToken::Operator;
         }
     }
+
+    // <> <= >= != ^= := => or any one other character
+    qsizetype operatorEnd(qsizetype start) const
+    {
+        if (start + 1 >= n)
+            return start + 1;
+        const QChar c = s[start], d = s[start + 1];
+        const bool twoChar = (c == u'<' && (d == u'>' || d == u'=')) || (c == u'>' && d == u'=')
+            || (c == u'!' && d == u'=') || (c == u'^' && d == u'=') || (c == u':' && d == u'=') || (c == u'=' && d == u'>');
+        return start + (twoChar ? 2 : 1);
+    }
+
+    QStringView s;
+    qsizetype n;
+};
+
+} // namespace
+
+QList<SqlToken> SqlTokenizer::tokenize(QStringView s)
+{
+    if (const qsizetype nul = s.indexOf(QChar(u'\0')); nul >= 0)
+        refuseSql(s, nul, Refusal::NulCharacter);
+    const Scanner scanner(s);
+    QList<SqlToken> out;
+    out.reserve(s.size() / 3 + 4);
+    for (qsizetype i = 0; i < s.size(); i += out.last().len)
+        out.append(scanner.token(i));
     return out;
 }
 

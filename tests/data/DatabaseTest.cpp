@@ -2,6 +2,7 @@
 
 #include <data/DatabaseError.h>
 #include <data/Params.h>
+#include <data/SqlTrace.h>
 
 #include <stdexcept>
 
@@ -263,6 +264,25 @@ TEST_F(DatabaseTest, TheTraceLogsStatementsWithValuesButNoPassword)
     testing::internal::CaptureStderr();
     database.execute(QStringLiteral("select 1 from dual"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string()); // off again
+}
+
+TEST_F(DatabaseTest, ACaptureTakesTheTraceInsteadOfStandardError)
+{
+    testing::internal::CaptureStderr();
+    data::SqlTraceCapture capture;
+    database.execute(QStringLiteral("select :CODIGO as c from dual"), params({{"CODIGO", QStringLiteral("abc")}}));
+    EXPECT_THROW(database.execute(QStringLiteral("select 1 from nowhere")), DatabaseError);
+    const QList<data::SqlTrace::Entry> entries = capture.stop();
+    database.execute(QStringLiteral("select 2 from dual")); // after the capture: off again
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string());
+
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].sql, QStringLiteral("select $1 as c"));
+    EXPECT_TRUE(entries[0].params.join(QLatin1Char(' ')).contains(QStringLiteral("CODIGO='abc'")));
+    EXPECT_EQ(entries[0].rows, 1);
+    EXPECT_TRUE(entries[0].error.isEmpty());
+    EXPECT_FALSE(entries[1].error.isEmpty());
+    EXPECT_TRUE(entries[1].text().startsWith(QStringLiteral("[sql "))) << entries[1].text().toStdString();
 }
 
 TEST_F(DatabaseTest, ALostConnectionIsToldUntilItIsReestablishedOnTheSameHandle)

@@ -10,7 +10,7 @@ TEST(OtSql, PrintsThePostgreSqlText)
                                    "SELECT NVL(korva.pkg_korva.get_NO_INSERT,0) NO_INSERT from DUAL\n/\n"
                                    "select SYSDATE \"Data\" from dual where :x = 1\n");
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains(QStringLiteral("COALESCE(korva.pkg_korva__get_no_insert(),0)"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("COALESCE(korva.pkg_korva__get_no_insert(),'0')"))) << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(QStringLiteral("DUAL"), Qt::CaseInsensitive)) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("-- $1 = :X"))) << r.out.toStdString();
 }
