@@ -8,6 +8,7 @@
 #include <widgets/ErrorRouting.h>
 #include <widgets/MessageService.h>
 
+#include <MessageBoxes.h>
 #include <TestDatabase.h>
 
 #include <QApplication>
@@ -27,10 +28,6 @@ protected:
     {
         database.setAlias(QStringLiteral("Data_Base"));
         database.attach(db.connection());
-        widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
-            boxes << m;
-            return QMessageBox::Ok;
-        });
         errors::CreateErrorDialog();
         errors::InstallErrorHandler();
     }
@@ -40,7 +37,6 @@ protected:
         errors::FreeErrorDialog();
         QCoreApplication::processEvents();
         widgets::ErrorRouting::setHandler({});
-        widgets::MessageService::setHandler({});
     }
 
     // Runs steps on the next window shown modally (its object name goes to
@@ -85,6 +81,6 @@ protected:
     testsupport::TestDatabase db;
     data::Database database;
     QObject context;
-    QList<widgets::MessageService::Message> boxes;
+    testsupport::MessageBoxes boxes;
     QStringList modals;
 };

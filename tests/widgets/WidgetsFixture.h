@@ -3,8 +3,8 @@
 #include <data/Database.h>
 #include <data/Query.h>
 #include <widgets/DataSource.h>
-#include <widgets/MessageService.h>
 
+#include <MessageBoxes.h>
 #include <TestDatabase.h>
 
 #include <QApplication>
@@ -31,13 +31,7 @@ protected:
             " (3, 'Gama', 0.25, null, null, 99, 'C');"
             "create table empresa (codigo int primary key, razao varchar(40));"
             "insert into empresa values (1, 'Empresa Um'), (2, 'Empresa Dois');"));
-        widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
-            messages.push_back(m);
-            return QMessageBox::Ok;
-        });
     }
-
-    ~WidgetsFixture() override { widgets::MessageService::setHandler({}); }
 
     std::unique_ptr<data::Query> query(const QString &sql)
     {
@@ -69,5 +63,5 @@ protected:
     testsupport::TestDatabase db;
     data::Database database;
     QWidget window;
-    std::vector<widgets::MessageService::Message> messages;
+    testsupport::MessageBoxes boxes;
 };
