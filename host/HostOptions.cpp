@@ -4,6 +4,20 @@
 #include <QCoreApplication>
 #include <QDir>
 
+namespace {
+
+// Beside the program (the build tree), else where the installation puts it.
+QString defaultModulePath()
+{
+    const QString name = QStringLiteral("libordemtransferencia.so");
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    if (programDir.exists(name))
+        return programDir.filePath(name);
+    return QDir::cleanPath(programDir.filePath(QStringLiteral(OT_MODULE_DIR_FROM_PROGRAM "/") + name));
+}
+
+} // namespace
+
 bool HostOptions::asksForHelp(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -48,9 +62,7 @@ HostOptions HostOptions::parse(const QStringList &arguments, QString *error)
 
     HostOptions o;
     o.conninfo = parser.isSet(db) ? parser.value(db) : qEnvironmentVariable("OT_DATABASE");
-    o.modulePath = parser.isSet(module)
-                       ? parser.value(module)
-                       : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libordemtransferencia.so"));
+    o.modulePath = parser.isSet(module) ? parser.value(module) : defaultModulePath();
     o.userName = parser.value(user);
     o.modeless = parser.isSet(modeless);
     o.screenshotPath = parser.value(screenshot);

@@ -267,4 +267,27 @@ QString ItemStatements::pesquisaProduto()
     return QStringLiteral("SELECT /*PRG# 0000*/ P.DESCRICAO \"Descrição\", P.CODIGO_PRODUTO \"Código\" FROM KORVA_VEN.PRODUTO P, KORVA_VEN.LINHA_REPRESENTANTE L, KORVA_VEN.ITEM_PRECO I WHERE P.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA AND L.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE AND I.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO ORDER BY P.DESCRICAO");
 }
 
+const std::vector<NamedStatement> &ItemStatements::all()
+{
+    static const std::vector<NamedStatement> statements = {
+        {"produtoTabelaPreco", &ItemStatements::produtoTabelaPreco},
+        {"produtoLinha", &ItemStatements::produtoLinha},
+        {"produtoUnidade", &ItemStatements::produtoUnidade},
+        {"produtoAgente", &ItemStatements::produtoAgente},
+        {"produtoBloqueioMaterial", &ItemStatements::produtoBloqueioMaterial},
+        {"produtoPrecoTabela", &ItemStatements::produtoPrecoTabela},
+        {"liberacaoPreco", &ItemStatements::liberacaoPreco},
+        {"promocaoLinha", &ItemStatements::promocaoLinha},
+        {"promocaoProduto", &ItemStatements::promocaoProduto},
+        {"pesoLiquido", &ItemStatements::pesoLiquido},
+        {"representante", &ItemStatements::representante},
+        {"dadosProduto", &ItemStatements::dadosProduto},
+        {"precos", &ItemStatements::precos},
+        {"duplicado", &ItemStatements::duplicado},
+        {"categoria", &ItemStatements::categoria},
+        {"situacaoProduto", &ItemStatements::situacaoProduto},
+    };
+    return statements;
+}
+
 } // namespace transfer

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "NamedStatement.h"
+
 #include <QStringList>
+
+#include <vector>
 
 namespace transfer {
 
@@ -44,6 +48,9 @@ public:
     static const QStringList &situacaoProduto();
     // The product lookup: the products of the agent's lines in the price table.
     static QString pesquisaProduto();
+
+    // Every statement above given as lines, by name.
+    static const std::vector<NamedStatement> &all();
 };
 
 } // namespace transfer

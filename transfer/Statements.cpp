@@ -507,4 +507,36 @@ const QStringList &Statements::filtroOrdem()
     return lines;
 }
 
+const std::vector<NamedStatement> &Statements::all()
+{
+    static const std::vector<NamedStatement> statements = {
+        {"empresasFiltro", &Statements::empresasFiltro},
+        {"ordens", &Statements::ordens},
+        {"insereOrdem", &Statements::insereOrdem},
+        {"alteraOrdem", &Statements::alteraOrdem},
+        {"excluiOrdem", &Statements::excluiOrdem},
+        {"parametrosOrigem", &Statements::parametrosOrigem},
+        {"parametrosDestino", &Statements::parametrosDestino},
+        {"ordemGravada", &Statements::ordemGravada},
+        {"empresasOrigem", &Statements::empresasOrigem},
+        {"empresasDestino", &Statements::empresasDestino},
+        {"parametros", &Statements::parametros},
+        {"diasTransito", &Statements::diasTransito},
+        {"parametrosEmpresa", &Statements::parametrosEmpresa},
+        {"parametrosEmpresaDestino", &Statements::parametrosEmpresaDestino},
+        {"dadosPedido", &Statements::dadosPedido},
+        {"especieCobranca", &Statements::especieCobranca},
+        {"itens", &Statements::itens},
+        {"insereItem", &Statements::insereItem},
+        {"alteraItem", &Statements::alteraItem},
+        {"excluiItem", &Statements::excluiItem},
+        {"liberaOrdem", &Statements::liberaOrdem},
+        {"desfazLiberacao", &Statements::desfazLiberacao},
+        {"aprovacaoOrdem", &Statements::aprovacaoOrdem},
+        {"filtroOrdem", &Statements::filtroOrdem},
+        {"cancelaOrdem", &Statements::cancelaOrdem},
+    };
+    return statements;
+}
+
 } // namespace transfer

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "NamedStatement.h"
+
 #include <QStringList>
+
+#include <vector>
 
 namespace transfer {
 
@@ -43,6 +47,9 @@ public:
 
     // Cancellation.
     static const QStringList &cancelaOrdem();
+
+    // Every statement above, by name.
+    static const std::vector<NamedStatement> &all();
 };
 
 } // namespace transfer

@@ -151,6 +151,13 @@ INSTANTIATE_TEST_SUITE_P(Statements, Catalogue, ::testing::ValuesIn(allEntries()
                              return info.param->id.toStdString();
                          });
 
+// Values kept under a name no screen statement has: a statement was renamed
+// and the catalogue would run it without them.
+TEST(CatalogueValues, EachBelongsToAStatementOfTheScreens)
+{
+    EXPECT_EQ(catalogue::valuesWithoutStatement(), QStringList());
+}
+
 // Results that only the server can show: the translation gives Oracle's answers.
 class OracleAnswers : public ::testing::Test
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <vector>
@@ -14,13 +15,17 @@ struct CatalogueEntry {
     QString id;          // short name: letters, digits and '_' (usable as a test name)
     QString sql;         // Oracle text as sent
     QVariantMap params;  // by upper-case name: double (number), QDateTime (date-time), QString (text; empty = null)
-    bool writes = false; // changes data: run it inside a transaction that is rolled back
 };
 
-// Every statement of the module: the fixed texts of the screens, the texts
-// built from pieces (global functions, lookup wrapper, criteria lines) and the
-// anonymous blocks.
+// Every statement of the module: the texts built from pieces (global
+// functions, lookup wrapper, criteria lines), the anonymous blocks, and the
+// statements of the transfer screens taken from the screens themselves (their
+// id is the name of the function that gives them).
 const std::vector<CatalogueEntry> &statementCatalogue();
+
+// Names that have values for a screen statement but no such statement
+// exists (any name here is a value list left behind by a rename).
+QStringList valuesWithoutStatement();
 
 // The entry with that id, or nullptr.
 const CatalogueEntry *findStatement(const QString &id);

@@ -90,7 +90,7 @@ TEST_F(ErrorsTest, OnlineAccountingRefusalShowsTheInconsistenciesAndClearsThem)
     EXPECT_EQ(inconsistencies(), 0);
     EXPECT_EQ(errors::F_ProcessarContabilizacaoInconsistencia, nullptr);
     EXPECT_EQ(F_Erro->sMensagemTecnica, QStringLiteral("anterior"));
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(ErrorsTest, OnlineAccountingRefusalWithoutInconsistenciesIsStillSaid)
@@ -100,9 +100,9 @@ TEST_F(ErrorsTest, OnlineAccountingRefusalWithoutInconsistenciesIsStillSaid)
     F_Erro->Translate(QStringLiteral("ERROR:  CTB_ONLINE: Inconsistências na contabilização on-line da Ordem de Transferência 4."));
     QCoreApplication::processEvents();
     EXPECT_TRUE(modals.isEmpty());
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes.first().kind, widgets::MessageService::Kind::Error);
-    EXPECT_EQ(boxes.first().text, QStringLiteral("CTB_ONLINE: Inconsistências na contabilização on-line da Ordem de Transferência 4."));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.front().kind, widgets::MessageService::Kind::Error);
+    EXPECT_EQ(boxes.shown.front().text, QStringLiteral("CTB_ONLINE: Inconsistências na contabilização on-line da Ordem de Transferência 4."));
     EXPECT_EQ(inconsistencies(), 0);
 }
 
@@ -114,9 +114,9 @@ TEST_F(ErrorsTest, FailureInsideTheAccountingBranchIsShownPlainlyAndStillClears)
     F_Erro->Translate(QStringLiteral("CTB_ONLINE: recusado"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(modals.isEmpty());
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes.first().kind, widgets::MessageService::Kind::Error);
-    EXPECT_TRUE(boxes.first().text.contains(QLatin1String("empresa"))) << boxes.first().text.toStdString();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.front().kind, widgets::MessageService::Kind::Error);
+    EXPECT_TRUE(boxes.shown.front().text.contains(QLatin1String("empresa"))) << boxes.shown.front().text.toStdString();
     EXPECT_EQ(inconsistencies(), 0);
     EXPECT_EQ(errors::F_ProcessarContabilizacaoInconsistencia, nullptr);
 }
@@ -128,7 +128,7 @@ TEST_F(ErrorsTest, SilentAbortShowsNothing)
     F_Erro->Translate(std::make_exception_ptr(data::Abort()));
     QCoreApplication::processEvents();
     EXPECT_TRUE(modals.isEmpty());
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(ErrorsTest, AServerTextOfSeveralLinesIsLaidOutLineByLine)

@@ -9,6 +9,7 @@
 #include <widgets/ErrorRouting.h>
 #include <widgets/MessageService.h>
 
+#include <MessageBoxes.h>
 #include <TestDatabase.h>
 
 #include <QApplication>
@@ -28,10 +29,6 @@ protected:
     {
         database.setAlias(frame::databaseAlias());
         database.attach(db.connection());
-        widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
-            boxes << m;
-            return QMessageBox::Ok;
-        });
         errors::CreateErrorDialog();
         errors::InstallErrorHandler();
     }
@@ -41,7 +38,6 @@ protected:
         errors::FreeErrorDialog();
         QCoreApplication::processEvents();
         widgets::ErrorRouting::setHandler({});
-        widgets::MessageService::setHandler({});
     }
 
     // Runs steps on the next window shown modally (its object name goes to
@@ -86,6 +82,6 @@ protected:
     testsupport::TestDatabase db;
     data::Database database;
     QObject context;
-    QList<widgets::MessageService::Message> boxes;
+    testsupport::MessageBoxes boxes;
     QStringList modals;
 };

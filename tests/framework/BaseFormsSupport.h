@@ -9,6 +9,7 @@
 #include <widgets/ErrorRouting.h>
 #include <widgets/MessageService.h>
 
+#include <MessageBoxes.h>
 #include <TestDatabase.h>
 
 #include <QApplication>
@@ -33,45 +34,16 @@ inline void PrintTo(const QString &text, std::ostream *os)
 
 namespace basetest {
 
-// Every box shown while it lives; questions take the queued answers in order.
-class Boxes
+// Every box shown while it lives, errors shown as boxes too; questions take
+// the queued answers in order, and one nobody expected is a failure.
+class Boxes : public testsupport::MessageBoxes
 {
 public:
     Boxes()
+        : MessageBoxes(Unasked::Fail)
     {
         widgets::ErrorRouting::setHandler({});
-        widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
-            shown.push_back(m);
-            if (m.kind != widgets::MessageService::Kind::Question)
-                return QMessageBox::Ok;
-            if (answers.empty()) {
-                ADD_FAILURE() << "unexpected question: " << m.text.toStdString();
-                return QMessageBox::Cancel;
-            }
-            const QMessageBox::StandardButton answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
     }
-    ~Boxes() { widgets::MessageService::setHandler({}); }
-
-    int count(widgets::MessageService::Kind kind) const
-    {
-        int n = 0;
-        for (const auto &m : shown)
-            n += m.kind == kind ? 1 : 0;
-        return n;
-    }
-    QStringList texts() const
-    {
-        QStringList all;
-        for (const auto &m : shown)
-            all << m.text;
-        return all;
-    }
-
-    std::vector<widgets::MessageService::Message> shown;
-    std::deque<QMessageBox::StandardButton> answers;
 };
 
 // A fresh demo database behind the alias Data_Base.

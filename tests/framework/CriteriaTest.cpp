@@ -10,6 +10,7 @@
 #include <data/Field.h>
 #include <data/Query.h>
 
+#include <MessageBoxes.h>
 #include <TestDatabase.h>
 
 #include <QComboBox>
@@ -85,13 +86,7 @@ protected:
                                "(3, 'D''AVILA', 30, '2026-12-20'), (4, 'GAMA', NULL, NULL), "
                                "(5, '50% OFF', 5, '2026-11-30')"));
         MTable.setDatabaseName(frame::databaseAlias());
-        widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
-            boxes << m.text;
-            kinds.push_back(m.kind);
-            return QMessageBox::Ok;
-        });
     }
-    ~CriteriaDialogTest() override { widgets::MessageService::setHandler({}); }
 
     void openMain(const QStringList &text)
     {
@@ -124,8 +119,7 @@ protected:
     testsupport::TestDatabase db;
     data::Database database;
     data::Query MTable;
-    QStringList boxes;
-    std::vector<widgets::MessageService::Kind> kinds;
+    testsupport::MessageBoxes boxes;
     const QStringList base{QStringLiteral("SELECT CODIGO, NOME, VALOR, DATA"), QStringLiteral("FROM crit_teste")};
 };
 
@@ -171,8 +165,8 @@ TEST_F(CriteriaDialogTest, GeneratedLinesForEveryOperatorOpenOnTheServer)
         EXPECT_EQ(MTable.sql(), (base + QStringList{Where, QStringLiteral("WHERE ")} + c.lines)) << name.toStdString();
         EXPECT_TRUE(MTable.isOpen());
         EXPECT_EQ(MTable.recordCount(), c.count) << name.toStdString();
-        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral("; ")).toStdString();
-        boxes.clear();
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
+        boxes.shown.clear();
         MTable.close();
     }
 }
@@ -202,13 +196,12 @@ TEST_F(CriteriaDialogTest, InvalidCriteriaLeaveTheMainQueryAsItWas)
     for (const Case &c : cases) {
         openMain(text);
         EXPECT_FALSE(filter({c.row})) << c.row.operador << ' ' << c.row.valor1;
-        EXPECT_EQ(boxes, QStringList{c.box}) << c.row.operador << ' ' << c.row.valor1;
-        EXPECT_EQ(kinds, std::vector<widgets::MessageService::Kind>{widgets::MessageService::Kind::Error});
+        EXPECT_EQ(boxes.texts(), QStringList{c.box}) << c.row.operador << ' ' << c.row.valor1;
+        EXPECT_EQ(boxes.kinds(), std::vector<widgets::MessageService::Kind>{widgets::MessageService::Kind::Error});
         EXPECT_EQ(MTable.sql(), text);
         EXPECT_TRUE(MTable.isOpen());
         EXPECT_EQ(MTable.recordCount(), 4);
-        boxes.clear();
-        kinds.clear();
+        boxes.shown.clear();
     }
 }
 
@@ -251,7 +244,7 @@ TEST_F(CriteriaDialogTest, ParametersKeepTheirValuesAndCancelChangesNothing)
     EXPECT_EQ(MTable.params().count(), 2);
     EXPECT_EQ(MTable.paramByName(QStringLiteral("MINIMO")).value().toInt(), 2);
     EXPECT_EQ(MTable.paramByName(QStringLiteral("NOME")).value().toString(), QStringLiteral("GAMA"));
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 // Whatever a user types, the statement keeps its structure: a value is
@@ -290,7 +283,7 @@ TEST_F(CriteriaDialogTest, HostileValuesAreRefusedOrHarmless)
         // a second row with a hostile connector is refused as well
         EXPECT_FALSE(ok) << c.row.valor1;
         EXPECT_EQ(MTable.sql(), base);
-        boxes.clear();
+        boxes.shown.clear();
 
         openMain(base);
         const bool applied = filter({c.row});
@@ -298,21 +291,21 @@ TEST_F(CriteriaDialogTest, HostileValuesAreRefusedOrHarmless)
         switch (c.outcome) {
         case Literal:
             EXPECT_TRUE(applied) << name;
-            EXPECT_TRUE(boxes.isEmpty()) << name;
+            EXPECT_TRUE(boxes.shown.empty()) << name;
             EXPECT_EQ(MTable.recordCount(), 0) << name;
             EXPECT_EQ(MTable.params().count(), 0) << name;
             break;
         case Refused:
         case BadDate:
             EXPECT_FALSE(applied) << name;
-            EXPECT_EQ(boxes, QStringList{c.outcome == Refused ? QStringLiteral("Erro no Critério de Seleção!")
+            EXPECT_EQ(boxes.texts(), QStringList{c.outcome == Refused ? QStringLiteral("Erro no Critério de Seleção!")
                                                               : QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA")})
                 << name;
             EXPECT_EQ(MTable.sql(), base) << name;
             EXPECT_EQ(MTable.recordCount(), 5) << name;
             break;
         }
-        boxes.clear();
+        boxes.shown.clear();
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM public.crit_teste")), QStringLiteral("5")) << name;
     }
 }
@@ -412,7 +405,7 @@ TEST_F(CriteriaDialogTest, CriteriaRowControls)
     EXPECT_EQ(MTable.sql(), (base + QStringList{Where, QStringLiteral("WHERE "), QStringLiteral("  \"CODIGO\" > 3"),
                                                 QStringLiteral("OR  \"NOME\" = 'ALFA'")}));
     EXPECT_EQ(MTable.recordCount(), 3);
-    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
 }
 
 // The first pick in an empty criteria table starts the row and stays the pick,

@@ -11,6 +11,7 @@
 #include <data/Field.h>
 #include <data/Query.h>
 
+#include <MessageBoxes.h>
 #include <TestDatabase.h>
 
 #include <QApplication>
@@ -57,12 +58,7 @@ protected:
         values.open();
         values.append();
         source.setDataSet(&values);
-        widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
-            boxes << m.text;
-            return QMessageBox::Ok;
-        });
     }
-    ~FilterDialogTest() override { widgets::MessageService::setHandler({}); }
 
     // Runs the dialog modally with the steps; returns its result.
     int run(AskValues &dialog, const std::function<void()> &steps)
@@ -81,7 +77,7 @@ protected:
     data::Database database;
     data::Query values;
     widgets::DataSource source;
-    QStringList boxes;
+    testsupport::MessageBoxes boxes;
 };
 
 } // namespace
@@ -96,7 +92,7 @@ TEST_F(FilterDialogTest, EnterMovesOnAndARefusedValueKeepsTheFocusSilently)
         QTest::keyClicks(dialog.edtCodigo, QStringLiteral("abc"));
         QTest::keyClick(dialog.edtCodigo, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), dialog.edtCodigo);
-        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
 
         dialog.edtCodigo->selectAll();
         QTest::keyClicks(dialog.edtCodigo, QStringLiteral("12"));
@@ -127,7 +123,7 @@ TEST_F(FilterDialogTest, ButtonsEndTheDialogOnlyAfterThePendingValueIsTaken)
         EXPECT_TRUE(dialog.isVisible());
         dialog.SpeedButton1->click();
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(boxes.size(), 2);
+        EXPECT_EQ(boxes.shown.size(), 2u);
         dialog.edtCodigo->selectAll();
         QTest::keyClicks(dialog.edtCodigo, QStringLiteral("7"));
         dialog.SpeedButton1->click();

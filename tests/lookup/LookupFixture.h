@@ -8,9 +8,9 @@
 #include <widgets/DBGrid.h>
 #include <widgets/DataSetModel.h>
 #include <widgets/ErrorRouting.h>
-#include <widgets/MessageService.h>
 #include <widgets/SpeedButton.h>
 
+#include <MessageBoxes.h>
 #include <TestDatabase.h>
 
 #include <QApplication>
@@ -36,10 +36,6 @@ protected:
     {
         database.setAlias(frame::databaseAlias());
         database.attach(db.connection());
-        widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
-            boxes << m.text;
-            return QMessageBox::Ok;
-        });
         widgets::ErrorRouting::setHandler([this](std::exception_ptr e) {
             errors << widgets::ErrorRouting::messageOf(e);
         });
@@ -51,7 +47,6 @@ protected:
         lookup::FreeLookupDialogs();
         QCoreApplication::processEvents();
         widgets::ErrorRouting::setHandler({});
-        widgets::MessageService::setHandler({});
     }
 
     // Runs steps on the dialog once it shows modally; cancels it when the
@@ -97,7 +92,7 @@ protected:
 
     testsupport::TestDatabase db;
     data::Database database;
-    QStringList boxes;
+    testsupport::MessageBoxes boxes;
     QStringList errors;
 };
 

@@ -85,7 +85,7 @@ TEST_F(LookupTest, ReportActiveFilterFollowsTheCheckBoxes)
     EXPECT_EQ(steps[2].rows, inactive);
     EXPECT_EQ(steps[2].lastLine, QStringLiteral("AND ATIVO = 0"));
     EXPECT_EQ(steps[3].rows, inactive);
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !")});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !")});
 }
 
 TEST_F(LookupTest, ReportTitleSortKeepsTheActiveFilter)
@@ -173,6 +173,6 @@ TEST_F(LookupTest, ReportCancelResetsTheParametersSoASecondOpenReturnsNothing)
     whenShown(F_PesquisaGlobal5Report, [&] { shown = true; });
     EXPECT_EQ(F_PesquisaGlobal5Report->Open(), std::nullopt);
     EXPECT_FALSE(shown);
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(errors.isEmpty());
 }

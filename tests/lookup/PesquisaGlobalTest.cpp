@@ -127,7 +127,7 @@ TEST_F(LookupTest, GlobalTitleClickTogglesTheDirectionAndKeepsTheCondition)
     EXPECT_EQ(ascending, sorted);
     std::reverse(sorted.begin(), sorted.end());
     EXPECT_EQ(descending, sorted);
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(LookupTest, GlobalRefusedOrderingShowsTheMessageAndKeepsThePreviousText)
@@ -142,7 +142,7 @@ TEST_F(LookupTest, GlobalRefusedOrderingShowsTheMessageAndKeepsThePreviousText)
         rows = F_PesquisaGlobal->Query->isOpen() ? F_PesquisaGlobal->Query->recordCount() : -1;
     });
     F_PesquisaGlobal->Open();
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("Erro no filtro!")});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Erro no filtro!")});
     EXPECT_EQ(textAfter, original);
     EXPECT_EQ(rows, 30);
     EXPECT_TRUE(errors.isEmpty());

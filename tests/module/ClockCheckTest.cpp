@@ -39,13 +39,13 @@ TEST_F(ClockCheckOnOpen, ModalOpenWarnsWhenTheClocksDisagree)
 {
     module::DBSync(db.connection());
     for (const double offset : {0.126, -0.126}) {
-        boxes.clear();
+        boxes.shown.clear();
         module::SetLocalClock([offset] { return plusDays(frame::DataServidor(), -offset); });
         module::Ex_F_OrdemTransferencia(true);
-        EXPECT_EQ(boxes, QStringList{kWarning}) << offset;
+        EXPECT_EQ(boxes.texts(), QStringList{kWarning}) << offset;
     }
     for (const double offset : {0.124, -0.124}) {
-        boxes.clear();
+        boxes.shown.clear();
         module::SetLocalClock([offset] { return plusDays(frame::DataServidor(), -offset); });
         bool shown = false;
         QTimer closer; // closes the list as soon as it is shown modally
@@ -59,7 +59,7 @@ TEST_F(ClockCheckOnOpen, ModalOpenWarnsWhenTheClocksDisagree)
         });
         closer.start();
         module::Ex_F_OrdemTransferencia(true);
-        EXPECT_FALSE(boxes.contains(kWarning)) << offset;
+        EXPECT_FALSE(boxes.texts().contains(kWarning)) << offset;
         EXPECT_TRUE(shown) << offset;
     }
 }
@@ -69,5 +69,5 @@ TEST_F(ClockCheckOnOpen, ModelessOpenMakesNoCheck)
     module::DBSync(db.connection());
     module::SetLocalClock([] { return QDateTime(QDate(2000, 1, 1), QTime(0, 0)); });
     module::Ex_F_OrdemTransferencia(false);
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.shown.empty());
 }

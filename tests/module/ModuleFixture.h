@@ -2,8 +2,8 @@
 
 #include <module/ClockCheck.h>
 #include <module/Module.h>
-#include <widgets/MessageService.h>
 
+#include <MessageBoxes.h>
 #include <TestDatabase.h>
 
 #include <QApplication>
@@ -15,12 +15,9 @@
 class ModuleFixture : public ::testing::Test
 {
 protected:
-    ModuleFixture()
+    explicit ModuleFixture(testsupport::MessageBoxes::Unasked unasked = testsupport::MessageBoxes::Unasked::Ok)
+        : boxes(unasked)
     {
-        widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
-            boxes << m.text;
-            return QMessageBox::Ok;
-        });
     }
 
     ~ModuleFixture() override
@@ -29,7 +26,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         module::LibExit();
         module::SetLocalClock({});
-        widgets::MessageService::setHandler({});
     }
 
     void writeSessionRow(const QString &name, int order, const QString &value)
@@ -41,5 +37,5 @@ protected:
     int sessionRowCount() { return db.scalar(QStringLiteral("select count(*) from korva.korva_session")).toInt(); }
 
     testsupport::TestDatabase db;
-    QStringList boxes;
+    testsupport::MessageBoxes boxes;
 };

@@ -21,13 +21,8 @@ class Reconnect : public ModuleFixture
 {
 protected:
     Reconnect()
+        : ModuleFixture(testsupport::MessageBoxes::Unasked::Decline)
     {
-        widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
-            boxes << m.text;
-            if (m.kind != widgets::MessageService::Kind::Question)
-                return QMessageBox::Ok;
-            return answers.isEmpty() ? QMessageBox::No : answers.takeFirst();
-        });
         module::DBSync(db.connection());
         order = newOrder();
     }
@@ -119,7 +114,6 @@ protected:
                                         "korva.pkg_korva__get_empresa()"));
     }
 
-    QList<QMessageBox::StandardButton> answers;
     data::UpdateSql updates;
     QString order;
 };
@@ -131,17 +125,17 @@ TEST_F(Reconnect, ASaveCutInItsMiddleWritesNothingAndSavesOnceAfterReconnecting)
     auto items = itemsOnScreen();
     PGconn *locker = lockLastItem();
     std::thread killer = db.terminateWhenBlocked(PQbackendPID(db.connection()));
-    answers << QMessageBox::Yes;
+    boxes.answers.push_back(QMessageBox::Yes);
 
     EXPECT_FALSE(save(*items));
     killer.join();
     PQclear(PQexec(locker, "commit"));
 
-    ASSERT_EQ(boxes.size(), 2) << boxes.join(QStringLiteral(" / ")).toStdString();
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("perdida durante a operação")));
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("nada dela foi gravado")));
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Deseja reconectar")));
-    EXPECT_TRUE(boxes[1].contains(QStringLiteral("restabelecida")));
+    ASSERT_EQ(boxes.shown.size(), 2u) << boxes.texts().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("perdida durante a operação")));
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("nada dela foi gravado")));
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Deseja reconectar")));
+    EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("restabelecida")));
     EXPECT_EQ(quantities(), QStringLiteral("10,10")); // nothing half written
     EXPECT_TRUE(items->updatesPending());              // nothing typed lost
     EXPECT_EQ(sessionSettings(), QStringLiteral("SQL, DMY|on|1"));
@@ -155,14 +149,14 @@ TEST_F(Reconnect, AReleaseCutInItsMiddleLeavesNoSalesOrderAndCanBeRepeated)
 {
     PGconn *locker = lockLastItem();
     std::thread killer = db.terminateWhenBlocked(PQbackendPID(db.connection()));
-    answers << QMessageBox::Yes;
+    boxes.answers.push_back(QMessageBox::Yes);
 
     EXPECT_FALSE(release());
     killer.join();
     PQclear(PQexec(locker, "commit"));
 
-    ASSERT_FALSE(boxes.isEmpty());
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("nada dela foi gravado")));
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("nada dela foi gravado")));
     const QString salesOrders = QStringLiteral("select count(*) from korva_ven.pedido where id_ordem_transferencia = ") + order;
     EXPECT_EQ(db.scalar(salesOrders), QStringLiteral("0"));
     EXPECT_EQ(db.scalar(QStringLiteral("select situacao from korva_pcp.ordem_transferencia where "
@@ -184,13 +178,13 @@ TEST_F(Reconnect, AfterAServerRestartTheUserMayDeclineAndReconnectAtTheNextActio
     auto items = itemsOnScreen();
     testsupport::TestCluster::get().restart();
 
-    answers << QMessageBox::No << QMessageBox::Yes;
+    boxes.answers = {QMessageBox::No, QMessageBox::Yes};
     EXPECT_FALSE(save(*items)); // declined: still lost
     EXPECT_FALSE(save(*items)); // asked again: reconnected, told to save again
-    ASSERT_EQ(boxes.size(), 3) << boxes.join(QStringLiteral(" / ")).toStdString();
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Deseja reconectar")));
-    EXPECT_TRUE(boxes[1].contains(QStringLiteral("Deseja reconectar")));
-    EXPECT_TRUE(boxes[2].contains(QStringLiteral("restabelecida")));
+    ASSERT_EQ(boxes.shown.size(), 3u) << boxes.texts().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Deseja reconectar")));
+    EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("Deseja reconectar")));
+    EXPECT_TRUE(boxes.shown[2].text.contains(QStringLiteral("restabelecida")));
 
     EXPECT_TRUE(save(*items));
     EXPECT_EQ(quantities(), QStringLiteral("11,11"));

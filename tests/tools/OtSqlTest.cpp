@@ -1,6 +1,9 @@
 #include "ToolProcess.h"
 
+#include <StatementCatalogue.h>
 #include <TestDatabase.h>
+
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -30,11 +33,6 @@ TEST(OtSql, RunsStatementsAndPrintsRowsOrTheServerError)
     EXPECT_TRUE(r.err.contains(QStringLiteral("tabela_que_nao_existe"))) << r.err.toStdString();
 }
 
-#ifdef OT_HAVE_CATALOGUE
-#include <StatementCatalogue.h>
-
-#include <QDateTime>
-
 namespace {
 
 QString commandLineValue(const QVariant &value)
@@ -62,4 +60,3 @@ TEST(OtSql, RunsEveryStatementOfTheCatalogue)
         EXPECT_FALSE(r.out.trimmed().isEmpty()) << entry.id.toStdString();
     }
 }
-#endif

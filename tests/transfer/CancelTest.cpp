@@ -71,18 +71,18 @@ TEST_F(TransferCancel, TheReasonNeedsTenCharactersBesideBlanksAndGoesAsTyped)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.reason.toStdString());
-        boxes.clear();
+        boxes.shown.clear();
         list->B_Localiza->click();
         const QString before = stored(c.order);
         cancel(c.order, c.reason);
         if (c.accepted) {
-            EXPECT_TRUE(boxes.empty());
+            EXPECT_TRUE(boxes.shown.empty());
             EXPECT_EQ(stored(c.order), QStringLiteral("C/") + c.reason);
             EXPECT_EQ(list->MainTable.recNo(), 1); // the list was read again
         } else {
-            ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes.front().kind, Kind::Warning);
-            EXPECT_EQ(boxes.front().text, Texts::motivoCancelamentoCurto());
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown.front().kind, Kind::Warning);
+            EXPECT_EQ(boxes.shown.front().text, Texts::motivoCancelamentoCurto());
             EXPECT_EQ(stored(c.order), before);
         }
     }
@@ -98,7 +98,7 @@ TEST_F(TransferCancel, CancelaSendsNothingAndLeavesTheList)
     cancel(2, QStringLiteral("motivo suficiente"), true);
     EXPECT_EQ(stored(2), QStringLiteral("P"));
     EXPECT_EQ(list->MainTable.recNo(), row);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(TransferCancel, EnterInTheReasonMovesOnInsteadOfStartingALine)

@@ -105,7 +105,7 @@ TEST_F(TransferEditor, TheSituationDecidesWhatCanBeEdited)
         });
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(TransferEditor, ShowsTheOrderAndItsItemsWithSums)
@@ -166,12 +166,12 @@ TEST_F(TransferEditor, AnOriginEqualToTheDestinationBlanksItAndTheSaveIsRefused)
         EXPECT_EQ(field("CODIGO_EMPRESA_DESTINO")->asInteger(), 2); // still stored
         EXPECT_EQ(e.cmbDestino()->currentText(), QString());
         e.cmbDestinoExit();
-        EXPECT_TRUE(boxes.empty()); // the destination check did nothing
+        EXPECT_TRUE(boxes.shown.empty()); // the destination check did nothing
 
         e.B_Grava->click();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes.front().kind, Kind::Error);
-        EXPECT_EQ(boxes.front().text,
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown.front().kind, Kind::Error);
+        EXPECT_EQ(boxes.shown.front().text,
                   QStringLiteral("ATENÇÃO! A empresa: 2 não esta parametrizada como destino da empresa origem 2. \r\n"
                                  " Por favor, configure os Parâmetros de Transferência para a empresa selecionada!"));
         EXPECT_TRUE(e.isVisible());
@@ -192,16 +192,16 @@ TEST_F(TransferEditor, LeavingTheOriginChecksItsParametersEveryTime)
             e.cmbEmpresaEnter();
             e.cmbEmpresaExit();
         }
-        EXPECT_EQ(boxTexts(), (QStringList{missing, missing}));
-        EXPECT_EQ(boxes.back().kind, Kind::Error);
+        EXPECT_EQ(boxes.texts(), (QStringList{missing, missing}));
+        EXPECT_EQ(boxes.shown.back().kind, Kind::Error);
         // unchanged: the destination list was not read again
         EXPECT_EQ(e.Q_EmpresaDestino.paramByName(QStringLiteral("CODIGO_EMPRESA")).value().toDouble(), 1.0);
 
-        boxes.clear();
+        boxes.shown.clear();
         e.cmbEmpresaEnter();
         choose(e.cmbEmpresa(), 3);
         e.cmbEmpresaExit();
-        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(boxes.shown.empty());
         EXPECT_EQ(e.Q_EmpresaDestino.paramByName(QStringLiteral("CODIGO_EMPRESA")).value().toDouble(), 3.0);
         for (int i = 0; i < e.cmbDestino()->count(); ++i)
             EXPECT_FALSE(e.cmbDestino()->itemText(i).startsWith(QStringLiteral("( 03) ")));
@@ -225,10 +225,10 @@ TEST_F(TransferEditor, TheDestinationCheckSetsTheOperationAndTheItemButtons)
 
         choose(e.cmbDestino(), 5); // not a destination of company 1
         e.cmbDestinoExit();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes.front().kind, Kind::Error);
-        EXPECT_EQ(boxes.front().text, Texts::destinoSemParametros(QStringLiteral("5"), QStringLiteral("1")));
-        EXPECT_TRUE(boxes.front().text.startsWith(QStringLiteral("A empresa: 5 não esta parametrizada como destino da empresa origem 1. \r\nPor favor")));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown.front().kind, Kind::Error);
+        EXPECT_EQ(boxes.shown.front().text, Texts::destinoSemParametros(QStringLiteral("5"), QStringLiteral("1")));
+        EXPECT_TRUE(boxes.shown.front().text.startsWith(QStringLiteral("A empresa: 5 não esta parametrizada como destino da empresa origem 1. \r\nPor favor")));
         EXPECT_EQ(field("OPERACAO")->asString(), QStringLiteral("T")); // kept
         EXPECT_FALSE(e.pnlDataAbate()->isVisible());
     });
@@ -258,7 +258,7 @@ TEST_F(TransferEditor, TheArrivalForecastIsProposedOnce)
             EXPECT_EQ(field("PREVISAO_CHEGADA")->asDateTime(), shipping.addDays(c.days));
         }
     });
-    EXPECT_TRUE(boxes.size() <= 1u); // at most the question about the unsaved order
+    EXPECT_TRUE(boxes.shown.size() <= 1u); // at most the question about the unsaved order
 }
 
 TEST_F(TransferEditor, FindsTheCustomerThatStandsForTheDestination)

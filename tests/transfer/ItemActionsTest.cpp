@@ -62,15 +62,15 @@ TEST_F(ItemActions, AddAlterAndDeleteAnItemThroughTheScreens)
         });
         EXPECT_EQ(storedItems(3), QStringLiteral("1001:P:30.5:13.88"));
 
-        answers.push_back(QMessageBox::No);
+        boxes.answers.push_back(QMessageBox::No);
         e.btnExcluirProduto()->click();
         EXPECT_EQ(storedItems(3), QStringLiteral("1001:P:30.5:13.88"));
-        answers.push_back(QMessageBox::Yes);
+        boxes.answers.push_back(QMessageBox::Yes);
         e.btnExcluirProduto()->click();
         EXPECT_EQ(storedItems(3), QString());
         EXPECT_EQ(e.Q_OrdemTransferenciaItem.recordCount(), 0);
     });
-    EXPECT_EQ(boxTexts(), (QStringList{QStringLiteral("Deseja excluir registro?"), QStringLiteral("Deseja excluir registro?")}));
+    EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("Deseja excluir registro?"), QStringLiteral("Deseja excluir registro?")}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -99,12 +99,12 @@ TEST_F(ItemActions, TheParametersAreCheckedBeforeTheDialogOpens)
 {
     db.exec(QStringLiteral("update korva_pcp.parametros_transferencia set sequencial_tabela_preco_ot = null where codigo_empresa = 1"));
     const auto attempt = [&](transfer::TF_OrdemTransferenciaDetalhe &e, QAbstractButton *button) {
-        boxes.clear();
+        boxes.shown.clear();
         whileDialog(&e, [](QDialog *) {});
         button->click();
         QApplication::processEvents();
         EXPECT_FALSE(dialogRan);
-        return boxTexts();
+        return boxes.texts();
     };
     onOrder(1, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // with a destination
         EXPECT_EQ(attempt(e, e.btnAdicionaProduto()), QStringList{Texts::semTabelaPrecoInclusao()});
@@ -115,7 +115,7 @@ TEST_F(ItemActions, TheParametersAreCheckedBeforeTheDialogOpens)
         header().fieldByName(QStringLiteral("CODIGO_EMPRESA"))->setValue(5); // no transfer parameters
         EXPECT_EQ(attempt(e, e.btnAdicionaProduto()), QStringList{Texts::semParametrosTransferencia()});
         EXPECT_EQ(attempt(e, e.btnAlteraProduto()), QStringList{Texts::semParametrosVenda()});
-        answers.push_back(QMessageBox::No); // the unsaved order is not kept
+        boxes.answers.push_back(QMessageBox::No); // the unsaved order is not kept
     });
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from korva_pcp.ordem_transferencia where codigo_empresa = 5")),
               QStringLiteral("0"));
@@ -130,7 +130,7 @@ TEST_F(ItemActions, AShippedItemIsNotDeleted)
         ASSERT_TRUE(e.Q_OrdemTransferenciaItem.locate(QStringLiteral("CODIGO_PRODUTO"), {QStringLiteral("1016")}));
         e.cxGridProdutoDBBandedTableView()->setFocus();
         QTest::keyClick(e.cxGridProdutoDBBandedTableView(), Qt::Key_Delete, Qt::ControlModifier);
-        EXPECT_EQ(boxTexts(), QStringList{Texts::itemComCaixasExpedidas()});
+        EXPECT_EQ(boxes.texts(), QStringList{Texts::itemComCaixasExpedidas()});
     });
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from korva_pcp.ordem_transferencia_item where id_ordem_transferencia = 2")),
               QStringLiteral("2"));
@@ -151,7 +151,7 @@ TEST_F(ItemActions, AProductStoredMeanwhileByAnotherSessionIsRefusedInWords)
             type(d.edtQuantidade(), QStringLiteral("2"));
             d.B_Grava->click();
             EXPECT_TRUE(d.isVisible());
-            EXPECT_EQ(boxTexts(), QStringList{Texts::produtoDuplicado()});
+            EXPECT_EQ(boxes.texts(), QStringList{Texts::produtoDuplicado()});
         });
     });
     EXPECT_EQ(storedItems(3), QStringLiteral("1001:P:1:13.88"));
@@ -170,7 +170,7 @@ TEST_F(ItemActions, AnItemAboveItsMaximumSendsTheOrderForApproval)
             EXPECT_FALSE(d.isVisible());
         });
         EXPECT_EQ(storedItems(6), QStringLiteral("1005:P:50:17.06;1006:U:12:17.96;1008:U:2:30"));
-        EXPECT_EQ(boxTexts(), QStringList{Texts::valorAcimaDoMaximoAprovacao(QStringLiteral("R$ 23,6900"))});
+        EXPECT_EQ(boxes.texts(), QStringList{Texts::valorAcimaDoMaximoAprovacao(QStringLiteral("R$ 23,6900"))});
         EXPECT_TRUE(e.lblAprovacao()->isVisibleTo(&e));
         EXPECT_EQ(e.lblAprovacao()->text(), Texts::pedidoNecessitaAprovacao());
     });

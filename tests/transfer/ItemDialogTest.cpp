@@ -38,17 +38,17 @@ TEST_F(ItemDialog, TheProductChecksRefuseWithTheirMessages)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
-        boxes.clear();
+        boxes.shown.clear();
         onOrder(c.order, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
             inItemDialog(e, e.btnAdicionaProduto(), [&](Dialog &d) {
                 type(d.edtProduto(), QString::fromLatin1(c.code));
                 leave(d.edtProduto());
                 if (c.message.isEmpty()) {
-                    EXPECT_TRUE(boxes.empty()) << boxTexts().join(QLatin1Char('\n')).toStdString();
+                    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
                 } else {
-                    ASSERT_EQ(boxes.size(), 1u);
-                    EXPECT_EQ(boxes.front().kind, Kind::Warning);
-                    EXPECT_EQ(boxes.front().text, c.message);
+                    ASSERT_EQ(boxes.shown.size(), 1u);
+                    EXPECT_EQ(boxes.shown.front().kind, Kind::Warning);
+                    EXPECT_EQ(boxes.shown.front().text, c.message);
                     EXPECT_TRUE(d.edtProduto()->hasFocus());
                 }
                 EXPECT_EQ(itemField(e, "CODIGO_PRODUTO")->asString(), QString::fromLatin1(c.codeAfter));
@@ -87,7 +87,7 @@ TEST_F(ItemDialog, TheUnitValueComesFromTheBestPriceSource)
             });
         });
     }
-    EXPECT_TRUE(boxes.empty()) << boxTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -126,7 +126,7 @@ TEST_F(ItemDialog, UnitTypeQuantityAndTotal)
             EXPECT_DOUBLE_EQ(itemField(e, "VALOR_UNITARIO")->asFloat(), 13.88);
         });
     });
-    EXPECT_TRUE(boxes.empty()) << boxTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -28,7 +28,7 @@ protected:
         const char *setup = nullptr;
     };
 
-    // Posts a new item of each case on the order's editor and reads the boxes.
+    // Posts a new item of each case on the order's editor and reads the boxes.shown.
     void check(int order, std::initializer_list<Case> cases)
     {
         onOrder(order, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
@@ -37,7 +37,7 @@ protected:
                 SCOPED_TRACE(testing::Message() << c.code << " " << c.quantity << " " << c.unitValue.toString().toStdString());
                 if (c.setup)
                     db.exec(QString::fromUtf8(c.setup));
-                boxes.clear();
+                boxes.shown.clear();
                 items.append();
                 items.fieldByName(QStringLiteral("CODIGO_PRODUTO"))->setValue(QString::fromLatin1(c.code));
                 items.fieldByName(QStringLiteral("TIPO_UNIDADE"))->setValue(QStringLiteral("U"));
@@ -55,8 +55,8 @@ protected:
                     expected << c.refusal;
                 if (!c.approval.isEmpty())
                     expected << c.approval;
-                EXPECT_EQ(boxTexts(), expected);
-                for (const Message &m : boxes)
+                EXPECT_EQ(boxes.texts(), expected);
+                for (const Message &m : boxes.shown)
                     EXPECT_EQ(m.kind, Kind::Warning);
                 items.cancelUpdates();
             }

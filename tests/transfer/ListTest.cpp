@@ -54,7 +54,7 @@ TEST_F(TransferList, OpensOnTheLastThirtyDaysOfTheSessionCompany)
     EXPECT_EQ(situations, (QSet<QString>{QStringLiteral("Pendente"), QStringLiteral("Liberado Expedição"),
                                          QStringLiteral("Expedido"), QStringLiteral("Em Trânsito"),
                                          QStringLiteral("Fechado"), QStringLiteral("Recepcionado")}));
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -128,7 +128,7 @@ TEST_F(TransferList, FiltersByPeriodAndSituation)
             EXPECT_FALSE(expected.isEmpty());
         }
     }
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(TransferList, ThePeriodBoxClearsAndLocksTheDates)
@@ -169,14 +169,14 @@ TEST_F(TransferList, RefusesAnIncompletePeriodAndKeepsTheList)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message.toStdString());
-        boxes.clear();
+        boxes.shown.clear();
         l.edtDataInicial->setDate(c.initial);
         l.edtDataFinal->setDate(c.final);
         l.chkPendente->setChecked(false); // would change the list if it ran
         l.B_Localiza->click();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes.front().kind, Kind::Warning);
-        EXPECT_EQ(boxes.front().text, c.message);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown.front().kind, Kind::Warning);
+        EXPECT_EQ(boxes.shown.front().text, c.message);
         EXPECT_EQ(listedIds(), before);
     }
     EXPECT_TRUE(errors.isEmpty());
@@ -200,17 +200,17 @@ TEST_F(TransferList, DeletesOnlyPendingOrdersAndOnlyWhenConfirmed)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.order);
-        boxes.clear();
-        answers = {c.answer};
+        boxes.shown.clear();
+        boxes.answers = {c.answer};
         ASSERT_TRUE(moveToOrder(c.order));
         l.B_Exclui->click();
-        ASSERT_EQ(boxes.size(), 1u);
+        ASSERT_EQ(boxes.shown.size(), 1u);
         if (c.asked) {
-            EXPECT_EQ(boxes.front().kind, Kind::Question);
-            EXPECT_EQ(boxes.front().text, editor().IDS_0());
+            EXPECT_EQ(boxes.shown.front().kind, Kind::Question);
+            EXPECT_EQ(boxes.shown.front().text, editor().IDS_0());
         } else {
-            EXPECT_EQ(boxes.front().kind, Kind::Warning);
-            EXPECT_EQ(boxes.front().text, Texts::somenteExcluiPendente());
+            EXPECT_EQ(boxes.shown.front().kind, Kind::Warning);
+            EXPECT_EQ(boxes.shown.front().text, Texts::somenteExcluiPendente());
         }
         const QString stored = QStringLiteral("id_ordem_transferencia = %1").arg(c.order);
         EXPECT_EQ(idsWhere(stored).isEmpty(), c.deleted);
@@ -327,7 +327,7 @@ TEST_F(TransferList, CtrlFFiltersTheListedOrdersByACriterionInTheirOrder)
     });
     QTest::keyClick(&l, Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(modalRan);
-    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
     const QString company = QStringLiteral(" and ") + kCompany1;
     EXPECT_EQ(listedIds(), idsWhere(QStringLiteral("situacao <> 'C'") + company));
     EXPECT_FALSE(listedIds().isEmpty());

@@ -51,10 +51,10 @@ TEST_F(Release, AddAnItemReleaseAndUndo)
         });
         ASSERT_EQ(storedItems(3), QStringLiteral("1001:P:12:13.88"));
 
-        answers.push_back(QMessageBox::Yes);
+        boxes.answers.push_back(QMessageBox::Yes);
         e.B_LiberarExpedicao()->click();
-        EXPECT_EQ(boxTexts(), (QStringList{Texts::perguntaLiberar(QStringLiteral("3")), Texts::liberado()}));
-        EXPECT_EQ(boxes.back().kind, Kind::Information);
+        EXPECT_EQ(boxes.texts(), (QStringList{Texts::perguntaLiberar(QStringLiteral("3")), Texts::liberado()}));
+        EXPECT_EQ(boxes.shown.back().kind, Kind::Information);
         EXPECT_EQ(stored(QStringLiteral("situacao"), 3), QStringLiteral("L"));
         const QString pedido = stored(QStringLiteral("transf_sequencial_pedido"), 3);
         EXPECT_FALSE(pedido.isEmpty());
@@ -65,10 +65,10 @@ TEST_F(Release, AddAnItemReleaseAndUndo)
         EXPECT_FALSE(e.btnAdicionaProduto()->isEnabled());
         expectButton(e, "&Desfazer", 130, "Desfazer Processo");
 
-        boxes.clear();
-        answers.push_back(QMessageBox::Yes);
+        boxes.shown.clear();
+        boxes.answers.push_back(QMessageBox::Yes);
         e.B_LiberarExpedicao()->click();
-        EXPECT_EQ(boxTexts(), (QStringList{Texts::perguntaDesfazer(QStringLiteral("3")), Texts::desfeito()}));
+        EXPECT_EQ(boxes.texts(), (QStringList{Texts::perguntaDesfazer(QStringLiteral("3")), Texts::desfeito()}));
         EXPECT_EQ(stored(QStringLiteral("situacao"), 3), QStringLiteral("P"));
         EXPECT_EQ(salesOrderItems(3), QString());
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from korva_ven.pedido where sequencial_pedido = %1").arg(pedido)),
@@ -89,9 +89,9 @@ TEST_F(Release, NoToEitherQuestionCallsNothingButRefreshesTheList)
         QApplication::processEvents();
         e.edtObservacaoExpedicao()->selectAll();
         QTest::keyClicks(e.edtObservacaoExpedicao(), QStringLiteral("CONFERIR LACRES"));
-        answers.push_back(QMessageBox::No);
+        boxes.answers.push_back(QMessageBox::No);
         e.B_LiberarExpedicao()->click();
-        EXPECT_EQ(boxTexts(), QStringList{Texts::perguntaLiberar(QStringLiteral("1"))});
+        EXPECT_EQ(boxes.texts(), QStringList{Texts::perguntaLiberar(QStringLiteral("1"))});
         // the header was stored before the question
         EXPECT_EQ(stored(QStringLiteral("observacao_expedicao"), 1), QStringLiteral("CONFERIR LACRES"));
         EXPECT_EQ(stored(QStringLiteral("situacao"), 1), QStringLiteral("P"));
@@ -100,11 +100,11 @@ TEST_F(Release, NoToEitherQuestionCallsNothingButRefreshesTheList)
         EXPECT_FALSE(list->chkExpedido->isChecked()); // as the last search left it
         EXPECT_EQ(header().fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asInteger(), 1);
     });
-    boxes.clear();
+    boxes.shown.clear();
     onOrder(11, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // released
-        answers.push_back(QMessageBox::No);
+        boxes.answers.push_back(QMessageBox::No);
         e.B_LiberarExpedicao()->click();
-        EXPECT_EQ(boxTexts(), QStringList{Texts::perguntaDesfazer(QStringLiteral("11"))});
+        EXPECT_EQ(boxes.texts(), QStringList{Texts::perguntaDesfazer(QStringLiteral("11"))});
         EXPECT_EQ(stored(QStringLiteral("situacao"), 11), QStringLiteral("L"));
         expectButton(e, "&Desfazer", 130, "Desfazer Processo");
     });
@@ -114,9 +114,9 @@ TEST_F(Release, NoToEitherQuestionCallsNothingButRefreshesTheList)
 TEST_F(Release, ARefusedReleaseIsOneMessageAndTheEditorStaysAsItWas)
 {
     onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // no items: the server refuses
-        answers.push_back(QMessageBox::Yes);
+        boxes.answers.push_back(QMessageBox::Yes);
         e.B_LiberarExpedicao()->click();
-        EXPECT_EQ(boxTexts(), QStringList{Texts::perguntaLiberar(QStringLiteral("3"))}); // no information box
+        EXPECT_EQ(boxes.texts(), QStringList{Texts::perguntaLiberar(QStringLiteral("3"))}); // no information box
         ASSERT_EQ(errors.size(), 1);
         EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Problemas ao Liberar a Ordem de Transferência !\n")));
         EXPECT_TRUE(errors.front().contains(QStringLiteral("não possui itens"))) << errors.front().toStdString();
@@ -133,11 +133,11 @@ TEST_F(Release, ARefusedUndoIsShownAndTheListRefreshedAllTheSame)
     list->chkPendente->setChecked(false);
     list->B_Localiza->click();
     onOrder(11, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
-        answers.push_back(QMessageBox::Yes);
+        boxes.answers.push_back(QMessageBox::Yes);
         e.B_LiberarExpedicao()->click();
-        ASSERT_EQ(boxes.size(), 2u);
-        EXPECT_EQ(boxes.back().kind, Kind::Error);
-        EXPECT_TRUE(boxes.back().text.startsWith(QStringLiteral("Problemas ao cancelar a liberação da Ordem de Transferência!\n")));
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown.back().kind, Kind::Error);
+        EXPECT_TRUE(boxes.shown.back().text.startsWith(QStringLiteral("Problemas ao cancelar a liberação da Ordem de Transferência!\n")));
         EXPECT_TRUE(list->chkPendente->isChecked());
         expectButton(e, "&Desfazer", 130, "Desfazer Processo");
     });
@@ -153,7 +153,7 @@ TEST_F(Release, TheEditorStaysOnAnOrderThatFellOutOfTheListsPeriod)
     onOrder(1, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
         const QDateTime later(QDate::currentDate().addDays(40), QTime(0, 0));
         header().fieldByName(QStringLiteral("DATA_EMBARQUE"))->setValue(later);
-        answers.push_back(QMessageBox::Yes);
+        boxes.answers.push_back(QMessageBox::Yes);
         e.B_LiberarExpedicao()->click();
         EXPECT_EQ(stored(QStringLiteral("situacao"), 1), QStringLiteral("L"));
         EXPECT_EQ(header().fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asInteger(), 1);

@@ -67,19 +67,19 @@ TEST_F(HeaderSave, ANewOrderGetsItsDefaultsAndIsStoredOnceItsParametersAreSet)
         e.edtObservacaoExpedicao()->setFocus(); // leaving the origin would check it too
         for (const Attempt &a : refused) {
             SCOPED_TRACE(a.destination);
-            boxes.clear();
+            boxes.shown.clear();
             field("CODIGO_EMPRESA")->setValue(a.origin);
             field("CODIGO_EMPRESA_DESTINO")->setValue(a.destination ? QVariant(a.destination) : QVariant());
             e.B_Grava->click();
-            ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes.front().kind, a.kind);
-            EXPECT_EQ(boxes.front().text, a.message);
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown.front().kind, a.kind);
+            EXPECT_EQ(boxes.shown.front().text, a.message);
             EXPECT_TRUE(e.isVisible());
             EXPECT_EQ(header().state(), data::Query::Insert);
         }
         EXPECT_TRUE(stored(QStringLiteral("1"), id).isEmpty());
 
-        boxes.clear();
+        boxes.shown.clear();
         field("CODIGO_EMPRESA")->setValue(1);
         field("CODIGO_EMPRESA_DESTINO")->setValue(2);
         field("DATA_EMBARQUE")->setValue(shipping);
@@ -87,7 +87,7 @@ TEST_F(HeaderSave, ANewOrderGetsItsDefaultsAndIsStoredOnceItsParametersAreSet)
         e.edtObservacaoExpedicao()->setPlainText(QStringLiteral("duas linhas\ncom acento: ação"));
         e.edtObservacaoExpedicao()->commitPending();
         e.B_Grava->click();
-        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(boxes.shown.empty());
         EXPECT_FALSE(e.isVisible());
     });
     list->B_Novo->click();
@@ -163,7 +163,7 @@ TEST_F(HeaderSave, AnOrderReleasedByAnotherSessionIsNotDeleted)
     ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQerrorMessage(other);
     PQclear(r);
 
-    answers = {QMessageBox::Yes};
+    boxes.answers = {QMessageBox::Yes};
     list->B_Exclui->click();
     EXPECT_EQ(errors, QStringList{data::Messages::recordChangedByOthers()});
     EXPECT_EQ(stored(QStringLiteral("situacao"), 1), QStringLiteral("L"));

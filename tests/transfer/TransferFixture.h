@@ -7,9 +7,9 @@
 #include <data/Query.h>
 #include <frame/DataModule_Library.h>
 #include <widgets/ErrorRouting.h>
-#include <widgets/MessageService.h>
 #include <widgets/SpeedButton.h>
 
+#include <MessageBoxes.h>
 #include <TestDatabase.h>
 
 #include <QApplication>
@@ -38,22 +38,12 @@ inline void PrintTo(const QString &text, std::ostream *os)
 class TransferFixture : public ::testing::Test
 {
 protected:
-    using Kind = widgets::MessageService::Kind;
-    using Message = widgets::MessageService::Message;
+    using Kind = testsupport::MessageBoxes::Kind;
+    using Message = testsupport::MessageBoxes::Message;
 
     TransferFixture()
     {
         frame::DataModule_Library = new frame::TDataModule_Library(frame::ModuleSettings{});
-        widgets::MessageService::setHandler([this](const Message &m) {
-            boxes.push_back(m);
-            if (!answers.empty()) {
-                const auto answer = answers.front();
-                answers.pop_front();
-                return answer;
-            }
-            // Unasked questions are declined: nothing is saved or deleted.
-            return m.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
-        });
         widgets::ErrorRouting::setHandler([this](std::exception_ptr e) {
             if (!widgets::ErrorRouting::isAbort(e))
                 errors << widgets::ErrorRouting::messageOf(e);
@@ -67,7 +57,6 @@ protected:
         delete frame::DataModule_Library;
         frame::DataModule_Library = nullptr;
         widgets::ErrorRouting::setHandler({});
-        widgets::MessageService::setHandler({});
     }
 
     // The module's connection runs on this session (the test database's own
@@ -160,7 +149,7 @@ protected:
             QApplication::setActiveWindow(window);
             body(window);
             if (window->isVisible()) {
-                answers.clear();
+                boxes.answers.clear();
                 window->close();
             }
             if (window->isVisible())
@@ -209,18 +198,10 @@ protected:
         watch->start();
     }
 
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const Message &m : boxes)
-            texts << m.text;
-        return texts;
-    }
-
     testsupport::TestDatabase db;
     std::unique_ptr<transfer::TF_OrdemTransferencia> list;
-    std::vector<Message> boxes;
-    std::deque<QMessageBox::StandardButton> answers;
+    // Unasked questions are declined: nothing is saved or deleted.
+    testsupport::MessageBoxes boxes{testsupport::MessageBoxes::Unasked::Decline};
     QStringList errors;
     bool modalRan = false;
     bool dialogRan = false;

@@ -106,15 +106,15 @@ TEST_F(DataControlsTest, TextThatIsNotANumberIsReportedAndKeepsTheFocus)
     qtde->selectAll();
     QTest::keyClicks(qtde, QStringLiteral("12x"));
     leave();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].kind, MessageService::Kind::Error);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MessageService::Kind::Error);
     EXPECT_TRUE(qtde->hasFocus());
     EXPECT_DOUBLE_EQ(q->fieldByName(QStringLiteral("QTDE"))->asFloat(), 1234.5);
 
     qtde->selectAll();
     QTest::keyClicks(qtde, QStringLiteral("1.234,75"));
     leave();
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_DOUBLE_EQ(q->fieldByName(QStringLiteral("QTDE"))->asFloat(), 1234.75);
 }
 
@@ -129,9 +129,9 @@ TEST_F(DataControlsTest, DateEditRefusesAnInvalidDateAndTreatsAnEmptyMaskAsNull)
     data->selectAll();
     QTest::keyClicks(data, QStringLiteral("31022024"));
     leave();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].kind, MessageService::Kind::Warning);
-    EXPECT_EQ(messages[0].text, QStringLiteral("Data inválida"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MessageService::Kind::Warning);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Data inválida"));
     EXPECT_TRUE(data->hasFocus());
     EXPECT_EQ(left.count(), 0);
     EXPECT_EQ(q->state(), data::Query::Browse);
@@ -148,7 +148,7 @@ TEST_F(DataControlsTest, DateEditRefusesAnInvalidDateAndTreatsAnEmptyMaskAsNull)
     EXPECT_TRUE(data->isEmpty());
     leave();
     EXPECT_TRUE(q->fieldByName(QStringLiteral("DATA"))->isNull());
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
 TEST_F(DataControlsTest, MemoKeepsTheLineBreak)

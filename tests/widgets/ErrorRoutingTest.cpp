@@ -5,6 +5,8 @@
 #include <data/Abort.h>
 #include <data/DatabaseError.h>
 
+#include <MessageBoxes.h>
+
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -18,40 +20,29 @@ namespace {
 class ErrorRoutingTest : public ::testing::Test
 {
 protected:
-    ErrorRoutingTest()
-    {
-        MessageService::setHandler([this](const MessageService::Message &m) {
-            shown.push_back(m);
-            return QMessageBox::Ok;
-        });
-    }
-    ~ErrorRoutingTest() override
-    {
-        MessageService::setHandler({});
-        ErrorRouting::setHandler({});
-    }
+    ~ErrorRoutingTest() override { ErrorRouting::setHandler({}); }
 
-    std::vector<MessageService::Message> shown;
+    testsupport::MessageBoxes boxes;
 };
 
 TEST_F(ErrorRoutingTest, AbortIsSilentAndOtherErrorsAreShownOnce)
 {
     EXPECT_FALSE(ErrorRouting::guard([] { throw data::Abort(); }));
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(boxes.shown.empty());
 
     EXPECT_FALSE(ErrorRouting::guard([] {
         throw data::DatabaseError(QStringLiteral("ERROR:  pedido bloqueado"));
     }));
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].kind, MessageService::Kind::Error);
-    EXPECT_EQ(shown[0].text, QStringLiteral("ERROR:  pedido bloqueado"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MessageService::Kind::Error);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("ERROR:  pedido bloqueado"));
 
     EXPECT_FALSE(ErrorRouting::guard([] { throw std::runtime_error("falhou"); }));
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].text, QStringLiteral("falhou"));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("falhou"));
 
     EXPECT_TRUE(ErrorRouting::guard([] {}));
-    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
 TEST_F(ErrorRoutingTest, InstalledHandlerTakesOverButNeverSeesAbort)
@@ -61,13 +52,13 @@ TEST_F(ErrorRoutingTest, InstalledHandlerTakesOverButNeverSeesAbort)
     ErrorRouting::guard([] { throw data::Abort(); });
     ErrorRouting::guard([] { throw std::runtime_error("x"); });
     EXPECT_EQ(handled, 1);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(boxes.shown.empty());
 
     // A handler that fails itself still lets the user see the first error.
     ErrorRouting::setHandler([](std::exception_ptr) { throw std::logic_error("handler broke"); });
     ErrorRouting::guard([] { throw std::runtime_error("original"); });
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, QStringLiteral("original"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("original"));
 }
 
 TEST(HourglassGuard, RestoresTheCursorWhenAnExceptionLeavesTheScope)

@@ -4,8 +4,8 @@
 #include <data/Query.h>
 #include <frame/DatabaseAlias.h>
 #include <widgets/DataSource.h>
-#include <widgets/MessageService.h>
 
+#include <MessageBoxes.h>
 #include <TestDatabase.h>
 
 #include <QApplication>
@@ -32,13 +32,7 @@ protected:
             " (3, 'Gama', 0.25, null, null, 99, 'C');"
             "create table empresa (codigo int primary key, razao varchar(40));"
             "insert into empresa values (1, 'Empresa Um'), (2, 'Empresa Dois');"));
-        widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
-            messages.push_back(m);
-            return QMessageBox::Ok;
-        });
     }
-
-    ~WidgetsFixture() override { widgets::MessageService::setHandler({}); }
 
     std::unique_ptr<data::Query> query(const QString &sql)
     {
@@ -70,5 +64,5 @@ protected:
     testsupport::TestDatabase db;
     data::Database database;
     QWidget window;
-    std::vector<widgets::MessageService::Message> messages;
+    testsupport::MessageBoxes boxes;
 };

@@ -1,0 +1,73 @@
+# How the targets of the project are declared.
+#
+# A layer is a static library whose headers are included as "<layer>/X.h".
+# It exports only its own folder, through a link in the build tree
+# (include/<layer>/<layer> -> the source folder), so a target sees the headers
+# of the layers it links and no others.
+
+# Warnings for every target, and the stricter string rules of the module's
+# own code (no implicit conversion of char* to QString) where asked.
+function(ot_compile_settings target)
+  cmake_parse_arguments(PARSE_ARGV 1 OT "STRICT_STRINGS" "" "")
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(OT_STRICT_STRINGS)
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
+  endif()
+endfunction()
+
+# ot_add_layer(<name> SOURCES <files...> LINKS <targets...> [UI])
+# declares the static library ot_<name> from the sources of the calling
+# folder; UI compiles the Designer forms among the sources.
+function(ot_add_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 OT "UI" "" "SOURCES;LINKS")
+  if(OT_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "ot_add_layer(${name}): unknown arguments ${OT_UNPARSED_ARGUMENTS}")
+  endif()
+  set(target ot_${name})
+  add_library(${target} STATIC ${OT_SOURCES})
+  set(include_dir ${PROJECT_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${include_dir})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_dir}/${name} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${include_dir})
+  target_link_libraries(${target} PUBLIC ${OT_LINKS})
+  ot_compile_settings(${target} STRICT_STRINGS)
+  if(OT_UI)
+    set_target_properties(${target} PROPERTIES AUTOUIC ON)
+  endif()
+endfunction()
+
+# ot_add_program(<name> SOURCES <files...> LINKS <targets...> [STRICT_STRINGS])
+# an executable of the project, written to bin/ of the build tree.
+function(ot_add_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 OT "STRICT_STRINGS" "" "SOURCES;LINKS")
+  add_executable(${name} ${OT_SOURCES})
+  target_link_libraries(${name} PRIVATE ${OT_LINKS})
+  if(OT_STRICT_STRINGS)
+    ot_compile_settings(${name} STRICT_STRINGS)
+  else()
+    ot_compile_settings(${name})
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endfunction()
+
+# ot_add_test_binary(<name> SOURCES <files...> LINKS <targets...>
+#                    [STRICT_STRINGS] [OFFSCREEN])
+# a test binary run by ctest; OFFSCREEN runs its tests without a display.
+function(ot_add_test_binary name)
+  cmake_parse_arguments(PARSE_ARGV 1 OT "STRICT_STRINGS;OFFSCREEN;NO_DISCOVERY" "" "SOURCES;LINKS")
+  add_executable(${name} ${OT_SOURCES})
+  target_link_libraries(${name} PRIVATE ${OT_LINKS})
+  if(OT_STRICT_STRINGS)
+    ot_compile_settings(${name} STRICT_STRINGS)
+  else()
+    ot_compile_settings(${name})
+  endif()
+  if(OT_NO_DISCOVERY)
+    return()
+  endif()
+  if(OT_OFFSCREEN)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  endif()
+endfunction()
