@@ -3,6 +3,7 @@
 #include <data/DatabaseError.h>
 #include <data/Params.h>
 #include <data/SqlTrace.h>
+#include <data/TransactionGuard.h>
 
 #include <stdexcept>
 
@@ -159,6 +160,42 @@ TEST_F(DatabaseTest, TransactionsCommitRollBackAndAFailedOneCannotCommit)
     EXPECT_THROW(database.commit(), DatabaseError); // the server rolled it back
     EXPECT_FALSE(database.inTransaction());
     EXPECT_EQ(db.scalar(QStringLiteral("select string_agg(id::text, ',') from tx")), QStringLiteral("2"));
+}
+
+// A unit of work under a guard: a commit keeps it, leaving the scope without
+// one undoes it, and a transaction already open is the one the guard answers for.
+TEST_F(DatabaseTest, ATransactionGuardKeepsOnlyCommittedWork)
+{
+    db.exec(QStringLiteral("create table tx (id int primary key)"));
+    {
+        data::TransactionGuard transaction(database);
+        EXPECT_TRUE(database.inTransaction());
+        database.execute(QStringLiteral("insert into tx values (1)"));
+        transaction.commit();
+    }
+    {
+        data::TransactionGuard transaction(database);
+        database.execute(QStringLiteral("insert into tx values (2)"));
+    }
+    EXPECT_FALSE(database.inTransaction());
+
+    database.startTransaction();
+    database.execute(QStringLiteral("insert into tx values (3)"));
+    {
+        data::TransactionGuard transaction(database);
+        database.execute(QStringLiteral("insert into tx values (4)"));
+        transaction.commit();
+    }
+    EXPECT_FALSE(database.inTransaction());
+
+    {
+        data::TransactionGuard transaction(database);
+        database.execute(QStringLiteral("insert into tx values (5)"));
+        EXPECT_THROW(database.execute(QStringLiteral("insert into tx values (1)")), DatabaseError);
+        EXPECT_THROW(transaction.commit(), DatabaseError); // the server rolled it back
+    }
+    EXPECT_FALSE(database.inTransaction());
+    EXPECT_EQ(db.scalar(QStringLiteral("select string_agg(id::text, ',' order by id) from tx")), QStringLiteral("1,3,4"));
 }
 
 TEST_F(DatabaseTest, AnAnonymousBlockIsAtomic)
