@@ -1,6 +1,7 @@
 #include "TF_Erro.h"
 #include "ui_TF_Erro.h"
 
+#include "ErrorStatements.h"
 #include "Reconnect.h"
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 
@@ -53,20 +54,12 @@ QPixmap background(const QSize &size)
 }
 
 // Runs one statement on a query of its own over Data_Base.
-void runStatement(const QString &text)
+void runStatement(const QStringList &lines)
 {
     data::Query query;
     query.setDatabaseName(frame::databaseAlias());
-    query.setSql({text});
+    query.setSql(lines);
     query.execSql();
-}
-
-QString join(std::initializer_list<const char *> pieces)
-{
-    QString text;
-    for (const char *piece : pieces)
-        text += QString::fromLatin1(piece);
-    return text;
 }
 
 // A text of several lines as the message area shows it: one line per line
@@ -187,7 +180,7 @@ QString TF_Erro::mensagemServidor(const QString &M)
     try {
         data::Query query;
         query.setDatabaseName(frame::databaseAlias());
-        query.setSql({QStringLiteral("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual")});
+        query.setSql(Statements::mensagemErro());
         query.paramByName(QStringLiteral("1")).setValue(M);
         query.open();
         data::Field *mensagem = query.fieldByName(QStringLiteral("mensagem"));
@@ -202,7 +195,7 @@ void TF_Erro::ContabilizacaoOnline(const QString &M)
 {
     std::exception_ptr failure;
     try {
-        runStatement(join({"BEGIN", "  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;", "END;"}));
+        runStatement(Statements::gravaInconsistencia());
         try {
             auto form = std::make_unique<TF_ProcessarContabilizacaoInconsistencia>();
             F_ProcessarContabilizacaoInconsistencia = form.get();
@@ -225,8 +218,7 @@ void TF_Erro::ContabilizacaoOnline(const QString &M)
         failure = std::current_exception();
     }
     try {
-        runStatement(join({"BEGIN", "  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;",
-                           "  DELETE KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;", "END;"}));
+        runStatement(Statements::zeraInconsistencia());
     } catch (...) {
         if (!failure)
             failure = std::current_exception();

@@ -1,6 +1,8 @@
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 #include "ui_TF_ProcessarContabilizacaoInconsistencia.h"
 
+#include "ErrorStatements.h"
+
 #include <data/Query.h>
 #include <frame/DatabaseAlias.h>
 #include <frame/FormatSettings.h>
@@ -56,11 +58,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Q_Inconsistencia = new data::Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
     Q_Inconsistencia->setDatabaseName(frame::databaseAlias());
-    Q_Inconsistencia->setSql({QStringLiteral("select i.*,"),
-                              QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
-                              QStringLiteral("  from korva_fis.inconsistencia_contabilizacao i"),
-                              QStringLiteral("order by i.data,"),
-                              QStringLiteral("         i.especie")});
+    Q_Inconsistencia->setSql(Statements::inconsistencias());
     DS_Inconsistencia = new widgets::DataSource(Q_Inconsistencia, this);
     DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
 

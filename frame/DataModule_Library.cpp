@@ -1,6 +1,7 @@
 #include "DataModule_Library.h"
 
 #include "DatabaseAlias.h"
+#include "FrameStatements.h"
 #include "SessionSetUp.h"
 
 #include <data/Query.h>
@@ -74,7 +75,7 @@ void TDataModule_Library::SetEmpresa(double empresa)
 {
     data::Query q;
     q.setDatabaseName(databaseAlias());
-    q.setSql({QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;")});
+    q.setSql(Statements::setEmpresa());
     q.paramByName(QStringLiteral("empresa")).setValue(empresa);
     q.execSql();
 }

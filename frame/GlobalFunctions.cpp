@@ -1,6 +1,7 @@
 #include "GlobalFunctions.h"
 
 #include "DatabaseAlias.h"
+#include "FrameStatements.h"
 #include "TextRules.h"
 
 #include <data/DatabaseError.h>
@@ -29,7 +30,7 @@ QString NomeEmpresa(double empresa)
 {
     if (empresa <= 0)
         return QStringLiteral("<Todas>");
-    ServerQuery q({QStringLiteral("select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
+    ServerQuery q(Statements::nomeEmpresa());
     q.paramByName(QStringLiteral("empresa")).setValue(empresa);
     q.open();
     if (q.isEmpty())
@@ -40,8 +41,7 @@ QString NomeEmpresa(double empresa)
 QImage LogotipoEmpresa()
 {
     try {
-        ServerQuery q({QStringLiteral("SELECT LOGOTIPO FROM KORVA_FIS.EMPRESA"),
-                       QStringLiteral(" WHERE CODIGO_EMPRESA = KORVA.PKG_KORVA.GET_EMPRESA")});
+        ServerQuery q(Statements::logotipoEmpresa());
         q.open();
         if (q.isEmpty())
             return {};
@@ -57,11 +57,7 @@ QImage LogotipoEmpresa()
 QVariant BuscaValorCampo(const QString &table, const QString &field, const QString &keyField,
                          const QString &condition, const QVariant &key)
 {
-    QStringList lines{QStringLiteral("SELECT ") + field + QStringLiteral(" FROM ") + table
-                      + QStringLiteral(" WHERE ") + keyField + QStringLiteral(" = :1")};
-    if (!condition.isEmpty())
-        lines << QStringLiteral("AND (") + condition + QStringLiteral(")");
-    ServerQuery q(lines);
+    ServerQuery q(Statements::buscaValorCampo(table, field, keyField, condition));
     q.paramByName(QStringLiteral("1")).setValue(key.isNull() ? QVariant() : QVariant(key.toString()));
     q.open();
     if (q.isEmpty())
@@ -71,7 +67,7 @@ QVariant BuscaValorCampo(const QString &table, const QString &field, const QStri
 
 QVariant ValorConfiguracao(const QString &column)
 {
-    ServerQuery q({QStringLiteral("SELECT ") + column + QStringLiteral(" FROM KORVA.CONFIG_KORVA")});
+    ServerQuery q(Statements::valorConfiguracao(column));
     q.open();
     if (q.isEmpty())
         return {};
@@ -80,7 +76,7 @@ QVariant ValorConfiguracao(const QString &column)
 
 int EmpresaAtual()
 {
-    ServerQuery q({QStringLiteral("select KORVA.PKG_KORVA.Get_Empresa EMPRESA from dual")});
+    ServerQuery q(Statements::empresaAtual());
     q.open();
     return static_cast<int>(q.fieldByName(QStringLiteral("EMPRESA"))->asInteger());
 }
@@ -89,7 +85,7 @@ double ProximoSequencial(const QString &sequence)
 {
     const QString name = sequence.trimmed();
     try {
-        ServerQuery q({QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
+        ServerQuery q(Statements::proximoSequencial(name));
         q.open();
         return q.fieldByName(QStringLiteral("SEQUENCIAL"))->asFloat();
     } catch (...) {
@@ -108,7 +104,7 @@ void ReabreMantendoPosicao(data::Query &query)
 
 QDateTime DataServidor()
 {
-    ServerQuery q({QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
+    ServerQuery q(Statements::dataServidor());
     q.open();
     return q.fieldByName(QStringLiteral("Data"))->asDateTime();
 }

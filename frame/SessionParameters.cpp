@@ -1,5 +1,6 @@
 #include "SessionParameters.h"
 
+#include "FrameStatements.h"
 #include "LanguageDispatcher.h"
 
 #include <data/Database.h>
@@ -12,7 +13,7 @@ QString ReadSessionParameters(data::Database &database)
 {
     data::Query q;
     q.setDatabaseName(database.alias());
-    q.setSql({QStringLiteral("select * from korva.korva_session where name like '*BDE*%' order by n_value")});
+    q.setSql(Statements::sessionRows());
     q.open();
 
     QString text;
@@ -25,7 +26,7 @@ QString ReadSessionParameters(data::Database &database)
     }
     q.close();
 
-    q.setSql({QStringLiteral("delete korva.korva_session where name like '*BDE*%'")});
+    q.setSql(Statements::deleteSessionRows());
     q.execSql();
     return text;
 }

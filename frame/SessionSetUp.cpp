@@ -1,5 +1,6 @@
 #include "SessionSetUp.h"
 
+#include "FrameStatements.h"
 #include "TextRules.h"
 
 #include <data/Database.h>
@@ -20,20 +21,15 @@ QString roleIdentifier(const QString &role)
     return TextRules::quotedIdentifier(simple.match(role).hasMatch() ? role.toLower() : role);
 }
 
-void run(data::Query &q, const QString &sql)
+void run(data::Query &q, const QStringList &lines)
 {
-    q.setSql({sql});
+    q.setSql(lines);
     q.execSql();
 }
 
 void pinSettings(data::Query &q)
 {
-    QStringList calls;
-    for (const SessionSetting &s : sessionSettings())
-        calls << QStringLiteral("set_config('%1', '%2', false) S%3")
-                     .arg(QString::fromLatin1(s.name), QString::fromLatin1(s.value))
-                     .arg(calls.size());
-    q.setSql({QStringLiteral("select ") + calls.join(QStringLiteral(", ")) + QStringLiteral(" from dual")});
+    q.setSql(Statements::sessionSettings());
     q.open();
     q.close();
 }
@@ -44,7 +40,7 @@ void setCompany(data::Query &q, const data::Database &database)
     double company = QLocale().toDouble(database.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed(), &ok);
     if (!ok)
         company = 1;
-    q.setSql({QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;")});
+    q.setSql(Statements::setEmpresa());
     q.paramByName(QStringLiteral("empresa")).setValue(company);
     q.execSql();
 }
@@ -73,8 +69,8 @@ void SetUpSession(data::Database &database, const ModuleSettings &settings, Sess
     q.setDatabaseName(database.alias());
 
     if (own && !settings.role.isEmpty())
-        run(q, QStringLiteral("SET ROLE ") + roleIdentifier(settings.role));
-    run(q, QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;"));
+        run(q, {QStringLiteral("SET ROLE ") + roleIdentifier(settings.role)});
+    run(q, Statements::nlsParameters());
     pinSettings(q);
     if (own || (start == SessionStart::Reestablished && database.hasParam(QStringLiteral("DEFAULT COMPANY"))))
         setCompany(q, database);

@@ -1,17 +1,12 @@
 #include "PermissionFlags.h"
 
+#include "FrameworkStatements.h"
+
 #include <data/Field.h>
 #include <data/Query.h>
 #include <frame/DatabaseAlias.h>
 
 namespace framework {
-
-QString PermissionFlags::statement()
-{
-    return QStringLiteral("SELECT NVL(korva.pkg_korva.get_NO_INSERT,0) NO_INSERT, "
-                          "NVL(korva.pkg_korva.get_NO_UPDATE,0) NO_UPDATE, "
-                          "NVL(korva.pkg_korva.get_NO_DELETE,0) NO_DELETE from DUAL");
-}
 
 bool PermissionFlags::denies(double value, bool isNull)
 {
@@ -22,7 +17,7 @@ PermissionFlags PermissionFlags::read()
 {
     data::Query query; // released on every path
     query.setDatabaseName(frame::databaseAlias());
-    query.setSql({statement()});
+    query.setSql(Statements::permissoes());
     query.open();
     auto flag = [&query](const char *name) {
         const data::Field *field = query.fieldByName(QLatin1String(name));

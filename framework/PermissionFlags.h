@@ -13,8 +13,6 @@ struct PermissionFlags
     bool NO_Update = false;
     bool NO_Delete = false;
 
-    // The statement that asks for the three flags.
-    static QString statement();
     // Asks the server on Data_Base. Throws what the data layer throws.
     static PermissionFlags read();
     // Whether a flag's value denies the action.

@@ -3,6 +3,7 @@
 
 #include "CriteriaCtrlGrid.h"
 #include "CriteriaValue.h"
+#include "FrameworkStatements.h"
 #include "QueryTextMarkers.h"
 
 #include <frame/DatabaseAlias.h>
@@ -230,11 +231,7 @@ void TF_FiltroGlobal2::PreparaTabelaCriterio(data::Query &table)
 {
     table.close();
     table.setDatabaseName(frame::databaseAlias());
-    table.setSql({QStringLiteral("SELECT CAST(' ' AS CHAR(2)) CONECTOR, CAST(' ' AS CHAR(30)) CAMPO,"),
-                  QStringLiteral("       CAST(' ' AS CHAR(15)) OPERADOR, CAST(' ' AS CHAR(40)) VALOR1,"),
-                  QStringLiteral("       CAST(' ' AS CHAR(40)) VALOR2"),
-                  QStringLiteral("FROM DUAL"),
-                  QStringLiteral("WHERE 1 = 0")});
+    table.setSql(Statements::tabelaCriterio());
 }
 
 void TF_FiltroGlobal2::CopiaCriterios(data::Query &from, data::Query &to)

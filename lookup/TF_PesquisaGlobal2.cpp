@@ -1,10 +1,10 @@
 #include "TF_PesquisaGlobal2.h"
 
+#include "LookupStatements.h"
 #include "QueryCloser.h"
 
 #include <data/Field.h>
 #include <data/Query.h>
-#include <framework/QueryTextMarkers.h>
 #include <widgets/DBGrid.h>
 #include <widgets/SpeedButton.h>
 
@@ -13,8 +13,6 @@
 #include <QStyle>
 
 namespace lookup {
-
-using framework::QueryTextMarkers;
 
 TF_PesquisaGlobal2 *F_PesquisaGlobal2 = nullptr;
 
@@ -44,8 +42,7 @@ QVariant TF_PesquisaGlobal2::Open(const QString &SQL, int ResultField, int Defau
                                   pgStyle Style)
 {
     Query->close();
-    Query->setSql({QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"),
-                   QueryTextMarkers::whereMarker(), QueryTextMarkers::orderByMarker()});
+    Query->setSql(Statements::pesquisa(SQL));
 
     QueryCloser closer(Query);
     Query->open();

@@ -1,11 +1,11 @@
 #include "TF_PesquisaGlobal5.h"
 
+#include "LookupStatements.h"
 #include "QueryCloser.h"
 
 #include <data/Abort.h>
 #include <data/Field.h>
 #include <data/Query.h>
-#include <framework/QueryTextMarkers.h>
 #include <widgets/DBGrid.h>
 #include <widgets/DataSetModel.h>
 #include <widgets/SpeedButton.h>
@@ -16,8 +16,6 @@
 #include <QStyle>
 
 namespace lookup {
-
-using framework::QueryTextMarkers;
 
 TF_PesquisaGlobal5 *F_PesquisaGlobal5 = nullptr;
 
@@ -58,11 +56,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
                                   pgStyle Style, const QString &OrderField, const QVariantMap &Params)
 {
     Query->close();
-    QStringList lines{QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"),
-                      QueryTextMarkers::whereMarker(), QueryTextMarkers::orderByMarker()};
-    if (!OrderField.trimmed().isEmpty())
-        lines << QueryTextMarkers::orderByClause(OrderField.trimmed());
-    Query->setSql(lines);
+    Query->setSql(Statements::pesquisa(SQL, OrderField));
     for (auto p = Params.cbegin(); p != Params.cend(); ++p)
         Query->paramByName(p.key()).setValue(p.value());
 

@@ -1,6 +1,7 @@
 #include "TF_PesquisaGlobal5Report.h"
 #include "ui_TF_PesquisaGlobal5Report.h"
 
+#include "LookupStatements.h"
 #include "QueryCloser.h"
 #include "Texts.h"
 
@@ -117,8 +118,7 @@ void TF_PesquisaGlobal5Report::ResetParametrosPesquisa()
 
 QStringList TF_PesquisaGlobal5Report::baseText() const
 {
-    return {QStringLiteral("SELECT T.*  FROM ("), parametrosPesquisa.Sql, QStringLiteral(") T "),
-            QueryTextMarkers::whereMarker(), QueryTextMarkers::orderByMarker()};
+    return Statements::pesquisaMultipla(parametrosPesquisa.Sql);
 }
 
 bool TF_PesquisaGlobal5Report::ativoShown() const

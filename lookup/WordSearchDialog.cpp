@@ -1,6 +1,7 @@
 #include "WordSearchDialog.h"
 #include "ui_WordSearchDialog.h"
 
+#include "LookupStatements.h"
 #include "Texts.h"
 
 #include <data/Field.h>
@@ -68,43 +69,32 @@ QRadioButton *WordSearchDialog::RadioIdentico() const { return ui->RadioIdentico
 QString WordSearchDialog::Predicado(const QString &operador, const QString &valor)
 {
     const QString value = valor.trimmed();
-    const QString parameter = QLatin1Char(':') + searchParameter();
-    if (operador == QLatin1String("Contendo")) {
+    if (operador == QLatin1String("Contendo"))
         m_predicadoValor = QLatin1Char('%') + value + QLatin1Char('%');
-        return QStringLiteral("LIKE ") + parameter;
-    }
-    if (operador == QLatin1String("Iniciado")) {
+    else if (operador == QLatin1String("Iniciado"))
         m_predicadoValor = value + QLatin1Char('%');
-        return QStringLiteral("LIKE ") + parameter;
-    }
-    if (operador == QLatin1String("Finalizado")) {
+    else if (operador == QLatin1String("Finalizado"))
         m_predicadoValor = QLatin1Char('%') + value;
-        return QStringLiteral("LIKE ") + parameter;
-    }
-    // "=", "<", "<=", ">", ">=", "<>": the database converts the text where
-    // the column is a number or a date.
-    m_predicadoValor = value;
-    return operador + QLatin1Char(' ') + parameter;
+    else
+        m_predicadoValor = value;
+    return Statements::comparacao(operador);
 }
 
 QString WordSearchDialog::searchCondition()
 {
-    const QString column = frame::TextRules::quotedIdentifier(ui->ComboBox1->currentText());
     const QString text = Word_Search()->text();
-    QString expression;
-    QString value;
+    auto letterCase = Statements::LetterCase::AsTyped;
+    QString value = text;
     if (ui->RadioMaiuscula->isChecked()) {
-        expression = QStringLiteral("Upper(") + column + QLatin1Char(')');
+        letterCase = Statements::LetterCase::Upper;
         value = frame::TextRules::upperAscii(text);
     } else if (ui->RadioMinuscula->isChecked()) {
-        expression = QStringLiteral("Lower(") + column + QLatin1Char(')');
+        letterCase = Statements::LetterCase::Lower;
         value = frame::TextRules::lowerAscii(text);
-    } else {
-        expression = column;
-        value = text;
     }
     const QString op = ui->ComboBox2->currentData().toString();
-    return QStringLiteral("WHERE ") + expression + QLatin1Char(' ') + Predicado(op, value);
+    Predicado(op, value);
+    return Statements::condicao(ui->ComboBox1->currentText(), letterCase, op);
 }
 
 void WordSearchDialog::applySearchTo(QStringList &lines)

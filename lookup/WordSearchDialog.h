@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LookupDialog.h"
+#include "LookupStatements.h"
 #include "PgStyle.h"
 
 #include <QStringList>
@@ -26,7 +27,7 @@ class WordSearchDialog : public LookupDialog
     Q_OBJECT
 public:
     // Name of the text parameter the search value is bound to.
-    static QString searchParameter() { return QStringLiteral("PESQUISA"); }
+    static QString searchParameter() { return Statements::searchParameter(); }
 
     ~WordSearchDialog() override;
 

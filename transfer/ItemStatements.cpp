@@ -1,5 +1,10 @@
 #include "ItemStatements.h"
 
+#include "ServerNames.h"
+
+#include <frame/FrameStatements.h>
+#include <lookup/LookupStatements.h>
+
 namespace transfer {
 
 // The product's row in the order's price table.
@@ -267,9 +272,9 @@ QString ItemStatements::pesquisaProduto()
     return QStringLiteral("SELECT /*PRG# 0000*/ P.DESCRICAO \"Descrição\", P.CODIGO_PRODUTO \"Código\" FROM KORVA_VEN.PRODUTO P, KORVA_VEN.LINHA_REPRESENTANTE L, KORVA_VEN.ITEM_PRECO I WHERE P.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA AND L.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE AND I.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO ORDER BY P.DESCRICAO");
 }
 
-const std::vector<NamedStatement> &ItemStatements::all()
+const std::vector<data::NamedStatement> &ItemStatements::all()
 {
-    static const std::vector<NamedStatement> statements = {
+    static const std::vector<data::NamedStatement> statements = {
         {"produtoTabelaPreco", &ItemStatements::produtoTabelaPreco},
         {"produtoLinha", &ItemStatements::produtoLinha},
         {"produtoUnidade", &ItemStatements::produtoUnidade},
@@ -286,6 +291,16 @@ const std::vector<NamedStatement> &ItemStatements::all()
         {"duplicado", &ItemStatements::duplicado},
         {"categoria", &ItemStatements::categoria},
         {"situacaoProduto", &ItemStatements::situacaoProduto},
+        // As the lookup dialog sends it.
+        {"pesquisaProduto", [] { return lookup::Statements::pesquisa(pesquisaProduto()); }},
+        // Asked through the frame's global query functions.
+        {"utilizaTabelaPreco", [] { return frame::Statements::valorConfiguracao(ServerNames::utilizaTabelaPreco()); }},
+        {"calculoFaturamento", [] { return frame::Statements::valorConfiguracao(ServerNames::calculoFaturamento()); }},
+        {"descricaoProduto",
+         [] {
+             return frame::Statements::buscaValorCampo(ServerNames::tabelaProduto(), ServerNames::descricaoProduto(),
+                                                       ServerNames::codigoProduto(), QString());
+         }},
     };
     return statements;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NamedStatement.h"
+#include <data/NamedStatement.h>
 
 #include <QStringList>
 
@@ -49,8 +49,9 @@ public:
     // The product lookup: the products of the agent's lines in the price table.
     static QString pesquisaProduto();
 
-    // Every statement above given as lines, by name.
-    static const std::vector<NamedStatement> &all();
+    // Every statement above as the screens send it, with those the screens
+    // send through the lookup and the global query functions, by name.
+    static const std::vector<data::NamedStatement> &all();
 };
 
 } // namespace transfer

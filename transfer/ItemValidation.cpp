@@ -3,6 +3,7 @@
 #include "ItemStatements.h"
 #include "PriceRules.h"
 #include "ScreenSupport.h"
+#include "ServerNames.h"
 #include "TF_OrdemTransferenciaDetalhe.h"
 #include "TF_OrdemTransferenciaDetalheProduto.h"
 #include "Texts.h"
@@ -171,7 +172,7 @@ void ItemValidation::verificaDuplicado(const data::Query &item)
 
 bool ItemValidation::utilizaTabelaPreco() const
 {
-    const QVariant v = frame::ValorConfiguracao(QStringLiteral("UTILIZA_TABELA_PRECO"));
+    const QVariant v = frame::ValorConfiguracao(ServerNames::utilizaTabelaPreco());
     bool ok = false;
     const double numeroValor = v.toDouble(&ok);
     return !v.isNull() && ok && numeroValor == 1;
@@ -219,7 +220,7 @@ void ItemValidation::validaPrecoMaximo(double unitario, double liberado, double 
         return;
     const QString limite = widgets::DisplayFormat::formatCurrency(verificacao.limite, 4);
     if (m_editor.necessitaAprovacao
-        && frame::ValorConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() != QLatin1String("METODO_O")) {
+        && frame::ValorConfiguracao(ServerNames::calculoFaturamento()).toString() != QLatin1String("METODO_O")) {
         widgets::MessageService::warning(Texts::valorAcimaDoMaximoAprovacao(limite), janela());
         return;
     }

@@ -1,5 +1,9 @@
 #include "Statements.h"
 
+#include "ServerNames.h"
+
+#include <frame/FrameStatements.h>
+
 namespace transfer {
 
 // The companies the list offers in its filter.
@@ -507,9 +511,9 @@ const QStringList &Statements::filtroOrdem()
     return lines;
 }
 
-const std::vector<NamedStatement> &Statements::all()
+const std::vector<data::NamedStatement> &Statements::all()
 {
-    static const std::vector<NamedStatement> statements = {
+    static const std::vector<data::NamedStatement> statements = {
         {"empresasFiltro", &Statements::empresasFiltro},
         {"ordens", &Statements::ordens},
         {"insereOrdem", &Statements::insereOrdem},
@@ -535,6 +539,9 @@ const std::vector<NamedStatement> &Statements::all()
         {"aprovacaoOrdem", &Statements::aprovacaoOrdem},
         {"filtroOrdem", &Statements::filtroOrdem},
         {"cancelaOrdem", &Statements::cancelaOrdem},
+        // The keys of a new order and of a new item.
+        {"proximaOrdem", [] { return frame::Statements::proximoSequencial(ServerNames::sequenciaOrdem()); }},
+        {"proximoItem", [] { return frame::Statements::proximoSequencial(ServerNames::sequenciaItem()); }},
     };
     return statements;
 }

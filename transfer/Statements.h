@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NamedStatement.h"
+#include <data/NamedStatement.h>
 
 #include <QStringList>
 
@@ -48,8 +48,8 @@ public:
     // Cancellation.
     static const QStringList &cancelaOrdem();
 
-    // Every statement above, by name.
-    static const std::vector<NamedStatement> &all();
+    // Every statement above, with the keys asked of the sequences, by name.
+    static const std::vector<data::NamedStatement> &all();
 };
 
 } // namespace transfer

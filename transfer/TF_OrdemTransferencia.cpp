@@ -1,6 +1,7 @@
 #include "TF_OrdemTransferencia.h"
 
 #include "ScreenSupport.h"
+#include "ServerNames.h"
 #include "Situation.h"
 #include "Statements.h"
 #include "TF_OrdemTransferenciaCancelamento.h"
@@ -449,7 +450,7 @@ void TF_OrdemTransferencia::MainTableAfterOpen(data::Query &DataSet)
 void TF_OrdemTransferencia::MainTableAfterInsert(data::Query &DataSet)
 {
     DataSet.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))
-        ->setValue(frame::ProximoSequencial(QStringLiteral("KORVA_PCP.SQ_ORDEM_TRANSFERENCIA")));
+        ->setValue(frame::ProximoSequencial(ServerNames::sequenciaOrdem()));
     const Situation pendente = Situation::Pending;
     DataSet.fieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->setValue(pendente.storedText());
     DataSet.fieldByName(QStringLiteral("SITUACAO"))->setValue(QString(pendente.letter()));

@@ -1,6 +1,7 @@
 #include "TF_OrdemTransferenciaDetalhe.h"
 
 #include "ScreenSupport.h"
+#include "ServerNames.h"
 #include "Statements.h"
 #include "TF_OrdemTransferencia.h"
 #include "TF_OrdemTransferenciaDetalheProduto.h"
@@ -170,7 +171,7 @@ void TF_OrdemTransferenciaDetalhe::Q_OrdemTransferenciaItemBeforePost(data::Quer
 void TF_OrdemTransferenciaDetalhe::Q_OrdemTransferenciaItemAfterInsert(data::Query &DataSet)
 {
     DataSet.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA_ITEM"))
-        ->setValue(frame::ProximoSequencial(QStringLiteral("KORVA_PCP.SQ_ORDEM_TRANSFERENCIA_ITEM")));
+        ->setValue(frame::ProximoSequencial(ServerNames::sequenciaItem()));
     DataSet.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))
         ->setValue(MainTable->fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->value());
 }

@@ -4,6 +4,7 @@
 #include "ItemStatements.h"
 #include "PriceRules.h"
 #include "ScreenSupport.h"
+#include "ServerNames.h"
 #include "TF_OrdemTransferenciaDetalhe.h"
 #include "Texts.h"
 
@@ -267,8 +268,8 @@ bool TF_OrdemTransferenciaDetalheProduto::validaProduto()
         calculaValorTotal();
     }
     row.fieldByName(fieldName("DESCRICAO_PRODUTO"))
-        ->setValue(frame::BuscaValorCampo(QStringLiteral("KORVA_VEN.PRODUTO"), QStringLiteral("DESCRICAO"),
-                                          QStringLiteral("CODIGO_PRODUTO"), QString(), codigo));
+        ->setValue(frame::BuscaValorCampo(ServerNames::tabelaProduto(), ServerNames::descricaoProduto(),
+                                          ServerNames::codigoProduto(), QString(), codigo));
     return true;
 }
 

@@ -17,14 +17,12 @@ struct CatalogueEntry {
     QVariantMap params;  // by upper-case name: double (number), QDateTime (date-time), QString (text; empty = null)
 };
 
-// Every statement of the module: the texts built from pieces (global
-// functions, lookup wrapper, criteria lines), the anonymous blocks, and the
-// statements of the transfer screens taken from the screens themselves (their
-// id is the name of the function that gives them).
+// Every statement of the module, taken from the lists the layers keep of what
+// they send (the id is the name the list gives it), and the product lookup's
+// searches made by the lookup's own functions.
 const std::vector<CatalogueEntry> &statementCatalogue();
 
-// Names that have values for a screen statement but no such statement
-// exists (any name here is a value list left behind by a rename).
+// Names that have values for a statement but no such statement exists (any name here is a value list left behind by a rename).
 QStringList valuesWithoutStatement();
 
 // The entry with that id, or nullptr.
