@@ -36,10 +36,9 @@ function(ot_add_layer name)
   endif()
 endfunction()
 
-# ot_add_program(<name> SOURCES <files...> LINKS <targets...> [STRICT_STRINGS])
-# an executable of the project, written to bin/ of the build tree.
-function(ot_add_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 OT "STRICT_STRINGS" "" "SOURCES;LINKS")
+# The executable of ot_add_program and ot_add_test_binary, from the OT_
+# arguments they parsed.
+macro(_ot_executable name)
   add_executable(${name} ${OT_SOURCES})
   target_link_libraries(${name} PRIVATE ${OT_LINKS})
   if(OT_STRICT_STRINGS)
@@ -47,6 +46,13 @@ function(ot_add_program name)
   else()
     ot_compile_settings(${name})
   endif()
+endmacro()
+
+# ot_add_program(<name> SOURCES <files...> LINKS <targets...> [STRICT_STRINGS])
+# an executable of the project, written to bin/ of the build tree.
+function(ot_add_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 OT "STRICT_STRINGS" "" "SOURCES;LINKS")
+  _ot_executable(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endfunction()
 
@@ -55,13 +61,7 @@ endfunction()
 # a test binary run by ctest; OFFSCREEN runs its tests without a display.
 function(ot_add_test_binary name)
   cmake_parse_arguments(PARSE_ARGV 1 OT "STRICT_STRINGS;OFFSCREEN;NO_DISCOVERY" "" "SOURCES;LINKS")
-  add_executable(${name} ${OT_SOURCES})
-  target_link_libraries(${name} PRIVATE ${OT_LINKS})
-  if(OT_STRICT_STRINGS)
-    ot_compile_settings(${name} STRICT_STRINGS)
-  else()
-    ot_compile_settings(${name})
-  endif()
+  _ot_executable(${name})
   if(OT_NO_DISCOVERY)
     return()
   endif()
