@@ -5,6 +5,14 @@ namespace lookup {
 namespace {
 
 template<typename T>
+T *made(T *&global)
+{
+    if (!global)
+        global = new T;
+    return global;
+}
+
+template<typename T>
 void release(T *&global)
 {
     T *dialog = global;
@@ -16,21 +24,15 @@ void release(T *&global)
 
 void CreateLookupDialogs()
 {
-    if (!F_PesquisaGlobal)
-        F_PesquisaGlobal = new TF_PesquisaGlobal;
-    if (!F_PesquisaGlobal2)
-        F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
-    if (!F_PesquisaGlobal5)
-        F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
-    if (!F_PesquisaGlobal5Report)
-        F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
+    made(F_PesquisaGlobal);
+    made(F_PesquisaGlobal2);
+    made(F_PesquisaGlobal5);
+    made(F_PesquisaGlobal5Report);
 }
 
 TF_PesquisaGlobal5 *PesquisaGlobal5()
 {
-    if (!F_PesquisaGlobal5)
-        F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
-    return F_PesquisaGlobal5;
+    return made(F_PesquisaGlobal5);
 }
 
 void FreeLookupDialogs()
