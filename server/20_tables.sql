@@ -590,12 +590,3 @@ CREATE TABLE IF NOT EXISTS korva_pcp.ordem_transferencia_item (
 CREATE INDEX IF NOT EXISTS ix_ordem_transferencia_item_totais
     ON korva_pcp.ordem_transferencia_item (id_ordem_transferencia)
     INCLUDE (sequencial_produto, tipo_unidade, quantidade, quantidade_expedido, peso_expedido, valor_unitario);
-
-------------------------------------------------------------------------------
--- Privileges of the application role: read everything, write only the
--- transfer-order tables (the routines do the rest).
-------------------------------------------------------------------------------
-GRANT SELECT ON ALL TABLES IN SCHEMA korva_pcp, korva_ven, korva_fis, korva_fin, korva_mat TO korva_user;
-GRANT SELECT ON korva.config_korva TO korva_user;
-GRANT INSERT, UPDATE, DELETE ON korva_pcp.ordem_transferencia, korva_pcp.ordem_transferencia_item TO korva_user;
-GRANT USAGE, SELECT ON SEQUENCE korva_pcp.sq_ordem_transferencia, korva_pcp.sq_ordem_transferencia_item TO korva_user;

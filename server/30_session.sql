@@ -12,6 +12,7 @@
 CREATE OR REPLACE FUNCTION korva.session_id()
 RETURNS varchar
 LANGUAGE sql STABLE PARALLEL SAFE
+SET search_path = pg_catalog, pg_temp
 AS $$
     SELECT pg_backend_pid()::text || ':' ||
            COALESCE((SELECT floor(extract(epoch FROM a.backend_start) * 1000000)::bigint::text
@@ -38,7 +39,7 @@ CREATE OR REPLACE VIEW korva.korva_session AS
 CREATE OR REPLACE FUNCTION korva.korva_session_limpa()
 RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
 BEGIN
     DELETE FROM korva.korva_session_dados d
@@ -56,6 +57,3 @@ $$;
 CREATE OR REPLACE TRIGGER tg_korva_session_limpa
     AFTER INSERT ON korva.korva_session_dados
     FOR EACH STATEMENT EXECUTE FUNCTION korva.korva_session_limpa();
-
-REVOKE ALL ON korva.korva_session_dados FROM korva_user;
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva.korva_session TO korva_user;

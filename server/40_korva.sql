@@ -9,24 +9,30 @@
 CREATE OR REPLACE FUNCTION korva.usuario_superusuario()
 RETURNS boolean
 LANGUAGE sql STABLE
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
     SELECT COALESCE((SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = session_user), false)
 $$;
 
--- The company of the session: the value set by set_empresa on this session;
--- otherwise the user's default company (korva.usuario); otherwise 1.
+-- The company of the session: the value set by set_empresa on this session
+-- when the user may use it (0 or less: every company the user may use);
+-- otherwise the user's default company (korva.usuario); otherwise 1. The
+-- setting is read again here because a session can write it directly.
 CREATE OR REPLACE FUNCTION korva.pkg_korva__get_empresa()
 RETURNS numeric
 LANGUAGE plpgsql STABLE SECURITY DEFINER
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
     v_texto   text := NULLIF(current_setting('korva.empresa', true), '');
     v_empresa numeric;
 BEGIN
-    IF v_texto IS NOT NULL THEN
-        RETURN v_texto::numeric;
+    IF v_texto IS NOT NULL AND v_texto ~ '^\s*-?[0-9]+(\.[0-9]*)?\s*$' THEN
+        v_empresa := v_texto::numeric;
+        IF v_empresa <= 0 OR korva.permissao_empresa(v_empresa) = 1 THEN
+            RETURN v_empresa;
+        END IF;
+        v_empresa := NULL;
     END IF;
     SELECT u.codigo_empresa_padrao INTO v_empresa
       FROM korva.usuario u
@@ -36,14 +42,22 @@ END
 $$;
 
 -- Makes a company the company of the session (until the session ends or the
--- company is set again). A NULL company returns to the default.
+-- company is set again). A NULL company returns to the default; 0 or less
+-- means every company the user may use; any other company must be one the
+-- user may use.
 CREATE OR REPLACE FUNCTION korva.pkg_korva__set_empresa(p_empresa numeric)
 RETURNS void
-LANGUAGE sql VOLATILE
-SET search_path = pg_catalog
+LANGUAGE plpgsql VOLATILE
+SET search_path = pg_catalog, pg_temp
 AS $$
-    SELECT set_config('korva.empresa', COALESCE(p_empresa::text, ''), false);
-    SELECT NULL::void;
+BEGIN
+    IF p_empresa > 0 AND korva.permissao_empresa(p_empresa) <> 1 THEN
+        RAISE EXCEPTION 'O usuário % não tem permissão para trabalhar com a empresa %.',
+              upper(session_user), p_empresa
+              USING ERRCODE = '42501';
+    END IF;
+    PERFORM set_config('korva.empresa', COALESCE(p_empresa::text, ''), false);
+END
 $$;
 
 -- Permission flags of the user: 1 = denied. NULL when the user has no row in
@@ -51,19 +65,19 @@ $$;
 CREATE OR REPLACE FUNCTION korva.pkg_korva__get_no_insert()
 RETURNS numeric
 LANGUAGE sql STABLE SECURITY DEFINER
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$ SELECT u.no_insert FROM korva.usuario u WHERE u.login = session_user $$;
 
 CREATE OR REPLACE FUNCTION korva.pkg_korva__get_no_update()
 RETURNS numeric
 LANGUAGE sql STABLE SECURITY DEFINER
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$ SELECT u.no_update FROM korva.usuario u WHERE u.login = session_user $$;
 
 CREATE OR REPLACE FUNCTION korva.pkg_korva__get_no_delete()
 RETURNS numeric
 LANGUAGE sql STABLE SECURITY DEFINER
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$ SELECT u.no_delete FROM korva.usuario u WHERE u.login = session_user $$;
 
 -- 1 when the user may work with the company, else 0:
@@ -74,7 +88,7 @@ AS $$ SELECT u.no_delete FROM korva.usuario u WHERE u.login = session_user $$;
 CREATE OR REPLACE FUNCTION korva.permissao_empresa(p_empresa numeric)
 RETURNS numeric
 LANGUAGE sql STABLE SECURITY DEFINER
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
     SELECT CASE
              WHEN p_empresa IS NULL THEN 0
@@ -88,16 +102,33 @@ AS $$
            END::numeric
 $$;
 
+-- The companies whose orders the user may read and write, for the row
+-- policies of 88_seguranca.sql: NULL when every company (a superuser, or a
+-- user with todas_empresas = 1), else the companies of korva.usuario_empresa
+-- (none for a login without a row in korva.usuario).
+CREATE OR REPLACE FUNCTION korva.empresas_usuario()
+RETURNS integer[]
+LANGUAGE sql STABLE SECURITY DEFINER
+SET search_path = pg_catalog, pg_temp
+AS $$
+    SELECT CASE
+             WHEN korva.usuario_superusuario() THEN NULL
+             WHEN EXISTS (SELECT 1 FROM korva.usuario u
+                           WHERE u.login = session_user AND u.todas_empresas = 1) THEN NULL
+             ELSE ARRAY(SELECT ue.codigo_empresa FROM korva.usuario_empresa ue
+                         WHERE ue.login = session_user ORDER BY ue.codigo_empresa)
+           END
+$$;
+
 -- Session formats: dates written into texts read dd/mm/yyyy, and numbers do
 -- not depend on the server's locale.
 CREATE OR REPLACE FUNCTION korva.set_nls_parameters()
 RETURNS void
 LANGUAGE sql VOLATILE
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
     SELECT set_config('DateStyle', 'SQL, DMY', false);
     SELECT set_config('lc_numeric', 'C', false);
     SELECT NULL::void;
 $$;
 
-GRANT SELECT ON korva.config_korva TO korva_user;

@@ -27,6 +27,10 @@
 --       "Registro relacionado não encontrado. O valor informado não existe no cadastro correspondente."
 --     - check ("violates check constraint" / "viola a restrição de verificação"):
 --       "Valor inválido. O registro não atende à regra de validação <constraint name>."
+--     - a missing privilege ("permission denied for ..." / "permissão negada
+--       para ...") or a row outside the user's companies ("... violates
+--       row-level security policy ..."):
+--       "O usuário não tem permissão para esta operação."
 --  5. Other lines stay as they are (a routine's refusal is already the user's
 --     message). Empty lines at the start and end are dropped; the kept lines
 --     are joined with line feeds.
@@ -36,7 +40,7 @@
 CREATE OR REPLACE FUNCTION korva.pkg_erro__mensagem_erro(p_mensagem text)
 RETURNS text
 LANGUAGE plpgsql IMMUTABLE
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
     c_severidade constant text := '^\s*(ERROR|ERRO|FATAL|PANIC|PÂNICO):\s*';
@@ -97,6 +101,9 @@ BEGIN
                        || COALESCE(' ' || v_restricao, '') || '.';
         ELSIF strpos(v_linha, 'is still referenced') > 0 THEN
             v_linha := 'Não é possível excluir ou alterar este registro, pois ele é utilizado por outros registros.';
+        ELSIF v_linha ~ '^\s*(permission denied for|permissão negada para)'
+              OR v_linha ~ 'violates row-level security policy|viola a política de segurança por linha' THEN
+            v_linha := 'O usuário não tem permissão para esta operação.';
         END IF;
 
         v_saida := v_saida || v_linha;

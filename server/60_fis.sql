@@ -59,18 +59,19 @@ CREATE OR REPLACE VIEW korva_fis.inconsistencia_contabil_ot AS
 CREATE OR REPLACE FUNCTION korva_fis.marca_ctb_online()
 RETURNS integer
 LANGUAGE sql IMMUTABLE
+SET search_path = pg_catalog, pg_temp
 AS $$ SELECT 7316 $$;
 
 CREATE OR REPLACE FUNCTION korva_fis.ordens_recusadas()
 RETURNS SETOF integer
 LANGUAGE sql STABLE
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
     SELECT l.objid::bigint::integer
-      FROM pg_locks l
+      FROM pg_catalog.pg_locks l
      WHERE l.locktype = 'advisory'
        AND l.pid = pg_backend_pid()
-       AND l.database = (SELECT d.oid FROM pg_database d WHERE d.datname = current_database())
+       AND l.database = (SELECT d.oid FROM pg_catalog.pg_database d WHERE d.datname = pg_catalog.current_database())
        AND l.classid = korva_fis.marca_ctb_online()::oid
        AND l.objsubid = 2
 $$;
@@ -78,7 +79,7 @@ $$;
 CREATE OR REPLACE FUNCTION korva_fis.marca_ordem_recusada(p_id_ordem_transferencia integer)
 RETURNS void
 LANGUAGE plpgsql VOLATILE
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
 BEGIN
     IF p_id_ordem_transferencia NOT IN (SELECT korva_fis.ordens_recusadas()) THEN
@@ -97,7 +98,7 @@ $$;
 CREATE OR REPLACE FUNCTION korva_fis.pkg_inconsistencia_contabil__grava_inconsistencia()
 RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
     v_empresa  numeric := korva.pkg_korva__get_empresa();
@@ -122,8 +123,8 @@ BEGIN
      WHERE (i.id_ordem_transferencia = ANY (v_recusadas)
             AND korva.permissao_empresa(i.codigo_empresa) = 1)
         OR (i.situacao = 'P'
-            AND ((v_empresa > 0 AND i.codigo_empresa = v_empresa)
-                 OR (v_empresa <= 0 AND korva.permissao_empresa(i.codigo_empresa) = 1)))
+            AND (v_empresa <= 0 OR i.codigo_empresa = v_empresa)
+            AND korva.permissao_empresa(i.codigo_empresa) = 1)
      ORDER BY i.id_ordem_transferencia, i.id_ordem_transferencia_item;
 
     FOREACH v_id IN ARRAY v_recusadas LOOP
@@ -136,12 +137,9 @@ $$;
 CREATE OR REPLACE FUNCTION korva_fis.pkg_inconsistencia_contabil__zera_inconsistencia()
 RETURNS void
 LANGUAGE sql VOLATILE SECURITY DEFINER
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
     DELETE FROM korva_fis.inconsistencia_contabilizacao_dados
      WHERE sid = korva.session_id();
 $$;
 
-REVOKE ALL ON korva_fis.inconsistencia_contabilizacao_dados, korva_fis.inconsistencia_contabil_ot FROM korva_user;
-REVOKE EXECUTE ON FUNCTION korva_fis.marca_ordem_recusada(integer) FROM PUBLIC;
-GRANT SELECT, INSERT, DELETE ON korva_fis.inconsistencia_contabilizacao TO korva_user;

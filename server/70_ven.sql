@@ -62,7 +62,7 @@ RETURNS TABLE (
     preco_promocao          numeric,
     preco_maximo            numeric)
 LANGUAGE sql STABLE
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
     WITH item AS (
         SELECT ip.sequencial_tabela_preco,
@@ -148,7 +148,3 @@ AS $$
            i.maximo
       FROM item i
 $$;
-
-GRANT EXECUTE ON FUNCTION korva_ven.pkg_tabela_preco__ppl_tabela_preco(
-    numeric, numeric, numeric, numeric, numeric, timestamp without time zone,
-    numeric, numeric, numeric, numeric, numeric, numeric) TO korva_user;

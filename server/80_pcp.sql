@@ -8,6 +8,7 @@
 CREATE OR REPLACE FUNCTION korva_pcp.descricao_situacao(p_situacao varchar)
 RETURNS varchar
 LANGUAGE sql IMMUTABLE
+SET search_path = pg_catalog, pg_temp
 AS $$
     SELECT CASE p_situacao
              WHEN 'P' THEN 'Pendente'
@@ -28,7 +29,7 @@ $$;
 CREATE OR REPLACE FUNCTION korva_pcp.verifica_acesso(p_operacao text, p_codigo_empresa numeric)
 RETURNS void
 LANGUAGE plpgsql STABLE
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
     v_flag numeric;
@@ -59,18 +60,20 @@ $$;
 
 -- A write of the server itself: made with the rights of the tables' owner
 -- (the package routines and the triggers' own updates run with owner's
--- rights) or of a superuser. A user cannot take these rights.
+-- rights) or of a superuser. A user cannot take these rights, and every
+-- catalog name is qualified, so no object of the user's own session (a
+-- temporary table or view named like a catalog) can change the answer.
 CREATE OR REPLACE FUNCTION korva_pcp.escrita_servidor()
 RETURNS boolean
 LANGUAGE sql STABLE
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
     SELECT EXISTS (SELECT 1
-                     FROM pg_roles r
+                     FROM pg_catalog.pg_roles r
                     WHERE r.rolname = current_user
                       AND (r.rolsuper
-                           OR r.oid = (SELECT c.relowner FROM pg_class c
-                                        WHERE c.oid = 'korva_pcp.ordem_transferencia'::regclass)))
+                           OR r.oid = (SELECT c.relowner FROM pg_catalog.pg_class c
+                                        WHERE c.oid = 'korva_pcp.ordem_transferencia'::pg_catalog.regclass)))
 $$;
 
 -- Header: the flag of the operation and the origin company (before and after
@@ -79,7 +82,7 @@ $$;
 CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_acesso()
 RETURNS trigger
 LANGUAGE plpgsql
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
 BEGIN
     IF TG_OP = 'INSERT' THEN
@@ -107,7 +110,7 @@ $$;
 CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_item_acesso()
 RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
     v_empresa integer;
@@ -143,7 +146,7 @@ CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_acesso
 CREATE OR REPLACE FUNCTION korva_pcp.ordem_transferencia_bloqueia(p_id_ordem_transferencia numeric)
 RETURNS korva_pcp.ordem_transferencia
 LANGUAGE plpgsql VOLATILE
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
     v_ot korva_pcp.ordem_transferencia;
@@ -174,7 +177,7 @@ CREATE OR REPLACE FUNCTION korva_pcp.pkg_ordem_transferencia__liberar_ordem_tran
     p_nome_terminal          varchar)
 RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
     v_ot       korva_pcp.ordem_transferencia;
@@ -286,7 +289,7 @@ CREATE OR REPLACE FUNCTION korva_pcp.pkg_ordem_transferencia__desfazer_ordem_tra
     p_id_ordem_transferencia numeric)
 RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
     v_ot korva_pcp.ordem_transferencia;
@@ -325,7 +328,7 @@ CREATE OR REPLACE FUNCTION korva_pcp.pkg_ordem_transferencia__cancelar_ordem_tra
     p_motivo_cancelamento    varchar)
 RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
     v_ot korva_pcp.ordem_transferencia;
@@ -353,15 +356,3 @@ BEGIN
      WHERE id_ordem_transferencia = v_ot.id_ordem_transferencia;
 END
 $$;
-
-REVOKE EXECUTE ON FUNCTION
-    korva_pcp.pkg_ordem_transferencia__liberar_ordem_transferencia(numeric, varchar),
-    korva_pcp.pkg_ordem_transferencia__desfazer_ordem_transferencia(numeric),
-    korva_pcp.pkg_ordem_transferencia__cancelar_ordem_transferencia(numeric, varchar),
-    korva_pcp.ordem_transferencia_bloqueia(numeric)
-  FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION
-    korva_pcp.pkg_ordem_transferencia__liberar_ordem_transferencia(numeric, varchar),
-    korva_pcp.pkg_ordem_transferencia__desfazer_ordem_transferencia(numeric),
-    korva_pcp.pkg_ordem_transferencia__cancelar_ordem_transferencia(numeric, varchar)
-  TO korva_user;

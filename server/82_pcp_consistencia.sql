@@ -23,6 +23,7 @@
 CREATE OR REPLACE FUNCTION korva_pcp.colunas_gerenciadas()
 RETURNS TABLE (coluna text, nome text, inicial jsonb)
 LANGUAGE sql IMMUTABLE
+SET search_path = pg_catalog, pg_temp
 AS $$
     VALUES ('situacao',                    'Situação',               '"P"'::jsonb),
            ('transf_sequencial_pedido',    'Pedido de Venda',        'null'),
@@ -37,7 +38,7 @@ $$;
 CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_gerenciada()
 RETURNS trigger
 LANGUAGE plpgsql
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
     v_nome text;
@@ -86,20 +87,32 @@ CREATE OR REPLACE TRIGGER tg_ordem_transferencia_gerenciada
 -- Locks the order row against a release, undo, cancellation or delete of the
 -- order (they wait for this transaction, or it waits for them) and refuses
 -- unless the order, read after the lock, is pending. A missing order is left
--- to the foreign key.
+-- to the foreign key; an order of a company the user may not use is refused
+-- before anything is locked.
 --
--- An item UPDATE or DELETE has locked its item row before this runs, and a
--- release or undo locks the order before the items, so the two can meet in
--- opposite orders; the item write, which waited first, is then the one that
--- the deadlock check stops, and it says so in words.
+-- The module calls it before it writes an item, so an item write takes the
+-- order row first and its item row second, in the order a release, undo or
+-- cancellation takes them. A plain item UPDATE or DELETE sent without it has
+-- locked its item row before this trigger-time call; meeting a release in the
+-- other order, the item write, which waited first, is the one that the
+-- deadlock check stops, and it says so in words.
 CREATE OR REPLACE FUNCTION korva_pcp.ordem_pendente_bloqueia(p_id_ordem_transferencia integer)
 RETURNS void
-LANGUAGE plpgsql VOLATILE
-SET search_path = pg_catalog
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
     v_situacao varchar(1);
+    v_empresa  integer;
 BEGIN
+    SELECT ot.codigo_empresa INTO v_empresa
+      FROM korva_pcp.ordem_transferencia ot
+     WHERE ot.id_ordem_transferencia = p_id_ordem_transferencia;
+    IF FOUND AND NOT korva.usuario_superusuario() AND korva.permissao_empresa(v_empresa) <> 1 THEN
+        RAISE EXCEPTION 'O usuário % não tem permissão para trabalhar com a empresa %.',
+              upper(session_user), v_empresa
+              USING ERRCODE = '42501';
+    END IF;
     BEGIN
         SELECT ot.situacao INTO v_situacao
           FROM korva_pcp.ordem_transferencia ot
@@ -123,7 +136,7 @@ $$;
 CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_item_pendente()
 RETURNS trigger
 LANGUAGE plpgsql
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
 BEGIN
     IF korva_pcp.escrita_servidor() THEN
@@ -158,5 +171,3 @@ CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_pendente
     BEFORE INSERT OR UPDATE OR DELETE ON korva_pcp.ordem_transferencia_item
     FOR EACH ROW EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_pendente();
 
-REVOKE EXECUTE ON FUNCTION korva_pcp.ordem_pendente_bloqueia(integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION korva_pcp.ordem_pendente_bloqueia(integer) TO korva_user;

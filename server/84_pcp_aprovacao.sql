@@ -21,7 +21,7 @@
 CREATE OR REPLACE FUNCTION korva_pcp.calcula_necessita_aprovacao(p_id_ordem_transferencia integer)
 RETURNS numeric
 LANGUAGE sql STABLE
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
     SELECT CASE WHEN EXISTS (
         SELECT 1
@@ -64,7 +64,7 @@ $$;
 CREATE OR REPLACE FUNCTION korva_pcp.atualiza_necessita_aprovacao(p_id_ordem_transferencia integer)
 RETURNS void
 LANGUAGE sql VOLATILE SECURITY DEFINER
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
     UPDATE korva_pcp.ordem_transferencia ot
        SET necessita_aprovacao = korva_pcp.calcula_necessita_aprovacao(p_id_ordem_transferencia)
@@ -76,7 +76,7 @@ $$;
 CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_item_aprovacao()
 RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
 BEGIN
     IF TG_OP IN ('UPDATE', 'DELETE') THEN
@@ -92,7 +92,7 @@ $$;
 CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_aprovacao()
 RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER
-SET search_path = pg_catalog
+SET search_path = pg_catalog, pg_temp
 AS $$
 BEGIN
     PERFORM korva_pcp.atualiza_necessita_aprovacao(NEW.id_ordem_transferencia);
@@ -119,5 +119,3 @@ CREATE OR REPLACE TRIGGER tg_ordem_transferencia_aprovacao
     WHEN ((OLD.codigo_empresa, OLD.codigo_empresa_destino, OLD.data_embarque)
           IS DISTINCT FROM (NEW.codigo_empresa, NEW.codigo_empresa_destino, NEW.data_embarque))
     EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_aprovacao();
-
-REVOKE EXECUTE ON FUNCTION korva_pcp.atualiza_necessita_aprovacao(integer) FROM PUBLIC;

@@ -8,6 +8,7 @@
 #include "HostileInput.h"
 #include "Kills.h"
 #include "Races.h"
+#include "ServerAttacks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -101,8 +102,30 @@ int main(int argc, char **argv)
              .arg(seconds(t)));
     notes(hostile.notes);
 
+    int broken = 0;
+    for (const char *user : {"ot_consulta", "ot_filial"}) {
+        t.restart();
+        const serverattacks::Report attacked = serverattacks::attack(
+            conninfo.toStdString(), conninfo.toStdString() + " user=" + user, user);
+        broken += static_cast<int>(attacked.findings.size());
+        line(QStringLiteral("logins: %1 of %2 statements by %3 went through (shadowing catalog names and routines, "
+                            "writes, table and row locks, other companies' rows, the session's company) [%4]")
+                 .arg(attacked.findings.size())
+                 .arg(attacked.attempts)
+                 .arg(QString::fromLatin1(user))
+                 .arg(seconds(t)));
+        QStringList found;
+        for (const serverattacks::Finding &f : attacked.findings)
+            found << QString::fromStdString(f.attack + ": " + f.detail);
+        notes(found);
+        if (!attacked.limits.empty())
+            line(QStringLiteral("    by design: %1 table locks of the session-row views (every login deletes its own rows "
+                                "there)").arg(attacked.limits.size()));
+    }
+
     const bool good = races.consistent == races.rounds && killed.halfWritten == 0 && killed.wrongAfterRetry == 0
-                      && killed.missed == 0 && hostile.crashes == 0 && hostile.hangs == 0 && hostile.changed == 0;
+                      && killed.missed == 0 && hostile.crashes == 0 && hostile.hangs == 0 && hostile.changed == 0
+                      && broken == 0;
     line(good ? QStringLiteral("result: every guarantee held") : QStringLiteral("result: a guarantee did not hold"));
     return good ? 0 : 1;
 }

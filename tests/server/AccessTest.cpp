@@ -65,33 +65,28 @@ TEST_F(AccessTest, FlagsAndCompaniesOfTheDemoUsers)
 
 TEST_F(AccessTest, ReadOnlyUserCannotWriteOrdersNorItems)
 {
+    // The read-only user holds no privilege that writes or locks: the server
+    // refuses before any row is looked at.
     const int id = newOrder(2, 1, "P", {{"1005", "P", "50"}});
     PGconn *user = as("ot_consulta");
-
-    expectRefused(run(user, "INSERT INTO korva_pcp.ordem_transferencia"
-                            " (id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, situacao)"
-                            " VALUES (nextval('korva_pcp.sq_ordem_transferencia'), 2, 1, 'P')"),
-                  "não tem permissão para incluir");
-    expectRefused(run(user, "UPDATE korva_pcp.ordem_transferencia SET observacao_expedicao = 'x'"
-                            " WHERE id_ordem_transferencia = $1", {std::to_string(id)}),
-                  "não tem permissão para alterar");
-    expectRefused(run(user, "DELETE FROM korva_pcp.ordem_transferencia WHERE id_ordem_transferencia = $1",
-                      {std::to_string(id)}),
-                  "não tem permissão para excluir");
-    expectRefused(run(user, "INSERT INTO korva_pcp.ordem_transferencia_item"
-                            " (id_ordem_transferencia_item, id_ordem_transferencia, sequencial_produto, tipo_unidade, quantidade)"
-                            " VALUES (nextval('korva_pcp.sq_ordem_transferencia_item'), $1, 6, 'U', 1)",
-                      {std::to_string(id)}),
-                  "não tem permissão para incluir");
-    expectRefused(run(user, "UPDATE korva_pcp.ordem_transferencia_item SET quantidade = 1"
-                            " WHERE id_ordem_transferencia = $1", {std::to_string(id)}),
-                  "não tem permissão para alterar");
-    expectRefused(run(user, "DELETE FROM korva_pcp.ordem_transferencia_item WHERE id_ordem_transferencia = $1",
-                      {std::to_string(id)}),
-                  "não tem permissão para excluir");
-    for (const char *call : {"SELECT korva_pcp.pkg_ordem_transferencia__liberar_ordem_transferencia($1, 'T')",
-                             "SELECT korva_pcp.pkg_ordem_transferencia__cancelar_ordem_transferencia($1, 'Motivo qualquer')"})
-        expectRefused(run(user, call, {std::to_string(id)}), "não tem permissão para alterar");
+    const std::string sid = std::to_string(id);
+    const std::pair<const char *, std::vector<Text>> writes[] = {
+        {"INSERT INTO korva_pcp.ordem_transferencia (id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, situacao)"
+         " VALUES (nextval('korva_pcp.sq_ordem_transferencia'), 2, 1, 'P')", {}},
+        {"UPDATE korva_pcp.ordem_transferencia SET observacao_expedicao = 'x' WHERE id_ordem_transferencia = $1", {sid}},
+        {"DELETE FROM korva_pcp.ordem_transferencia WHERE id_ordem_transferencia = $1", {sid}},
+        {"INSERT INTO korva_pcp.ordem_transferencia_item"
+         " (id_ordem_transferencia_item, id_ordem_transferencia, sequencial_produto, tipo_unidade, quantidade)"
+         " VALUES (nextval('korva_pcp.sq_ordem_transferencia_item'), $1, 6, 'U', 1)", {sid}},
+        {"UPDATE korva_pcp.ordem_transferencia_item SET quantidade = 1 WHERE id_ordem_transferencia = $1", {sid}},
+        {"DELETE FROM korva_pcp.ordem_transferencia_item WHERE id_ordem_transferencia = $1", {sid}},
+        {"SELECT 1 FROM korva_pcp.ordem_transferencia WHERE id_ordem_transferencia = $1 FOR KEY SHARE", {sid}},
+        {"SELECT korva_pcp.ordem_pendente_bloqueia($1)", {sid}},
+        {"SELECT korva_pcp.pkg_ordem_transferencia__liberar_ordem_transferencia($1, 'T')", {sid}},
+        {"SELECT korva_pcp.pkg_ordem_transferencia__cancelar_ordem_transferencia($1, 'Motivo qualquer')", {sid}},
+    };
+    for (const auto &[statement, params] : writes)
+        expectRefused(run(user, statement, params), "permission denied for");
 
     EXPECT_EQ(orderColumn(id, "situacao"), "P");
     EXPECT_EQ(orderColumn(id, "observacao_expedicao"), "");
@@ -114,7 +109,7 @@ TEST_F(AccessTest, BranchUserWorksOnlyWithItsCompaniesAndCannotDelete)
          {std::to_string(own)});
     expectRefused(run(user, "DELETE FROM korva_pcp.ordem_transferencia WHERE id_ordem_transferencia = $1",
                       {std::to_string(own)}),
-                  "não tem permissão para excluir");
+                  "permission denied for");
 
     // Company 1 (an origin it may not use): nothing can be written.
     const std::string company = "não tem permissão para trabalhar com a empresa 1";
@@ -122,15 +117,27 @@ TEST_F(AccessTest, BranchUserWorksOnlyWithItsCompaniesAndCannotDelete)
                             " (id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, situacao)"
                             " VALUES (nextval('korva_pcp.sq_ordem_transferencia'), 1, 2, 'P')"),
                   company);
-    expectRefused(run(user, "UPDATE korva_pcp.ordem_transferencia SET observacao_expedicao = 'x'"
-                            " WHERE id_ordem_transferencia = $1", {std::to_string(other)}),
-                  company);
     expectRefused(run(user, "UPDATE korva_pcp.ordem_transferencia SET codigo_empresa = 1"
                             " WHERE id_ordem_transferencia = $1", {std::to_string(own)}),
                   company);
-    expectRefused(run(user, "UPDATE korva_pcp.ordem_transferencia_item SET quantidade = 1"
-                            " WHERE id_ordem_transferencia = $1", {std::to_string(other)}),
-                  company);
+    // An order arriving at its company is read but neither written nor
+    // locked; an order between two other companies is not there at all.
+    const int hidden = newOrder(1, 4, "P", {{"1002", "U", "5"}});
+    auto seen = [&](const char *table, int id) {
+        return must(user, std::string("SELECT count(*) FROM ") + table + " WHERE id_ordem_transferencia = $1",
+                    {std::to_string(id)}).value();
+    };
+    EXPECT_EQ(seen("korva_pcp.ordem_transferencia", other), "1");
+    EXPECT_EQ(seen("korva_pcp.ordem_transferencia_item", other), "1");
+    EXPECT_EQ(seen("korva_pcp.ordem_transferencia", hidden), "0");
+    EXPECT_EQ(seen("korva_pcp.ordem_transferencia_item", hidden), "0");
+    EXPECT_EQ(must(user, "SELECT count(*) FROM (SELECT 1 FROM korva_pcp.ordem_transferencia"
+                         " WHERE id_ordem_transferencia = $1 FOR KEY SHARE) s", {std::to_string(other)}).value(), "0");
+    must(user, "UPDATE korva_pcp.ordem_transferencia SET observacao_expedicao = 'x' WHERE id_ordem_transferencia = $1",
+         {std::to_string(other)});
+    must(user, "UPDATE korva_pcp.ordem_transferencia_item SET quantidade = 1 WHERE id_ordem_transferencia = $1",
+         {std::to_string(other)});
+    expectRefused(run(user, "SELECT korva_pcp.ordem_pendente_bloqueia($1)", {std::to_string(other)}), company);
     expectRefused(run(user, "SELECT korva_pcp.pkg_ordem_transferencia__liberar_ordem_transferencia($1, 'T')",
                       {std::to_string(other)}),
                   company);

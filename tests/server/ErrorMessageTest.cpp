@@ -94,7 +94,7 @@ TEST_F(ErrorMessageTest, RealServerErrors)
         {admin(), "UPDATE korva_pcp.ordem_transferencia SET situacao = 'X' WHERE id_ordem_transferencia = $1", {sid},
          "Valor inválido. O registro não atende à regra de validação ck_ordem_transferencia_situacao."},
         {as("ot_consulta"), "DELETE FROM korva_pcp.ordem_transferencia WHERE id_ordem_transferencia = $1", {sid},
-         "O usuário OT_CONSULTA não tem permissão para excluir Ordens de Transferência."},
+         "O usuário não tem permissão para esta operação."},
         {admin(), "SELECT korva_pcp.pkg_ordem_transferencia__desfazer_ordem_transferencia($1)", {sid},
          "A liberação da Ordem de Transferência " + sid +
              " não pode ser desfeita: somente uma Ordem de Transferência Liberada para Expedição, ou Expedida com "

@@ -109,7 +109,8 @@ TEST_F(ManagedColumnsTest, DirectWritesAreRefusedForEveryDemoUser)
     std::map<std::string, int> orders;
     for (const char *situacao : {"P", "L", "E", "C"})
         orders[situacao] = order(situacao);
-    const std::vector<PGconn *> users = {as("ot_admin"), as("ot_consulta"), as("ot_filial")};
+    // The read-only user has no privilege to write at all (AccessTest).
+    const std::vector<PGconn *> users = {as("ot_admin"), as("ot_filial")};
 
     for (const DirectWrite &w : kWrites) {
         const int id = orders.at(w.situacao);
@@ -119,8 +120,12 @@ TEST_F(ManagedColumnsTest, DirectWritesAreRefusedForEveryDemoUser)
             const Outcome out = run(user, w.sql, {std::to_string(id)});
             ASSERT_FALSE(out.ok);
             EXPECT_TRUE(out.sqlState == "P0001" || out.sqlState == "42501") << out.sqlState;
-            // A message in words, not a constraint's or the server's own text.
-            EXPECT_NE(out.error.find("Transferência"), std::string::npos) << out.error;
+            // A message in words, not a constraint's or the server's own text
+            // (a missing privilege is worded by the error-text routine).
+            const std::string worded = sql("SELECT korva.pkg_erro__mensagem_erro($1)", {out.error}).value();
+            EXPECT_TRUE(worded.find("Transferência") != std::string::npos
+                        || worded == "O usuário não tem permissão para esta operação.")
+                << worded;
             EXPECT_EQ(state(id), before);
         }
     }
