@@ -274,19 +274,20 @@ TEST_F(TransferList, ColoursRowsBySituationAndTheSelectedRowWhiteOnBlue)
     EXPECT_EQ(style.rowBackground(1), QColor(241, 240, 237));
 }
 
-TEST_F(TransferList, ASessionCompanyThatIsNotOfferedStillFilters)
+TEST_F(TransferList, TheSessionStandsOnACompanyTheUserMayUse)
 {
-    // This user may work with companies 2 and 3; the session stands on 5.
+    // This user may work with companies 2 and 3: company 5, asked of the
+    // server or written into the session's setting, is not taken.
     PGconn *session = db.connectAs(QStringLiteral("ot_filial"));
     PQclear(PQexec(session, "select korva.pkg_korva__set_empresa(5)"));
+    PQclear(PQexec(session, "set korva.empresa = '5'"));
     attach(session);
     auto &l = openList();
 
     EXPECT_EQ(l.cmbEmpresa->count(), 2);
-    EXPECT_EQ(l.cmbEmpresa->currentText(), QString());
-    EXPECT_EQ(l.cmbEmpresa->keyValue().toInt(), 5);
+    EXPECT_EQ(l.cmbEmpresa->keyValue().toInt(), 2);
     listEveryDate();
-    EXPECT_EQ(listedIds(), idsWhere(QStringLiteral("(codigo_empresa = 5 or codigo_empresa_destino = 5)")));
+    EXPECT_EQ(listedIds(), idsWhere(QStringLiteral("(codigo_empresa = 2 or codigo_empresa_destino = 2)")));
     EXPECT_FALSE(listedIds().isEmpty());
 }
 
