@@ -138,9 +138,12 @@ CREATE OR REPLACE TRIGGER tg_ordem_transferencia_acesso
     BEFORE INSERT OR UPDATE OR DELETE ON korva_pcp.ordem_transferencia
     FOR EACH ROW EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_acesso();
 
+-- The routines' own item writes (a release links a thousand items at once)
+-- were checked by the routine: the trigger is for everyone else's.
 CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_acesso
     BEFORE INSERT OR UPDATE OR DELETE ON korva_pcp.ordem_transferencia_item
-    FOR EACH ROW EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_acesso();
+    FOR EACH ROW WHEN (current_user <> 'korva_owner'::name)
+    EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_acesso();
 
 -- Locks the order row and checks update permission; refuses a missing order.
 CREATE OR REPLACE FUNCTION korva_pcp.ordem_transferencia_bloqueia(p_id_ordem_transferencia numeric)
@@ -184,10 +187,8 @@ DECLARE
     v_par      korva_pcp.parametros_transferencia;
     v_cliente  integer;
     v_pedido   integer;
-    v_item     integer;
     v_agora    timestamp(0) := CAST(statement_timestamp() AS timestamp(0));
     v_usuario  varchar(100);
-    r          record;
 BEGIN
     v_ot := korva_pcp.ordem_transferencia_bloqueia(p_id_ordem_transferencia);
 
@@ -257,20 +258,27 @@ BEGIN
                FROM korva_pcp.ordem_transferencia_item it
               WHERE it.id_ordem_transferencia = v_ot.id_ordem_transferencia));
 
-    FOR r IN SELECT it.*
-               FROM korva_pcp.ordem_transferencia_item it
-              WHERE it.id_ordem_transferencia = v_ot.id_ordem_transferencia
-              ORDER BY it.id_ordem_transferencia_item
-    LOOP
-        v_item := nextval('korva_ven.sq_pedido_item');
+    -- One statement per table: each item gets the next sales-order item
+    -- number in the order of the items.
+    WITH itens AS MATERIALIZED (
+        SELECT nextval('korva_ven.sq_pedido_item')::integer AS item_pedido, o.*
+          FROM (SELECT it.id_ordem_transferencia_item, it.sequencial_produto, it.tipo_unidade,
+                       it.quantidade, it.valor_unitario
+                  FROM korva_pcp.ordem_transferencia_item it
+                 WHERE it.id_ordem_transferencia = v_ot.id_ordem_transferencia
+                 ORDER BY it.id_ordem_transferencia_item
+                OFFSET 0) o
+    ), pedido_itens AS (
         INSERT INTO korva_ven.pedido_item
                (sequencial_item_pedido, sequencial_pedido, sequencial_produto,
                 tipo_unidade, quantidade, valor_unitario)
-        VALUES (v_item, v_pedido, r.sequencial_produto, r.tipo_unidade, r.quantidade, r.valor_unitario);
-        UPDATE korva_pcp.ordem_transferencia_item
-           SET sequencial_item_pedido = v_item
-         WHERE id_ordem_transferencia_item = r.id_ordem_transferencia_item;
-    END LOOP;
+        SELECT i.item_pedido, v_pedido, i.sequencial_produto, i.tipo_unidade, i.quantidade, i.valor_unitario
+          FROM itens i
+    )
+    UPDATE korva_pcp.ordem_transferencia_item it
+       SET sequencial_item_pedido = i.item_pedido
+      FROM itens i
+     WHERE it.id_ordem_transferencia_item = i.id_ordem_transferencia_item;
 
     UPDATE korva_pcp.ordem_transferencia
        SET situacao = 'L',

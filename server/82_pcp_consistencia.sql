@@ -169,5 +169,6 @@ $$;
 
 CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_pendente
     BEFORE INSERT OR UPDATE OR DELETE ON korva_pcp.ordem_transferencia_item
-    FOR EACH ROW EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_pendente();
+    FOR EACH ROW WHEN (current_user <> 'korva_owner'::name)
+    EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_pendente();
 
