@@ -34,24 +34,38 @@ void quietNotices(void *, const char *)
 {
 }
 
+// The server's messages come in the client encoding.
 QString resultMessage(const PGresult *res, PGconn *conn)
 {
-    QString msg = res ? QString::fromUtf8(PQresultErrorMessage(res)) : QString();
+    const SessionFormat format = SessionFormat::of(conn);
+    QString msg = res ? format.decode(PQresultErrorMessage(res)) : QString();
     if (msg.trimmed().isEmpty() && conn)
-        msg = QString::fromUtf8(PQerrorMessage(conn));
+        msg = format.decode(PQerrorMessage(conn));
     return msg.trimmed();
 }
 
-QString errorField(const PGresult *res, int code)
+QString errorField(const PGresult *res, int code, const SessionFormat &format = {})
 {
-    return res ? QString::fromUtf8(PQresultErrorField(res, code)) : QString();
+    return res ? format.decode(PQresultErrorField(res, code)) : QString();
 }
 
 DatabaseError errorFrom(const PGresult *res, PGconn *conn)
 {
+    const SessionFormat format = SessionFormat::of(conn);
     return DatabaseError(resultMessage(res, conn), errorField(res, PG_DIAG_SQLSTATE),
-                         errorField(res, PG_DIAG_MESSAGE_PRIMARY), errorField(res, PG_DIAG_MESSAGE_DETAIL),
-                         errorField(res, PG_DIAG_CONTEXT));
+                         errorField(res, PG_DIAG_MESSAGE_PRIMARY, format),
+                         errorField(res, PG_DIAG_MESSAGE_DETAIL, format), errorField(res, PG_DIAG_CONTEXT, format));
+}
+
+// A text in the session's client encoding; one with a character the encoding
+// lacks is refused rather than stored changed.
+QByteArray encoded(const QString &text, const SessionFormat &format)
+{
+    bool ok = false;
+    QByteArray bytes = format.encode(text, &ok);
+    if (!ok)
+        throw DatabaseError(Messages::textNotInEncoding(format.clientEncoding()));
+    return bytes;
 }
 
 bool failed(const PGresult *res)
@@ -71,7 +85,7 @@ struct Bound
     int format = 0;
 };
 
-Bound bind(const QVariant &v)
+Bound bind(const QVariant &v, const SessionFormat &format)
 {
     Bound b;
     const int id = v.metaType().id();
@@ -115,7 +129,7 @@ Bound bind(const QVariant &v)
     const QString text = v.toString();
     if (!text.isEmpty()) { // Oracle's empty text is NULL
         b.isNull = false;
-        b.data = text.toUtf8();
+        b.data = encoded(text, format);
     }
     return b;
 }
@@ -202,6 +216,11 @@ void Database::setAfterConnect(std::function<void(Database &)> routine)
 void Database::setAfterReconnect(std::function<void(Database &)> routine)
 {
     m_afterReconnect = std::move(routine);
+}
+
+void Database::setCursorSettings(const QStringList &statements)
+{
+    m_cursorSettings = statements;
 }
 
 bool Database::isConnectionLost() const
@@ -430,17 +449,14 @@ void Database::rollback()
     runControl(QStringLiteral("ROLLBACK"));
 }
 
-QString Database::dateStyle() const
+SessionFormat Database::format() const
 {
-    if (!m_conn)
-        return QStringLiteral("ISO, MDY");
-    const char *style = PQparameterStatus(m_conn, "DateStyle");
-    return style ? QString::fromLatin1(style) : QStringLiteral("ISO, MDY");
+    return SessionFormat::of(m_conn);
 }
 
 Result Database::runControl(const QString &sql)
 {
-    const QByteArray text = sql.toUtf8();
+    const QByteArray text = encoded(sql, format());
     QElapsedTimer timer;
     timer.start();
     PGresult *res = PQexec(m_conn, text.constData());
@@ -451,14 +467,14 @@ Result Database::runControl(const QString &sql)
 // The values of a statement's parameters as libpq takes them.
 struct Database::Binding
 {
-    Binding(const QStringList &paramNames, const Params &params)
-        : names(paramNames), bound(size_t(paramNames.size())), values(bound.size()), lengths(bound.size()),
+    Binding(const QStringList &paramNames, const Params &params, const SessionFormat &sessionFormat)
+        : names(paramNames), format(sessionFormat), bound(size_t(paramNames.size())), values(bound.size()), lengths(bound.size()),
           formats(bound.size()), types(bound.size())
     {
         for (size_t i = 0; i < bound.size(); ++i) {
             const Param *p = params.findByName(names.at(qsizetype(i)));
             Bound &b = bound[i];
-            b = bind(p ? p->value() : QVariant());
+            b = bind(p ? p->value() : QVariant(), format);
             values[i] = b.isNull ? nullptr : b.data.constData();
             lengths[i] = static_cast<int>(b.data.size());
             formats[i] = b.format;
@@ -476,7 +492,7 @@ struct Database::Binding
         for (size_t i = 0; i < bound.size(); ++i) {
             const Bound &b = bound[i];
             const QString value = b.format == 1 ? QStringLiteral("<%1 bytes>").arg(b.data.size())
-                                                : QString::fromUtf8(b.data);
+                                                : format.decode(b.data.constData(), b.data.size());
             texts << SqlTrace::paramText(QLatin1Char('$') + QString::number(i + 1) + QLatin1Char(' ')
                                              + names.at(qsizetype(i)),
                                          value, b.isNull);
@@ -485,6 +501,7 @@ struct Database::Binding
     }
 
     const QStringList &names;
+    const SessionFormat format;
     std::vector<Bound> bound;
     std::vector<const char *> values;
     std::vector<int> lengths;
@@ -495,7 +512,7 @@ struct Database::Binding
 
 Result Database::runStatement(const QString &sql, const QStringList &paramNames, const Params &params)
 {
-    const Binding binding(paramNames, params);
+    const Binding binding(paramNames, params, format());
     const QString key = sql + QChar(0x1F) + binding.signature;
     if (m_preparedOn != m_conn || m_preparedPid != PQbackendPID(m_conn))
         forgetStatements();
@@ -531,7 +548,7 @@ QByteArray Database::preparedStatement(const QString &key, const QString &sql, c
         return name;
     evictStatements();
     name = "ot_" + QByteArray::number(m_instance, 36) + '_' + QByteArray::number(++m_nextStatement);
-    const QByteArray text = sql.toUtf8();
+    const QByteArray text = encoded(sql, binding.format);
     PGresult *prep = PQprepare(m_conn, name.constData(), text.constData(), binding.count(), binding.types.data());
     if (failed(prep))
         fail(prep, sql, {}, timer.nsecsElapsed() / 1000);
@@ -554,7 +571,7 @@ Result Database::takeResult(PGresult *res, const QString &sql, const QStringList
 {
     if (failed(res))
         fail(res, sql, tracedParams, microseconds);
-    Result result(res, dateStyle());
+    Result result(res, format());
     if (SqlTrace::enabled())
         SqlTrace::statement(sql, tracedParams, microseconds, result.rowsAffected());
     return result;
@@ -649,8 +666,8 @@ bool Database::openCursor(Query *owner, const QString &oracleSql, const Params &
     if (t.isBlock || t.statements.size() != 1 || PQtransactionStatus(m_conn) != PQTRANS_IDLE)
         return false;
     const TranslatedStatement &s = t.statements.constFirst();
-    runControl(QStringLiteral("BEGIN"));
     try {
+        runControl((QStringList(QStringLiteral("BEGIN")) + m_cursorSettings).join(QStringLiteral("; ")));
         runStatement(QStringLiteral("DECLARE ") + CursorName + QStringLiteral(" NO SCROLL CURSOR FOR ") + s.sql,
                      s.paramNames, params);
     } catch (...) {

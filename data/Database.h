@@ -3,6 +3,7 @@
 #include "DatabaseError.h"
 #include "Params.h"
 #include "Result.h"
+#include "SessionFormat.h"
 
 #include <QHash>
 #include <QList>
@@ -49,6 +50,9 @@ public:
     void setAfterConnect(std::function<void(Database &)> routine);
     // Runs each time reconnect() re-established the session, own or adopted.
     void setAfterReconnect(std::function<void(Database &)> routine);
+    // Statements (SET LOCAL ...) sent with the BEGIN of each cursor's
+    // transaction: what they set ends with it.
+    void setCursorSettings(const QStringList &statements);
 
     // Adopts a foreign handle without owning it; closes a connection of its
     // own first. The after-connect routine does not run.
@@ -109,8 +113,9 @@ public:
     // Closes the owner's cursor and ends its transaction.
     void closeCursor(Query *owner);
 
-    // The server's DateStyle ("ISO, DMY", "SQL, DMY", ...).
-    QString dateStyle() const;
+    // What the session reports about itself now: date style, client
+    // encoding, ... (the defaults when there is no connection).
+    SessionFormat format() const;
 
     // The queries that ran on this database and are still alive.
     QList<Query *> dataSets() const;
@@ -142,6 +147,7 @@ private:
     std::function<void(Database &)> m_beforeConnect;
     std::function<void(Database &)> m_afterConnect;
     std::function<void(Database &)> m_afterReconnect;
+    QStringList m_cursorSettings;
     PGconn *m_conn = nullptr;
     bool m_owned = false;
     bool m_transactionOpen = false; // as last seen on a live connection

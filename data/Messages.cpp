@@ -96,6 +96,11 @@ QString Messages::invalidHandle()
     return tr("A conexão recebida não está aberta.");
 }
 
+QString Messages::textNotInEncoding(const QString &encoding)
+{
+    return tr("O texto tem caracteres que a codificação da conexão (%1) não representa.").arg(encoding);
+}
+
 QString Messages::locateArguments()
 {
     return tr("O número de valores não corresponde ao número de campos da pesquisa.");

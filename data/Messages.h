@@ -26,6 +26,7 @@ public:
     static QString updateParamNoField(const QString &name);
     static QString invalidValue(const QString &value, const QString &typeName);
     static QString invalidHandle();
+    static QString textNotInEncoding(const QString &encoding);
     static QString locateArguments();
 
     // Oracle-dialect SQL that the translation refuses, with the place.

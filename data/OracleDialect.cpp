@@ -677,12 +677,21 @@ void Translator::emitQuotedIdent(qsizetype i, SqlText &out) const
 
 void Translator::emitString(qsizetype i, SqlText &out) const
 {
-    const QString literal = SqlTokenizer::standardLiteral(text(i));
-    separate(out, literal.size() == 2 ? u'N' : u'\'');
-    if (literal.size() == 2)
+    QString literal = SqlTokenizer::standardLiteral(text(i));
+    if (literal.size() == 2) {
+        separate(out, u'N');
         out += QLatin1String("NULL"); // Oracle's empty text is NULL
-    else
-        out += literal;
+        return;
+    }
+    // A backslash is text in Oracle, but an escape in a standard literal
+    // when the session has standard_conforming_strings off: an escape
+    // literal with the backslash doubled reads the same under either setting.
+    if (literal.contains(u'\\')) {
+        literal.replace(QStringLiteral("\\"), QStringLiteral("\\\\"));
+        literal.prepend(u'E');
+    }
+    separate(out, literal.at(0));
+    out += literal;
 }
 
 void Translator::emitOperator(qsizetype i, SqlText &out) const

@@ -239,7 +239,7 @@ void Query::loadFields(const Result &result)
         if (!m_fieldIndexUpper.contains(upper))
             m_fieldIndexUpper.insert(upper, c);
     }
-    m_dateStyle = result.dateStyle();
+    m_format = result.format();
     m_view.clear();
 }
 
@@ -436,7 +436,7 @@ QVariant Query::oldValue(const Row &row, size_t field) const
     if (!text)
         return {};
     const Field *f = m_fields[field];
-    return Result::decode(text, length, f->m_type, f->m_typeOid, m_dateStyle);
+    return Result::decode(text, length, f->m_type, f->m_typeOid, m_format);
 }
 
 QVariant Query::valueOf(const Row &row, size_t field) const

@@ -5,6 +5,7 @@
 #include "CachedUpdates.h"
 #include "Field.h"
 #include "Params.h"
+#include "SessionFormat.h"
 #include "UpdateSql.h"
 
 #include <QFlags>
@@ -248,7 +249,7 @@ private:
     mutable QString m_valueIndexKey;
     mutable quint64 m_valueIndexGeneration = 0;
 
-    QString m_dateStyle; // of the rows read
+    SessionFormat m_format; // of the rows read
 
     bool m_fetchInPages = false;
     bool m_fetching = false;

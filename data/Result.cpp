@@ -16,8 +16,8 @@ enum : Oid {
 };
 } // namespace
 
-Result::Result(PGresult *result, const QString &dateStyle)
-    : m_result(result), m_dateStyle(dateStyle)
+Result::Result(PGresult *result, const SessionFormat &format)
+    : m_result(result), m_format(format)
 {
 }
 
@@ -28,7 +28,7 @@ Result::~Result()
 }
 
 Result::Result(Result &&other) noexcept
-    : m_result(other.m_result), m_dateStyle(std::move(other.m_dateStyle))
+    : m_result(other.m_result), m_format(std::move(other.m_format))
 {
     other.m_result = nullptr;
 }
@@ -39,7 +39,7 @@ Result &Result::operator=(Result &&other) noexcept
         if (m_result)
             PQclear(m_result);
         m_result = other.m_result;
-        m_dateStyle = std::move(other.m_dateStyle);
+        m_format = std::move(other.m_format);
         other.m_result = nullptr;
     }
     return *this;
@@ -62,7 +62,7 @@ int Result::columnCount() const
 
 QString Result::rawColumnName(int column) const
 {
-    return QString::fromUtf8(PQfname(m_result, column));
+    return m_format.decode(PQfname(m_result, column));
 }
 
 QString Result::columnName(int column) const
@@ -119,7 +119,7 @@ QVariant Result::value(int row, int column) const
         return QVariant();
     const Oid oid = columnTypeOid(column);
     return decode(PQgetvalue(m_result, row, column), PQgetlength(m_result, row, column),
-                  typeOf(oid), oid, m_dateStyle);
+                  typeOf(oid), oid, m_format);
 }
 
 qlonglong Result::rowsAffected() const
@@ -175,7 +175,7 @@ QString Result::normalizedName(const QString &serverName)
     return serverName.toUpper();
 }
 
-QVariant Result::decode(const char *text, int length, FieldType type, Oid oid, const QString &dateStyle)
+QVariant Result::decode(const char *text, int length, FieldType type, Oid oid, const SessionFormat &format)
 {
     Q_UNUSED(oid);
     switch (type) {
@@ -198,7 +198,7 @@ QVariant Result::decode(const char *text, int length, FieldType type, Oid oid, c
     }
     case FieldType::DateTime: {
         bool ok = false;
-        const QDateTime dt = Values::parseServerDateTime(text, length, dateStyle, &ok);
+        const QDateTime dt = Values::parseServerDateTime(text, length, format.dateStyle(), &ok);
         return ok ? QVariant(dt) : QVariant(); // infinity and unreadable values: null
     }
     case FieldType::Blob: {
@@ -219,7 +219,7 @@ QVariant Result::decode(const char *text, int length, FieldType type, Oid oid, c
     case FieldType::Unknown:
         break;
     }
-    return QVariant(QString::fromUtf8(text, length));
+    return QVariant(format.decode(text, length));
 }
 
 } // namespace data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldType.h"
+#include "SessionFormat.h"
 
 #include <QString>
 #include <QVariant>
@@ -9,13 +10,14 @@
 namespace data {
 
 // Owns one PGresult (move-only). Values come back typed as Field describes:
-// numbers parse with the C locale, date-times are read in the DateStyle the
-// server reported when the result was made.
+// numbers parse with the C locale; text, date-times and names are read in
+// the client encoding and DateStyle the session reported when the result was
+// made.
 class Result
 {
 public:
     Result() = default;
-    Result(PGresult *result, const QString &dateStyle);
+    Result(PGresult *result, const SessionFormat &format);
     ~Result();
     Result(Result &&other) noexcept;
     Result &operator=(Result &&other) noexcept;
@@ -45,17 +47,17 @@ public:
     QString commandStatus() const;
 
     PGresult *get() const { return m_result; }
-    QString dateStyle() const { return m_dateStyle; }
+    const SessionFormat &format() const { return m_format; }
 
     // Helpers shared with the query's row buffer.
     static FieldType typeOf(Oid oid);
     static QString normalizedName(const QString &serverName);
     static QVariant decode(const char *text, int length, FieldType type, Oid oid,
-                           const QString &dateStyle);
+                           const SessionFormat &format);
 
 private:
     PGresult *m_result = nullptr;
-    QString m_dateStyle;
+    SessionFormat m_format;
 };
 
 } // namespace data

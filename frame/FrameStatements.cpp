@@ -43,6 +43,17 @@ const QStringList &Statements::sessionSettings()
     return lines;
 }
 
+const QStringList &Statements::cursorSettings()
+{
+    static const QStringList lines = [] {
+        QStringList sets;
+        for (const SessionSetting &s : frame::planSettings())
+            sets << QStringLiteral("SET LOCAL %1 = %2").arg(QString::fromLatin1(s.name), QString::fromLatin1(s.value));
+        return sets;
+    }();
+    return lines;
+}
+
 const QStringList &Statements::nomeEmpresa()
 {
     static const QStringList lines = {

@@ -19,8 +19,11 @@ public:
     static const QStringList &deleteSessionRows();
     // The server's language and formats.
     static const QStringList &nlsParameters();
-    // Pins the session settings the data layer relies on (sessionSettings()).
+    // Pins sessionSettings() on a connection of the module's own.
     static const QStringList &sessionSettings();
+    // SET LOCAL of each of planSettings(), sent with a list cursor's BEGIN
+    // (plain PostgreSQL, not translated).
+    static const QStringList &cursorSettings();
     // The company of the session (:empresa).
     static const QStringList &setEmpresa();
 

@@ -47,31 +47,45 @@ void setCompany(data::Query &q, const data::Database &database)
 
 } // namespace
 
-const std::vector<SessionSetting> &sessionSettings()
+const std::vector<SessionSetting> &planSettings()
 {
+    // The module's statements are short: compiling them costs more than
+    // running them, and a generic plan cannot use the bound period and
+    // company to choose its indexes.
     static const std::vector<SessionSetting> settings{
-        {"standard_conforming_strings", "on"},
-        {"DateStyle", "SQL, DMY"},
-        {"client_encoding", "UTF8"},
-        // The module's statements are short: compiling them costs more than
-        // running them, and a generic plan cannot use the bound period and
-        // company to choose its indexes.
         {"jit", "off"},
         {"plan_cache_mode", "force_custom_plan"},
     };
     return settings;
 }
 
+const std::vector<SessionSetting> &sessionSettings()
+{
+    static const std::vector<SessionSetting> settings = [] {
+        std::vector<SessionSetting> all{
+            {"standard_conforming_strings", "on"},
+            {"DateStyle", "SQL, DMY"},
+            {"client_encoding", "UTF8"},
+        };
+        all.insert(all.end(), planSettings().begin(), planSettings().end());
+        return all;
+    }();
+    return settings;
+}
+
 void SetUpSession(data::Database &database, const ModuleSettings &settings, SessionStart start)
 {
     const bool own = !database.isAttached();
+    database.setCursorSettings(Statements::cursorSettings());
     data::Query q;
     q.setDatabaseName(database.alias());
 
-    if (own && !settings.role.isEmpty())
-        run(q, {QStringLiteral("SET ROLE ") + roleIdentifier(settings.role)});
-    run(q, Statements::nlsParameters());
-    pinSettings(q);
+    if (own) {
+        if (!settings.role.isEmpty())
+            run(q, {QStringLiteral("SET ROLE ") + roleIdentifier(settings.role)});
+        run(q, Statements::nlsParameters());
+        pinSettings(q);
+    }
     if (own || (start == SessionStart::Reestablished && database.hasParam(QStringLiteral("DEFAULT COMPANY"))))
         setCompany(q, database);
 }

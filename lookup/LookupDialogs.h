@@ -11,8 +11,8 @@ namespace lookup {
 // F_PesquisaGlobal5Report (those not there yet); none is shown.
 void CreateLookupDialogs();
 
-// F_PesquisaGlobal5, created the first time it is needed: the module does
-// not build its lookups at start-up.
+// F_PesquisaGlobal5, created when it is not there yet (the module's start-up
+// creates all four).
 TF_PesquisaGlobal5 *PesquisaGlobal5();
 
 // Destroys the four in that order, clearing each global first.

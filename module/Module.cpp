@@ -36,6 +36,15 @@ Runtime &runtime()
     return r;
 }
 
+// Whether the toolkit can find a display for the windows: a platform the
+// host chose, or an X or Wayland display. Without one, creating the
+// application would end the host's whole process.
+bool displayAvailable()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 void ensureApplication()
 {
     if (QCoreApplication::instance()) {
@@ -47,6 +56,11 @@ void ensureApplication()
                     .toStdString());
         return;
     }
+    if (!displayAvailable())
+        throw std::runtime_error(QApplication::translate(
+                                     "Module", "O módulo precisa de uma tela para as suas janelas, e este processo "
+                                               "não tem nenhuma.")
+                                     .toStdString());
     static int argc = 1;
     static char name[] = "ordemtransferencia";
     static char *argv[] = {name, nullptr};
@@ -74,6 +88,7 @@ void EnsureStarted()
         return;
     ensureApplication();
     errors::CreateErrorDialog();
+    lookup::CreateLookupDialogs();
     frame::DataModule_Library = new frame::TDataModule_Library();
     runtime().retranslator = new widgets::Retranslator();
     runtime().retranslator->attach(&frame::DataModule_Library->siLangDispatcher_Main);

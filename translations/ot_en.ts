@@ -109,6 +109,10 @@
         <source>O módulo precisa de uma aplicação com janelas (QApplication).</source>
         <translation>The module needs an application with windows (QApplication).</translation>
     </message>
+    <message>
+        <source>O módulo precisa de uma tela para as suas janelas, e este processo não tem nenhuma.</source>
+        <translation>The module needs a display for its windows, and this process has none.</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemTransferenciaDetalheProduto</name>
@@ -210,6 +214,10 @@
     <message>
         <source>A conexão recebida não está aberta.</source>
         <translation>The connection handed over is not open.</translation>
+    </message>
+    <message>
+        <source>O texto tem caracteres que a codificação da conexão (%1) não representa.</source>
+        <translation>The text has characters that the connection&apos;s encoding (%1) cannot hold.</translation>
     </message>
     <message>
         <source>O número de valores não corresponde ao número de campos da pesquisa.</source>

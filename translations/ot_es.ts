@@ -109,6 +109,10 @@
         <source>O módulo precisa de uma aplicação com janelas (QApplication).</source>
         <translation>El módulo necesita una aplicación con ventanas (QApplication).</translation>
     </message>
+    <message>
+        <source>O módulo precisa de uma tela para as suas janelas, e este processo não tem nenhuma.</source>
+        <translation>El módulo necesita una pantalla para sus ventanas, y este proceso no tiene ninguna.</translation>
+    </message>
 </context>
 <context>
     <name>TF_OrdemTransferenciaDetalheProduto</name>
@@ -210,6 +214,10 @@
     <message>
         <source>A conexão recebida não está aberta.</source>
         <translation>La conexión recibida no está abierta.</translation>
+    </message>
+    <message>
+        <source>O texto tem caracteres que a codificação da conexão (%1) não representa.</source>
+        <translation>El texto tiene caracteres que la codificación de la conexión (%1) no representa.</translation>
     </message>
     <message>
         <source>O número de valores não corresponde ao número de campos da pesquisa.</source>

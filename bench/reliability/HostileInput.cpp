@@ -59,13 +59,74 @@ QStringList criteriaOperators()
     return ops;
 }
 
+// The statement as the server reads it with standard_conforming_strings off,
+// where a backslash escapes the next character in any literal: each literal
+// (an escape literal E'...' too) becomes 'x', so that a backslash that ended a
+// literal early shows in the shape. Empty when a literal does not end.
+QString asServerReadsIt(const QString &sql)
+{
+    QString out;
+    const qsizetype n = sql.size();
+    const auto at = [&](qsizetype i) { return i < n ? sql.at(i) : QChar(); };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql.at(i);
+        if (c == u'-' && at(i + 1) == u'-') { // a line comment ends the line
+            const qsizetype end = sql.indexOf(u'\n', i);
+            if (end < 0)
+                break;
+            i = end;
+            out += u'\n';
+            continue;
+        }
+        if (c == u'/' && at(i + 1) == u'*') {
+            const qsizetype end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            if (end < 0)
+                return {};
+            i = end + 1;
+            out += u' ';
+            continue;
+        }
+        if (c == u'"') { // a quoted name, as it is
+            const qsizetype end = sql.indexOf(u'"', i + 1);
+            if (end < 0)
+                return {};
+            out += sql.mid(i, end - i + 1);
+            i = end;
+            continue;
+        }
+        const bool escapePrefix = (c == u'E' || c == u'e') && at(i + 1) == u'\''
+            && (i == 0 || !(sql.at(i - 1).isLetterOrNumber() || sql.at(i - 1) == u'_'));
+        if (c != u'\'' && !escapePrefix) {
+            out += c;
+            continue;
+        }
+        qsizetype j = escapePrefix ? i + 2 : i + 1;
+        for (;; ++j) {
+            if (j >= n)
+                return {};
+            if (sql.at(j) == u'\\') {
+                ++j;
+            } else if (sql.at(j) == u'\'') {
+                if (at(j + 1) != u'\'')
+                    break;
+                ++j;
+            }
+        }
+        out += QStringLiteral("'x'");
+        i = j;
+    }
+    return out;
+}
+
 // The statement's shape: its tokens without blanks, any literal (a signed
 // number included) or list of literals one token, so that only what a value
 // changed shows.
 QString shapeOf(const QString &translatedSql)
 {
     // PostgreSQL's positional parameters read as binds of the dialect.
-    QString sql = translatedSql;
+    QString sql = asServerReadsIt(translatedSql);
+    if (sql.isEmpty())
+        return QStringLiteral("a literal that does not end");
     sql.replace(QRegularExpression(QStringLiteral("\\$(\\d+)")), QStringLiteral(":B\\1"));
     QStringList shape;
     QList<data::SqlToken> tokens = data::SqlTokenizer::tokenize(sql);
@@ -118,6 +179,8 @@ public:
         m_db.setAlias(frame::databaseAlias());
         m_db.attach(conn);
         frame::SetUpSession(m_db, frame::ModuleSettings{}, frame::SessionStart::Adopted);
+        // The host goes back to the old rule for its own statements.
+        PQclear(PQexec(conn, "set standard_conforming_strings = off"));
         widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
             m_boxes << m.text;
             return QMessageBox::Ok;

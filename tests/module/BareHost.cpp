@@ -5,6 +5,7 @@
 //
 //   ot-bare-host MODULE windows [CONNINFO]   a widget application
 //   ot-bare-host MODULE console              no windows at all
+//   ot-bare-host MODULE none                 no application object either
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -60,7 +61,11 @@ int main(int argc, char **argv)
     if (argc < 3)
         return 2;
     const bool windows = std::strcmp(argv[2], "windows") == 0;
-    std::unique_ptr<QCoreApplication> app(windows ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
+    std::unique_ptr<QCoreApplication> app;
+    if (windows)
+        app.reset(new QApplication(argc, argv));
+    else if (std::strcmp(argv[2], "console") == 0)
+        app.reset(new QCoreApplication(argc, argv));
 
     void *library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
     if (!library) {

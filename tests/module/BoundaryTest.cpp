@@ -14,11 +14,18 @@ struct HostRun
     QString out, err;
 };
 
-HostRun runBareHost(const QStringList &arguments)
+// With a display, the offscreen platform stands for it.
+HostRun runBareHost(const QStringList &arguments, bool display = true)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (display) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        for (const QString &name : {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY"),
+                                    QStringLiteral("WAYLAND_DISPLAY")})
+            env.remove(name);
+    }
     static QTemporaryDir runtimeDir;
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
     env.insert(QStringLiteral("OT_SERVER_NAME"), QStringLiteral("host=/nonexistent/socket-dir connect_timeout=1"));
@@ -71,4 +78,17 @@ TEST(ModuleBoundary, WithoutWindowsAFailureIsALineOnStandardError)
     ASSERT_EQ(lines.size(), 3) << r.err.toStdString(); // one per failed call
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("ordemtransferencia: DBSync: O módulo precisa de uma aplicação")));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("ordemtransferencia: Ex_F_OrdemTransferencia: ")));
+}
+
+TEST(ModuleBoundary, WithoutADisplayTheExportsFailAndTheHostGoesOn)
+{
+    const HostRun r = runBareHost({QStringLiteral("none")}, false);
+    ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("DBSync(null) = 1"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Ex_F_OrdemTransferencia(modeless) = 1")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("host: went on to the end")));
+    const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QStringLiteral("ordemtransferencia: "));
+    ASSERT_GE(lines.size(), 2) << r.err.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("ordemtransferencia: DBSync: O módulo precisa de uma tela")))
+        << r.err.toStdString();
 }

@@ -5,6 +5,7 @@
 #include <data/Query.h>
 #include <frame/DatabaseAlias.h>
 #include <frame/GlobalFunctions.h>
+#include <lookup/LookupDialogs.h>
 #include <framework/CriteriaValue.h>
 #include <transfer/TF_OrdemTransferencia.h>
 #include <widgets/SpeedButton.h>
@@ -105,23 +106,40 @@ TEST_F(ModuleSession, WithoutAHostConnectionTheModuleConnectsAndRunsItsAfterConn
     PQclear(r);
 }
 
-TEST_F(ModuleSession, AdoptingPinsTheSessionSettingsTheModuleReliesOn)
+TEST_F(ModuleSession, AdoptingLeavesTheHostsSessionAsTheHostSetIt)
 {
+    const QString settings = QStringLiteral(
+        "select current_setting('standard_conforming_strings') || '|' || current_setting('DateStyle') || '|' || "
+        "current_setting('client_encoding') || '|' || current_setting('jit') || '|' || "
+        "current_setting('plan_cache_mode') || '|' || current_setting('lc_numeric') || '|' || "
+        "current_setting('TimeZone')");
     db.exec(QStringLiteral("set standard_conforming_strings = off; set DateStyle = 'ISO, MDY'; "
-                           "set client_encoding = 'LATIN1'"));
+                           "set client_encoding = 'LATIN1'; set jit = on; set plan_cache_mode = auto; "
+                           "set TimeZone = 'America/Sao_Paulo'"));
+    const QString hostChose = db.scalar(settings);
     module::DBSync(db.connection());
-    EXPECT_EQ(db.scalar(QStringLiteral("select current_setting('standard_conforming_strings') || '|' || "
-                                       "current_setting('DateStyle') || '|' || current_setting('client_encoding')")),
-              QStringLiteral("on|SQL, DMY|UTF8"));
+    EXPECT_EQ(db.scalar(settings), hostChose);
 
-    // A quoted criteria value stays one text, backslash and all: with the
-    // server's old default it would end the literal and add a condition.
+    // A quoted criteria value stays one text, backslash and all, under the
+    // host's old standard_conforming_strings = off.
     data::Query q;
     q.setDatabaseName(frame::databaseAlias());
     q.setSql({QStringLiteral("select count(*) N from KORVA_PCP.ORDEM_TRANSFERENCIA where MOTIVO_CANCELAMENTO = ")
               + framework::CriteriaValue::text(QStringLiteral("x\\' or 1=1 --"))});
     q.open();
     EXPECT_EQ(q.fieldByName(QStringLiteral("N"))->asInteger(), 0);
+    EXPECT_EQ(db.scalar(settings), hostChose);
+}
+
+TEST_F(ModuleSession, StartUpMakesTheLookupDialogs)
+{
+    module::DBSync(db.connection());
+    EXPECT_NE(lookup::F_PesquisaGlobal, nullptr);
+    EXPECT_NE(lookup::F_PesquisaGlobal2, nullptr);
+    EXPECT_NE(lookup::F_PesquisaGlobal5, nullptr);
+    EXPECT_NE(lookup::F_PesquisaGlobal5Report, nullptr);
+    module::LibExit();
+    EXPECT_EQ(lookup::F_PesquisaGlobal5, nullptr);
 }
 
 TEST_F(ModuleSession, TheSessionLanguageReachesTheWindowsAlsoThoseOpen)

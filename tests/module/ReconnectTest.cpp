@@ -106,12 +106,14 @@ protected:
                          + order);
     }
 
-    // Runs on the host's (re-established) connection: what the session set-up pins.
+    // Runs on the host's (re-established) connection: the settings the session
+    // no longer has as it started with, and the company the module set again.
     QString sessionSettings()
     {
-        return db.scalar(QStringLiteral("select current_setting('DateStyle') || '|' || "
-                                        "current_setting('standard_conforming_strings') || '|' || "
-                                        "korva.pkg_korva__get_empresa()"));
+        return db.scalar(QStringLiteral("select coalesce(string_agg(name, ','), '') || '|' || korva.pkg_korva__get_empresa()"
+                                        " from pg_settings where setting is distinct from reset_val"
+                                        " and name in ('DateStyle', 'standard_conforming_strings', 'client_encoding',"
+                                        " 'jit', 'plan_cache_mode', 'lc_numeric', 'TimeZone')"));
     }
 
     data::UpdateSql updates;
@@ -138,7 +140,7 @@ TEST_F(Reconnect, ASaveCutInItsMiddleWritesNothingAndSavesOnceAfterReconnecting)
     EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("restabelecida")));
     EXPECT_EQ(quantities(), QStringLiteral("10,10")); // nothing half written
     EXPECT_TRUE(items->updatesPending());              // nothing typed lost
-    EXPECT_EQ(sessionSettings(), QStringLiteral("SQL, DMY|on|1"));
+    EXPECT_EQ(sessionSettings(), QStringLiteral("|1"));
 
     EXPECT_TRUE(save(*items));
     EXPECT_FALSE(items->updatesPending());
@@ -188,5 +190,5 @@ TEST_F(Reconnect, AfterAServerRestartTheUserMayDeclineAndReconnectAtTheNextActio
 
     EXPECT_TRUE(save(*items));
     EXPECT_EQ(quantities(), QStringLiteral("11,11"));
-    EXPECT_EQ(sessionSettings(), QStringLiteral("SQL, DMY|on|1"));
+    EXPECT_EQ(sessionSettings(), QStringLiteral("|1"));
 }
