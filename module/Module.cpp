@@ -1,6 +1,7 @@
 #include "Module.h"
 
 #include "ClockCheck.h"
+#include "DisplayCheck.h"
 
 #include <errors/ErrorHandler.h>
 #include <frame/DataModule_Library.h>
@@ -34,15 +35,6 @@ Runtime &runtime()
 {
     static Runtime r;
     return r;
-}
-
-// Whether the toolkit can find a display for the windows: a platform the
-// host chose, or an X or Wayland display. Without one, creating the
-// application would end the host's whole process.
-bool displayAvailable()
-{
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 void ensureApplication()

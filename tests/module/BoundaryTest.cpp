@@ -14,8 +14,9 @@ struct HostRun
     QString out, err;
 };
 
-// With a display, the offscreen platform stands for it.
-HostRun runBareHost(const QStringList &arguments, bool display = true)
+// With a display, the offscreen platform stands for it; without one, the
+// host may still name an X display that nothing answers on.
+HostRun runBareHost(const QStringList &arguments, bool display = true, const QString &deadDisplay = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -25,6 +26,8 @@ HostRun runBareHost(const QStringList &arguments, bool display = true)
         for (const QString &name : {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("DISPLAY"),
                                     QStringLiteral("WAYLAND_DISPLAY")})
             env.remove(name);
+        if (!deadDisplay.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), deadDisplay);
     }
     static QTemporaryDir runtimeDir;
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
@@ -82,13 +85,18 @@ TEST(ModuleBoundary, WithoutWindowsAFailureIsALineOnStandardError)
 
 TEST(ModuleBoundary, WithoutADisplayTheExportsFailAndTheHostGoesOn)
 {
-    const HostRun r = runBareHost({QStringLiteral("none")}, false);
-    ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains(QStringLiteral("DBSync(null) = 1"))) << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains(QStringLiteral("Ex_F_OrdemTransferencia(modeless) = 1")));
-    EXPECT_TRUE(r.out.contains(QStringLiteral("host: went on to the end")));
-    const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QStringLiteral("ordemtransferencia: "));
-    ASSERT_GE(lines.size(), 2) << r.err.toStdString();
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("ordemtransferencia: DBSync: O módulo precisa de uma tela")))
-        << r.err.toStdString();
+    // No display at all, and an X display nothing answers on.
+    for (const QString &display : {QString(), QStringLiteral(":97")}) {
+        SCOPED_TRACE(display.toStdString());
+        const HostRun r = runBareHost({QStringLiteral("none")}, false, display);
+        ASSERT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("DBSync(null) = 1"))) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("Ex_F_OrdemTransferencia(modeless) = 1")));
+        EXPECT_TRUE(r.out.contains(QStringLiteral("host: went on to the end")));
+        const QStringList lines =
+            r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QStringLiteral("ordemtransferencia: "));
+        ASSERT_GE(lines.size(), 2) << r.err.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("ordemtransferencia: DBSync: O módulo precisa de uma tela")))
+            << r.err.toStdString();
+    }
 }
