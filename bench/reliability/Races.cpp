@@ -81,10 +81,14 @@ QString shownText(const Pg::Outcome &o)
 }
 
 // Refusals the user reads in words: the rules of the package and of the
-// guards (raised in words), what the module words itself.
+// guards (raised in words), what the module words itself (a lock conflict;
+// the item dialog's duplicate product, when another session stored the same
+// product on the order meanwhile).
 bool worded(const Pg::Outcome &o)
 {
-    return o.state == QLatin1String("P0001") || shownText(o) != o.error;
+    const bool duplicateProduct = o.state == QLatin1String("23505")
+        && o.error.contains(QLatin1String("uk_ordem_transferencia_item_produto"));
+    return o.state == QLatin1String("P0001") || duplicateProduct || shownText(o) != o.error;
 }
 
 } // namespace
