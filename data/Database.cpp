@@ -52,9 +52,10 @@ QString errorField(const PGresult *res, int code, const SessionFormat &format = 
 DatabaseError errorFrom(const PGresult *res, PGconn *conn)
 {
     const SessionFormat format = SessionFormat::of(conn);
-    return DatabaseError(resultMessage(res, conn), errorField(res, PG_DIAG_SQLSTATE),
-                         errorField(res, PG_DIAG_MESSAGE_PRIMARY, format),
-                         errorField(res, PG_DIAG_MESSAGE_DETAIL, format), errorField(res, PG_DIAG_CONTEXT, format));
+    return DatabaseError::fromServer(resultMessage(res, conn), errorField(res, PG_DIAG_SQLSTATE),
+                                     errorField(res, PG_DIAG_MESSAGE_PRIMARY, format),
+                                     errorField(res, PG_DIAG_MESSAGE_DETAIL, format),
+                                     errorField(res, PG_DIAG_CONTEXT, format));
 }
 
 // A text in the session's client encoding; one with a character the encoding
@@ -277,8 +278,11 @@ void Database::open()
         return;
     if (m_beforeConnect)
         m_beforeConnect(*this);
-    std::vector<QByteArray> keys;
-    std::vector<QByteArray> values;
+    // A dead peer (a cable pulled, a server host gone) is noticed within about
+    // two minutes instead of the system's two hours. Given first, so that the
+    // SERVER NAME's own settings win.
+    std::vector<QByteArray> keys{"keepalives", "keepalives_idle", "keepalives_interval", "keepalives_count"};
+    std::vector<QByteArray> values{"1", "60", "10", "6"};
     const QString server = paramValue(QStringLiteral("SERVER NAME")).trimmed();
     if (!server.isEmpty()) {
         const bool conninfo = server.contains(QLatin1Char('=')) || server.startsWith(QLatin1String("postgresql://"))
@@ -422,7 +426,13 @@ void Database::startTransaction()
     readRemainingRows();
     if (inTransaction())
         throw DatabaseError(Messages::transactionActive());
-    runControl(QStringLiteral("BEGIN"));
+    begin();
+}
+
+// BEGIN and the bound on lock waits, in one round trip.
+void Database::begin()
+{
+    runControl(QStringLiteral("BEGIN; SET LOCAL lock_timeout = %1").arg(m_lockTimeoutMs));
 }
 
 void Database::commit()
@@ -582,8 +592,9 @@ void Database::fail(PGresult *res, const QString &sql, const QStringList &traced
     const DatabaseError error = failureOf(res);
     if (res)
         PQclear(res);
-    if (SqlTrace::enabled())
-        SqlTrace::statement(sql, tracedParams, microseconds, 0, error.message());
+    if (SqlTrace::enabled()) // the server's own text, also where the user reads words
+        SqlTrace::statement(sql, tracedParams, microseconds, 0,
+                            error.isLockConflict() ? error.primary() : error.message());
     throw error;
 }
 
@@ -618,7 +629,10 @@ Result Database::execute(const QString &oracleSql, const Params &params)
 
     // An anonymous block: every statement or none.
     const bool nested = inTransaction();
-    runControl(nested ? QStringLiteral("SAVEPOINT ot_block") : QStringLiteral("BEGIN"));
+    if (nested)
+        runControl(QStringLiteral("SAVEPOINT ot_block"));
+    else
+        begin();
     Result last;
     try {
         for (const TranslatedStatement &s : t.statements)
@@ -684,6 +698,13 @@ bool Database::openCursor(Query *owner, const QString &oracleSql, const Params &
 Result Database::fetchCursor(int rows)
 {
     return runControl(QStringLiteral("FETCH %1 FROM ").arg(rows) + CursorName);
+}
+
+void Database::endPagedReads()
+{
+    const QList<Database *> databases = registry().values();
+    for (const Database *database : databases)
+        database->readRemainingRows();
 }
 
 void Database::closeCursor(Query *owner)

@@ -84,6 +84,14 @@ public:
     bool isAttached() const { return m_conn != nullptr && !m_owned; }
     PGconn *handle() const { return m_conn; }
 
+    // The longest a statement of a transaction the module begins (its own
+    // transactions and anonymous blocks) waits for a lock held by another
+    // session; set with SET LOCAL, so nothing of it outlives the transaction.
+    // A wait that lasts longer fails with DatabaseError::isLockConflict().
+    static constexpr int DefaultLockTimeoutMs = 5000;
+    void setLockTimeout(int milliseconds) { m_lockTimeoutMs = milliseconds; }
+    int lockTimeout() const { return m_lockTimeoutMs; }
+
     // Throws when a transaction is already open.
     void startTransaction();
     // Commit and rollback do nothing when no transaction is open. A commit the
@@ -112,6 +120,9 @@ public:
     Result fetchCursor(int rows);
     // Closes the owner's cursor and ends its transaction.
     void closeCursor(Query *owner);
+    // Has every database with an alias read the rest of its cursor, so that
+    // none is left in the cursor's transaction (before a box is shown).
+    static void endPagedReads();
 
     // What the session reports about itself now: date style, client
     // encoding, ... (the defaults when there is no connection).
@@ -128,6 +139,7 @@ private:
     struct Binding;
     Result runStatement(const QString &sql, const QStringList &paramNames, const Params &params);
     Result runControl(const QString &sql);
+    void begin();
     PGresult *execPrepared(const QString &key, const QString &sql, const Binding &binding, const QElapsedTimer &timer);
     QByteArray preparedStatement(const QString &key, const QString &sql, const Binding &binding,
                                  const QElapsedTimer &timer);
@@ -151,6 +163,7 @@ private:
     PGconn *m_conn = nullptr;
     bool m_owned = false;
     bool m_transactionOpen = false; // as last seen on a live connection
+    int m_lockTimeoutMs = DefaultLockTimeoutMs;
     QList<QPointer<Query>> m_dataSets;
     QPointer<Query> m_cursorOwner;
 

@@ -24,4 +24,22 @@ DatabaseError DatabaseError::connectionLost(bool interrupted, const QString &lib
     return error;
 }
 
+DatabaseError DatabaseError::fromServer(const QString &message, const QString &sqlState, const QString &primary,
+                                        const QString &detail, const QString &context)
+{
+    DatabaseError error(message, sqlState, primary, detail, context);
+    if (error.isLockConflict()) {
+        error.m_message = Messages::lockConflict();
+        error.m_what = error.m_message.toUtf8();
+    }
+    return error;
+}
+
+bool DatabaseError::isLockConflict() const
+{
+    // lock_not_available, deadlock_detected, serialization_failure
+    return m_sqlState == QLatin1String("55P03") || m_sqlState == QLatin1String("40P01")
+        || m_sqlState == QLatin1String("40001");
+}
+
 } // namespace data

@@ -33,6 +33,15 @@ public:
     bool isConnectionLost() const { return m_connectionLost; }
     bool interrupted() const { return m_interrupted; }
 
+    // An error the server reported. When another session stood in the way (a
+    // lock not granted in time, a deadlock, a serialization failure) the
+    // message says so in words and primary() keeps the server's own text.
+    static DatabaseError fromServer(const QString &message, const QString &sqlState, const QString &primary,
+                                    const QString &detail, const QString &context);
+    // Another session stood in the way: the statement, and the transaction it
+    // ran in, did nothing; the same action can simply be repeated.
+    bool isLockConflict() const;
+
     const char *what() const noexcept override { return m_what.constData(); }
 
 private:

@@ -16,6 +16,11 @@ QString Messages::recordChangedByOthers()
     return tr("O registro foi alterado ou excluído por outro usuário. Nenhuma alteração foi gravada.");
 }
 
+QString Messages::lockConflict()
+{
+    return tr("A Ordem de Transferência está sendo alterada por outro usuário. Tente novamente.");
+}
+
 QString Messages::unknownField(const QString &name)
 {
     return tr("Campo '%1' não encontrado.").arg(name);

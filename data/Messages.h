@@ -10,6 +10,7 @@ class Messages
 {
 public:
     static QString recordChangedByOthers();
+    static QString lockConflict();
     static QString unknownField(const QString &name);
     static QString unknownParam(const QString &name);
     static QString unknownAlias(const QString &alias);

@@ -200,6 +200,8 @@ void TF_DetailGrid5::ExcluiRegistro(data::Query &MTable, bool Pergunta, int Reto
     MainTable = &MTable;
     data::TransactionGuard transaction(*MainTable->database());
     try {
+        if (BeforeApply)
+            BeforeApply(true);
         MainTable->deleteRecord();
         MainTable->applyUpdates();
         if (OnCommit)
@@ -239,10 +241,12 @@ void TF_DetailGrid5::Grava()
 {
     if (!MainTable)
         return;
+    if (editing(MainTable))
+        MainTable->post(); // a refusal leaves the row in edit; nothing was begun
     data::TransactionGuard transaction(*MainTable->database());
     try {
-        if (editing(MainTable))
-            MainTable->post();
+        if (BeforeApply)
+            BeforeApply(false);
         MainTable->applyUpdates();
         if (OnCommit)
             OnCommit(false);

@@ -38,8 +38,10 @@ struct TSavedObject
 // (delete the current row); a derived editor binds its controls to that
 // query through the caller's data source.
 //
-// Saving runs in a transaction: post, apply the query's cached changes, run
-// OnCommit, commit; on failure roll back and let the error go on. Closing
+// Saving posts the row first (its checks, and any box they show, run before
+// the transaction), then in a transaction runs BeforeApply, applies the
+// query's cached changes, runs OnCommit and commits; on failure it rolls back
+// and lets the error go on. Closing
 // with unsaved changes asks whether to save them. Without update permission
 // an existing row opens read-only: every speed button, menu item and plain
 // data grid but the exit button and its menu item is turned off.
@@ -82,6 +84,9 @@ public:
     bool NO_Delete = false;
     // The control focused when the window is shown (set by the derived editor).
     QPointer<QWidget> FirstTabField;
+    // Runs first inside the save or delete transaction, before the changes
+    // are applied (to lock what they depend on); true when deleting.
+    std::function<void(bool)> BeforeApply;
     // Runs inside the save or delete transaction after the changes were
     // applied and before the commit; true when deleting.
     std::function<void(bool)> OnCommit;

@@ -215,6 +215,17 @@ const QStringList &ItemStatements::precos()
 }
 
 // Another item of the order with the same product.
+const QStringList &ItemStatements::bloqueiaOrdem()
+{
+    static const QStringList lines = {
+        QStringLiteral(" SELECT O.ID_ORDEM_TRANSFERENCIA                    "),
+        QStringLiteral("   FROM KORVA_PCP.ORDEM_TRANSFERENCIA O             "),
+        QStringLiteral("  WHERE O.ID_ORDEM_TRANSFERENCIA = :ID_ORDEM_TRANSFERENCIA "),
+        QStringLiteral("    FOR KEY SHARE                                   "),
+    };
+    return lines;
+}
+
 const QStringList &ItemStatements::duplicado()
 {
     static const QStringList lines = {
@@ -288,6 +299,7 @@ const std::vector<data::NamedStatement> &ItemStatements::all()
         {"representante", &ItemStatements::representante},
         {"dadosProduto", &ItemStatements::dadosProduto},
         {"precos", &ItemStatements::precos},
+        {"bloqueiaOrdem", &ItemStatements::bloqueiaOrdem},
         {"duplicado", &ItemStatements::duplicado},
         {"categoria", &ItemStatements::categoria},
         {"situacaoProduto", &ItemStatements::situacaoProduto},

@@ -39,6 +39,10 @@ public:
     static const QStringList &dadosProduto();
     // The prices of the item's product from the server's price function.
     static const QStringList &precos();
+    // Locks the order row before any of its items is written, as a release,
+    // undo or cancellation locks it before the items: an item write waits at
+    // the order instead of holding its item while a release waits for it.
+    static const QStringList &bloqueiaOrdem();
     // Another item of the order with the same product.
     static const QStringList &duplicado();
     // The order category of the transfer parameters.

@@ -465,7 +465,6 @@ void TF_OrdemTransferencia::MainTableBeforePost(data::Query &)
 {
     if (!ValidaParametros())
         throw data::Abort();
-    verificaOrdemGravada();
 }
 
 void TF_OrdemTransferencia::MainTableBeforeDelete(data::Query &)

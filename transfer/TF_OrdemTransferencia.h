@@ -78,6 +78,11 @@ public:
     // The transfer parameters of the header's origin and destination: false
     // (after a warning or error box) when the header may not be stored.
     bool ValidaParametros();
+    // Refuses (with the data layer's message) to store or delete a header
+    // that another session changed or deleted since this list read it; the
+    // stored row stays locked until the transaction of the save ends. The
+    // editor's save runs it first in its transaction; a delete, before it.
+    void verificaOrdemGravada();
 
     // The search of the show sequence has not run yet: it runs once the
     // window has been painted, so that the window appears before the orders.
@@ -116,10 +121,6 @@ private:
     void criaFiltro();
     void criaGrade();
     void posicionaEmpresa();
-    // Refuses (with the data layer's message) to store or delete a header
-    // that another session changed or deleted since this list read it; the
-    // stored row stays locked until the transaction of the save ends.
-    void verificaOrdemGravada();
 
     QPointer<TF_OrdemTransferenciaDetalhe> m_detalhe;
     // The situations' filter boxes, in their order on the panel.

@@ -76,6 +76,12 @@ TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia
     F_OrdemTransferenciaDetalhe = this;
     setObjectName(QStringLiteral("F_OrdemTransferenciaDetalhe"));
     ui->setupUi(Body);
+    // The header is checked against the stored row, which stays locked, in
+    // the save's transaction (its box-showing checks ran before it).
+    BeforeApply = [this](bool excluindo) {
+        if (!excluindo)
+            m_lista->verificaOrdemGravada();
+    };
 
     setupQuery(Q_Empresa, "Q_Empresa", Statements::empresasOrigem());
     DS_Empresa.setObjectName(QStringLiteral("DS_Empresa"));

@@ -65,8 +65,8 @@ void TF_OrdemTransferenciaDetalhe::chamaPacote(bool desfazer)
             chamada->paramByName(QStringLiteral("NOME_TERMINAL")).setValue(frame::NomeTerminal().toUpper());
         chamada->execSql();
     } catch (const data::DatabaseError &e) {
-        if (e.isConnectionLost())
-            throw; // nothing was done; the error dialog offers to reconnect
+        if (e.isConnectionLost() || e.isLockConflict())
+            throw; // nothing was done; the error dialog offers to reconnect, or says to try again
         if (!desfazer) // the release refused: the error dialog words it, nothing is refreshed
             throw data::DatabaseError(Texts::problemaLiberar(e.message()), e.sqlState());
         widgets::MessageService::error(Texts::problemaDesfazer(e.message()), this);

@@ -92,6 +92,12 @@ TF_OrdemTransferenciaDetalheProduto::TF_OrdemTransferenciaDetalheProduto(TF_Orde
     for (widgets::DBEdit *edit : {ui->edtQuantidade, ui->edtValorUnitario})
         connect(edit, &widgets::DBEdit::focusLeft, this, guarded([this] { calculaValorTotal(); }));
 
+    BeforeApply = [this](bool) {
+        const auto ordem = novaConsulta(ItemStatements::bloqueiaOrdem());
+        ordem->paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(m_detalhe->vIdOrdemTransferencia);
+        ordem->open();
+    };
+
     FirstTabField = ui->edtProduto;
     resize(560, 250);
     TF_OrdemTransferenciaDetalheProduto::retranslateUi();

@@ -279,6 +279,10 @@
         <source>A conexão com o banco de dados foi perdida durante a operação. A operação não foi concluída e nada dela foi gravado.</source>
         <translation>The connection to the database was lost during the operation. The operation was not completed and nothing of it was saved.</translation>
     </message>
+    <message>
+        <source>A Ordem de Transferência está sendo alterada por outro usuário. Tente novamente.</source>
+        <translation>The Transfer Order is being changed by another user. Please try again.</translation>
+    </message>
 </context>
 <context>
     <name>errors::RelatorioInconsistencia</name>

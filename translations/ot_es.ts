@@ -279,6 +279,10 @@
         <source>A conexão com o banco de dados foi perdida durante a operação. A operação não foi concluída e nada dela foi gravado.</source>
         <translation>Se perdió la conexión con la base de datos durante la operación. La operación no se completó y no se grabó nada de ella.</translation>
     </message>
+    <message>
+        <source>A Ordem de Transferência está sendo alterada por outro usuário. Tente novamente.</source>
+        <translation>La Orden de Transferencia está siendo modificada por otro usuario. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>errors::RelatorioInconsistencia</name>

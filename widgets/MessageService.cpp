@@ -1,5 +1,7 @@
 #include "MessageService.h"
 
+#include <data/Database.h>
+
 #include <QApplication>
 
 namespace widgets {
@@ -39,6 +41,13 @@ QMessageBox::Icon icon(MessageService::Kind kind)
 QMessageBox::StandardButton MessageService::show(Kind kind, const QString &text,
                                                  QMessageBox::StandardButtons buttons, QWidget *parent)
 {
+    // No box waits for the user while a list's cursor keeps its transaction
+    // open on the server.
+    try {
+        data::Database::endPagedReads();
+    } catch (...) {
+        // the rows read so far stay; the next statement reports the failure
+    }
     if (handler())
         return handler()({kind, text, buttons});
     QMessageBox box(icon(kind), caption(kind), text, buttons, parent ? parent : QApplication::activeWindow());

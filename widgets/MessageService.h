@@ -10,7 +10,8 @@ class QWidget;
 namespace widgets {
 
 // Every message box of the module goes through here, so that tests can read
-// and answer boxes without a display.
+// and answer boxes without a display. A list still reading its rows through
+// a cursor reads the rest first: no box is up while its transaction is open.
 class MessageService
 {
 public:

@@ -3,12 +3,16 @@
 //
 //   ot-reliability CONNINFO [--rounds N] [--steps N] [--kills N] [--inputs N] [--seed N]
 //
-// Prints the figures and exits with 0 when every round ended consistent,
-// nothing was half written and no input crashed, hung or changed a statement.
+// Prints the figures and exits with 0 when every round ended consistent with
+// no deadlock and no raw server text, every write that met a frozen session
+// was told in words in time, nothing was half written and no input crashed,
+// hung or changed a statement.
 #include "HostileInput.h"
 #include "Kills.h"
 #include "Races.h"
 #include "ServerAttacks.h"
+
+#include <data/Database.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,15 +72,30 @@ int main(int argc, char **argv)
     t.start();
     const RaceFigures races = runRaces(conninfo, rounds, steps, seed);
     line(QStringLiteral("races:  %1 of %2 rounds consistent (two sessions, %3 steps each, %4 actions, %5 refused by "
-                        "the server) [%6]")
+                        "the server; %6 deadlocks, %7 raw server texts) [%8]")
              .arg(races.consistent)
              .arg(races.rounds)
              .arg(steps)
              .arg(races.actions)
              .arg(races.refused)
+             .arg(races.deadlocks)
+             .arg(races.raw)
              .arg(seconds(t)));
     if (!races.firstProblem.isEmpty())
         notes({QStringLiteral("first inconsistent round: ") + races.firstProblem});
+    if (!races.firstRaw.isEmpty())
+        notes({QStringLiteral("first failed refusal: ") + races.firstRaw});
+
+    t.restart();
+    const FrozenFigures frozen = runFrozen(conninfo);
+    line(QStringLiteral("frozen: %1 of %2 writes meeting a frozen session's lock told in words within %3 s, nothing "
+                        "done (longest %4 s) [%5]")
+             .arg(frozen.toldInTime)
+             .arg(frozen.writes)
+             .arg((data::Database::DefaultLockTimeoutMs + 2000) / 1000)
+             .arg(QString::number(frozen.longestMs / 1000.0, 'f', 1))
+             .arg(seconds(t)));
+    notes(frozen.notes);
 
     t.restart();
     const KillFigures killed = runKills(conninfo, kills);
@@ -123,7 +142,8 @@ int main(int argc, char **argv)
                                 "there)").arg(attacked.limits.size()));
     }
 
-    const bool good = races.consistent == races.rounds && killed.halfWritten == 0 && killed.wrongAfterRetry == 0
+    const bool good = races.consistent == races.rounds && races.deadlocks == 0 && races.raw == 0
+                      && frozen.toldInTime == frozen.writes && killed.halfWritten == 0 && killed.wrongAfterRetry == 0
                       && killed.missed == 0 && hostile.crashes == 0 && hostile.hangs == 0 && hostile.changed == 0
                       && broken == 0;
     line(good ? QStringLiteral("result: every guarantee held") : QStringLiteral("result: a guarantee did not hold"));

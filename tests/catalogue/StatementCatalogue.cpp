@@ -77,6 +77,7 @@ QHash<QString, QVariantMap> statementValues()
     set("dadosPedido", {{"CODIGO_EMPRESA", 1.0}, {"CODIGO_EMPRESA_DESTINO", 2.0}});
     set("especieCobranca", {{"CLIENTE", 1002.0}});
     set("itens", {{"ID_ORDEM_TRANSFERENCIA", 15.0}});
+    set("bloqueiaOrdem", {{"ID_ORDEM_TRANSFERENCIA", 3.0}});
     set("insereItem", {{"ID_ORDEM_TRANSFERENCIA_ITEM", 900001.0}, {"ID_ORDEM_TRANSFERENCIA", 3.0}, {"SEQUENCIAL_PRODUTO", 2.0}, {"TIPO_UNIDADE", text("U")}, {"QUANTIDADE", 10.0}, {"VALOR_UNITARIO", 25.5}, {"PERMITE_CARREGAR_PRODUCAO_DIA", text("S")}});
     set("alteraItem", {{"SEQUENCIAL_PRODUTO", 1.0}, {"TIPO_UNIDADE", text("P")}, {"QUANTIDADE", 26.5}, {"VALOR_UNITARIO", 20.85}, {"PERMITE_CARREGAR_PRODUCAO_DIA", text("S")}, {"OLD_ID_ORDEM_TRANSFERENCIA_ITEM", 1.0}});
     set("excluiItem", {{"OLD_ID_ORDEM_TRANSFERENCIA_ITEM", 3.0}});

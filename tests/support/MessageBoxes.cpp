@@ -9,6 +9,8 @@ MessageBoxes::MessageBoxes(Unasked unasked)
 {
     widgets::MessageService::setHandler([this](const Message &m) {
         shown.push_back(m);
+        if (whileShown)
+            whileShown(m);
         return answer(m);
     });
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace testsupport {
@@ -35,6 +36,8 @@ public:
 
     std::vector<Message> shown;
     std::deque<QMessageBox::StandardButton> answers;
+    // Runs while each box is up, before it is answered.
+    std::function<void(const Message &)> whileShown;
 
 private:
     QMessageBox::StandardButton answer(const Message &m);
