@@ -50,8 +50,8 @@ QString errorField(const PGresult *res, int code)
 DatabaseError errorFrom(const PGresult *res, PGconn *conn)
 {
     return DatabaseError::fromServer(resultMessage(res, conn), errorField(res, PG_DIAG_SQLSTATE),
-                         errorField(res, PG_DIAG_MESSAGE_PRIMARY), errorField(res, PG_DIAG_MESSAGE_DETAIL),
-                         errorField(res, PG_DIAG_CONTEXT));
+                                     errorField(res, PG_DIAG_MESSAGE_PRIMARY), errorField(res, PG_DIAG_MESSAGE_DETAIL),
+                                     errorField(res, PG_DIAG_CONTEXT));
 }
 
 bool failed(const PGresult *res)
