@@ -41,10 +41,10 @@ struct TSavedObject
 // Saving posts the row first (its checks, and any box they show, run before
 // the transaction), then in a transaction runs BeforeApply, applies the
 // query's cached changes, runs OnCommit and commits; on failure it rolls back
-// and lets the error go on. Closing
-// with unsaved changes asks whether to save them. Without update permission
-// an existing row opens read-only: every speed button, menu item and plain
-// data grid but the exit button and its menu item is turned off.
+// and lets the error go on. Closing with unsaved changes asks whether to save
+// them. Without update permission an existing row opens read-only: every
+// speed button, menu item and plain data grid but the exit button and its
+// menu item is turned off.
 //
 // Keys: Escape anywhere closes through B_Sair; Enter moves to the next
 // control (a plain data grid selects its next column; multi-line text boxes

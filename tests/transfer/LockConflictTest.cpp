@@ -1,9 +1,13 @@
 #include "ItemFixture.h"
 
+#include <transfer/TF_OrdemTransferenciaCancelamento.h>
 #include <transfer/Texts.h>
 
 #include <data/Messages.h>
 #include <data/SqlTrace.h>
+#include <framework/Form.h>
+
+#include <QPlainTextEdit>
 
 using transfer::Texts;
 
@@ -45,6 +49,12 @@ protected:
         EXPECT_EQ(errors, QStringList{data::Messages::lockConflict()});
         EXPECT_EQ(PQtransactionStatus(db.connection()), PQTRANS_IDLE);
         errors.clear();
+    }
+
+    QString situation(int order)
+    {
+        return db.scalar(
+            QStringLiteral("select situacao from korva_pcp.ordem_transferencia where id_ordem_transferencia = %1").arg(order));
     }
 
     PGconn *frozen = nullptr;
@@ -129,10 +139,6 @@ TEST_F(LockConflict, AReleaseOrUndoThatMeetsAHeldOrderIsToldInWordsAndCanBeRepea
         {1, QStringLiteral("P"), QStringLiteral("L")},
         {11, QStringLiteral("L"), QStringLiteral("P")},
     };
-    const auto situation = [&](int order) {
-        return db.scalar(
-            QStringLiteral("select situacao from korva_pcp.ordem_transferencia where id_ordem_transferencia = %1").arg(order));
-    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.order);
         onOrder(c.order, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
@@ -151,5 +157,28 @@ TEST_F(LockConflict, AReleaseOrUndoThatMeetsAHeldOrderIsToldInWordsAndCanBeRepea
             EXPECT_EQ(situation(c.order), c.after);
         });
     }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(LockConflict, ACancellationThatMeetsAHeldOrderIsToldInWordsAndCanBeRepeated)
+{
+    const auto cancel = [&] {
+        ASSERT_TRUE(moveToOrder(2));
+        whileModal([](QWidget *window) {
+            auto *dialog = qobject_cast<transfer::TF_OrdemTransferenciaCancelamento *>(window);
+            ASSERT_NE(dialog, nullptr);
+            dialog->edtMotivoCancelamento->setPlainText(QStringLiteral("produto avariado"));
+            dialog->SpeedButton2->click();
+        });
+        framework::Form::performClick(list->B_Cancelar);
+        ASSERT_TRUE(modalRan);
+    };
+    freeze(2);
+    cancel();
+    expectRefusedInWords();
+    EXPECT_EQ(situation(2), QStringLiteral("P"));
+    thaw();
+    cancel();
+    EXPECT_EQ(situation(2), QStringLiteral("C"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
