@@ -9,6 +9,7 @@
 #include "Texts.h"
 
 #include <data/Abort.h>
+#include <data/Database.h>
 #include <data/DatabaseError.h>
 #include <data/Field.h>
 #include <data/Messages.h>
@@ -393,6 +394,8 @@ void TF_OrdemTransferencia::B_LocalizaClick()
         throw data::Abort();
     }
 
+    // A lost connection is found before the listed orders are let go.
+    MainTable.database()->verifyConnection();
     MainTable.close();
     const QVariant empresa = cmbEmpresa->keyValue();
     MainTable.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(vazio(empresa) ? QVariant() : QVariant(empresa.toDouble()));
