@@ -124,6 +124,11 @@ TF_OrdemTransferencia::TF_OrdemTransferencia(QWidget *parent)
     MainTable.beforePost = [this](data::Query &q) { MainTableBeforePost(q); };
     MainTable.beforeDelete = [this](data::Query &q) { MainTableBeforeDelete(q); };
     MainTable.afterScroll = [this](data::Query &q) { MainTableAfterScroll(q); };
+    // A page that fails while the orders arrive is told at once (a lost
+    // connection offers to reconnect).
+    connect(&MainTable, &data::Query::pageFailed, this, [](std::exception_ptr error) {
+        widgets::ErrorRouting::handle(error);
+    });
 
     Q_Empresa.setObjectName(QStringLiteral("Q_Empresa"));
     Q_Empresa.setDatabaseName(databaseAlias());
