@@ -45,6 +45,7 @@ protected:
             QApplication::processEvents();
             e.cmbDestino()->hidePopup();
             QApplication::processEvents(); // the close-up runs the destination check
+            e.cmbDestinoCloseUp();          // also where a read-only list does not open
             o.header = !e.cmbEmpresa()->isReadOnly();
             EXPECT_EQ(e.cmbDestino()->isReadOnly(), !o.header);
             EXPECT_EQ(e.edtDataExpedicao()->isReadOnly(), !o.header);
