@@ -197,7 +197,7 @@ TEST_F(Reconnect, AfterAServerRestartTheUserMayDeclineAndReconnectAtTheNextActio
 
 // After a restart the first action of the screens, whichever statement it
 // starts with, offers to reconnect in words; a search keeps the listed rows.
-TEST_F(Reconnect, TheFirstActionAfterARestartOffersToReconnect)
+TEST_F(Reconnect, TheFirstActionAfterAServerRestartOffersToReconnect)
 {
     if (!testsupport::TestCluster::get().canRestart())
         GTEST_SKIP() << "the test command did not say where the cluster lives";
