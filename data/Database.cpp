@@ -242,6 +242,18 @@ void Database::reconnect()
         m_afterReconnect(*this);
 }
 
+void Database::verifyConnection()
+{
+    ensureConnected();
+    QElapsedTimer timer;
+    timer.start();
+    PGresult *res = PQexec(m_conn, "");
+    noteTransactionStatus();
+    if (failed(res))
+        fail(res, QString(), {}, timer.nsecsElapsed() / 1000);
+    PQclear(res);
+}
+
 void Database::attach(PGconn *handle)
 {
     if (!handle || PQstatus(handle) != CONNECTION_OK)

@@ -78,6 +78,10 @@ public:
     // after-reconnect routine. Nothing when the connection is not lost.
     // Throws DatabaseError::connectionLost when the server cannot be reached.
     void reconnect();
+    // One round trip that changes nothing: throws DatabaseError::connectionLost
+    // (or the server's error) when the session is gone, so that a caller can
+    // find it out before it lets go of what it shows.
+    void verifyConnection();
 
     // True when there is a handle to run on (attached or connected).
     bool isConnected() const { return m_conn != nullptr; }

@@ -299,8 +299,8 @@ void Query::fetchNextPage()
     try {
         fetchPage(m_pageSize);
     } catch (const std::exception &) {
-        // The rows read so far stay; the statement that next uses the
-        // connection reports what went wrong with it.
+        // The rows read so far stay; whoever shows them reports the failure.
+        const std::exception_ptr error = std::current_exception();
         if (m_fetching) {
             try {
                 endFetch();
@@ -308,6 +308,7 @@ void Query::fetchNextPage()
             }
             emit fetchingChanged(false);
         }
+        emit pageFailed(error);
         return;
     }
     if (!m_fetching)

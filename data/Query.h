@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariantList>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -173,6 +174,9 @@ signals:
     void rowsFetched(int first, int count);
     // Rows began or stopped arriving.
     void fetchingChanged(bool fetching);
+    // A page arriving from the event loop failed (the connection was lost,
+    // or the server refused): the rows read so far stay, the fetch ended.
+    void pageFailed(std::exception_ptr error);
 
 private:
     friend class Field;

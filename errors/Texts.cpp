@@ -18,8 +18,8 @@ QString Texts::perguntaReconectar()
 QString Texts::reconectado()
 {
     return QCoreApplication::translate("errors::Texts",
-                                       "A conexão com o banco de dados foi restabelecida. Grave novamente para "
-                                       "concluir a operação.");
+                                       "A conexão com o banco de dados foi restabelecida. Repita a operação que "
+                                       "não foi concluída.");
 }
 
 QString Texts::naoReconectou(const QString &motivo)

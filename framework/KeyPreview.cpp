@@ -71,6 +71,16 @@ bool KeyPreview::inWindow(QObject *object) const
     return widget && m_window && widget->window() == m_window;
 }
 
+bool KeyPreview::inOwnPopup(QObject *object) const
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    QWidget *popup = widget ? widget->window() : nullptr;
+    if (!popup || popup->windowType() != Qt::Popup || popup != QApplication::activePopupWidget())
+        return false;
+    QWidget *owner = popup->parentWidget();
+    return owner && m_window && owner->window() == m_window;
+}
+
 bool KeyPreview::runHandler(QKeyEvent *event)
 {
     const QChar typed = keyChar(event);
@@ -96,6 +106,13 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
         return false;
+    if (type == QEvent::ShortcutOverride && inOwnPopup(watched)) {
+        // An open drop-down list of the window takes its keys first (Escape
+        // closes the list alone): Qt would let the window's shortcuts act
+        // over the list.
+        event->accept();
+        return true;
+    }
     if (!inWindow(watched))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);

@@ -53,6 +53,8 @@ protected:
 
 private:
     bool inWindow(QObject *object) const;
+    // Within an open drop-down list (a popup) of one of the window's controls.
+    bool inOwnPopup(QObject *object) const;
     bool runHandler(QKeyEvent *event);
 
     QPointer<QWidget> m_window;

@@ -7,6 +7,7 @@
 #include "TitleSort.h"
 
 #include <data/Database.h>
+#include <data/Field.h>
 #include <data/Query.h>
 #include <data/TransactionGuard.h>
 #include <frame/GlobalFunctions.h>
@@ -228,6 +229,25 @@ void TF_DetailGrid5::Novo()
     if (!MainTable)
         return; // no entry operation ran yet
     MainTable->append();
+    m_valoresIniciais = valoresDoRegistro(*MainTable);
+}
+
+QVariantList TF_DetailGrid5::valoresDoRegistro(const data::Query &query)
+{
+    QVariantList values;
+    for (int i = 0; i < query.fieldCount(); ++i)
+        values << query.field(i)->value();
+    return values;
+}
+
+bool TF_DetailGrid5::registroAlterado() const
+{
+    if (MainTable->updatesPending())
+        return true;
+    // A new row that still holds only its defaults was not changed by anyone.
+    if (MainTable->state() == data::Query::Insert)
+        return valoresDoRegistro(*MainTable) != m_valoresIniciais;
+    return frame::RegistroAlterado(MainTable);
 }
 
 void TF_DetailGrid5::Altera()
@@ -395,8 +415,10 @@ void TF_DetailGrid5::FormClose(bool &CanClose)
         ExecutaOnExit();
     if (!MainTable->cachedUpdates())
         return;
-    if (!MainTable->updatesPending() && !frame::RegistroAlterado(MainTable))
+    if (!registroAlterado()) {
+        cancelPendingRow();
         return;
+    }
     switch (widgets::MessageService::question(IDS_1(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this)) {
     case QMessageBox::Yes:
         Grava(); // a failure keeps the window open

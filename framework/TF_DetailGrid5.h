@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <vector>
@@ -142,10 +143,16 @@ protected:
 
 private:
     void FormCreate();
+    // Whether closing has something to save: cached changes, or a row whose
+    // values differ from what it held when read or, when new, when made.
+    bool registroAlterado() const;
+    static QVariantList valoresDoRegistro(const data::Query &query);
     void cancelPendingRow();
     void reativaDono();
     void desfazReadOnly();
     void aplicaReadOnly();
+
+    QVariantList m_valoresIniciais; // of the row Novo made
 };
 
 } // namespace framework

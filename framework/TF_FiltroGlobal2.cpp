@@ -28,9 +28,11 @@ namespace framework {
 namespace {
 
 // A criteria row whose value breaks the rules: the filter stops with the
-// criteria error box.
+// criteria error box, which names the field and the value when one is to blame.
 struct InvalidCriteria
 {
+    QString campo;
+    QString valor;
 };
 // A date value that is not a day/month/year date: the filter stops with the
 // invalid-date box.
@@ -310,6 +312,11 @@ QString TF_FiltroGlobal2::erroCriterio()
     return tr("Erro no Critério de Seleção!");
 }
 
+QString TF_FiltroGlobal2::valorInvalido(const QString &campo, const QString &valor)
+{
+    return tr("O valor \"%1\" do campo %2 não é um número. Corrija o critério.").arg(valor, campo);
+}
+
 QString TF_FiltroGlobal2::dataInvalida()
 {
     return tr("Data Inválida!") + QStringLiteral("\n\r") + tr("Formato válido : DD/MM/AAAA");
@@ -456,7 +463,7 @@ QStringList TF_FiltroGlobal2::criteriaLines(const data::Query &MTable)
             }
             const auto value = CriteriaValue::literalFor(field->type(), typed);
             if (!value)
-                throw InvalidCriteria();
+                throw InvalidCriteria{campo, typed};
             return *value;
         };
         const QString valor1 = textOf(Q_Criterio, Valor1);
@@ -529,12 +536,26 @@ void TF_FiltroGlobal2::Filtro(data::Query &MTable)
     QStringList working = MTable.sql();
     QStringList orderBy;
 
-    // 4. the dialog
+    // 4. the dialog, shown again with what was typed while a value is refused
     Q_Criterio.first();
     showCurrentRow();
     OK = false;
-    if (exec() != QDialog::Accepted)
-        return;
+    for (;;) {
+        if (exec() != QDialog::Accepted)
+            return;
+        Q_Criterio.first(); // takes a pending edit of the current row
+        try {
+            criteriaLines(MTable);
+            break;
+        } catch (const InvalidDate &) {
+            widgets::MessageService::error(dataInvalida(), this);
+        } catch (const InvalidCriteria &invalid) {
+            widgets::MessageService::error(
+                invalid.campo.isEmpty() ? erroCriterio() : valorInvalido(invalid.campo, invalid.valor), this);
+        }
+        Q_Criterio.first();
+        showCurrentRow();
+    }
 
     // 5. keep the order-by part aside and drop the where part
     Q_Criterio.first(); // takes a pending edit of the current row

@@ -86,6 +86,8 @@ public:
     // Texts of the boxes.
     static QString erroCriterio();   // "Erro no Critério de Seleção!"
     static QString dataInvalida();   // "Data Inválida!" LF CR "Formato válido : DD/MM/AAAA"
+    // A value that is not a number for a numeric field, naming both.
+    static QString valorInvalido(const QString &campo, const QString &valor);
 
     // Controls (each named as its objectName).
     widgets::SpeedButton *B_OK() const { return m_ok; }

@@ -55,7 +55,7 @@ HostOptions HostOptions::parse(const QStringList &arguments, QString *error)
                                        QStringLiteral("Close every window after ms milliseconds."),
                                        QStringLiteral("ms"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("With --quit-after: save the active window as a PNG first."),
+                                        QStringLiteral("Save the screen's window as a PNG once shown (with --quit-after: just before closing it)."),
                                         QStringLiteral("file"));
     parser.addOptions({db, module, user, language, company, modeless, times, quitAfter, screenshot});
     parser.process(arguments);

@@ -14,7 +14,7 @@ struct HostOptions
     bool modeless = false;
     int openCount = 1;       // how many times the screen is asked for
     int quitAfterMs = 0;     // close every window after this long (demos, smoke tests)
-    QString screenshotPath;  // grab the active window just before closing it
+    QString screenshotPath;  // grab the window once shown, or just before closing it
 
     static HostOptions parse(const QStringList &arguments, QString *error);
     // Whether the command line asks only for the help text, which needs no

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 #include <libpq-fe.h>
 
 namespace {
@@ -57,6 +58,29 @@ void closeWindowsLater(const HostOptions &options)
     timer->start();
 }
 
+// Without --quit-after: saves the screen's window once it has been shown for
+// a second (its first rows painted), and tells where on standard error.
+void saveWhenShown(const HostOptions &options)
+{
+    if (options.screenshotPath.isEmpty() || options.quitAfterMs > 0)
+        return;
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(1000);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, path = options.screenshotPath, seen = false]() mutable {
+        QWidget *window = QApplication::activeModalWidget();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!window && w->isVisible())
+                window = w;
+        if (!window || !std::exchange(seen, true))
+            return; // not shown yet, or shown less than a second ago
+        timer->stop();
+        timer->deleteLater();
+        if (window->grab().save(path))
+            std::fprintf(stderr, "ot-host: the window is pictured in %s\n", qPrintable(path));
+    });
+    timer->start();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -93,6 +117,7 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("cannot load the module: ") + error);
         }
         closeWindowsLater(options);
+        saveWhenShown(options);
         if (module.DBSync(nullptr, connection, nullptr) != 0)
             status = fail(QStringLiteral("the module could not adopt the connection"));
         for (int i = 0; status == 0 && i < options.openCount; ++i) {

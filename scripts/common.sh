@@ -42,6 +42,18 @@ ot_build() { # [targets...]: all when none is named
   cmake --build "$OT_BUILD" -j"${OT_JOBS:-$(nproc)}" "${targets[@]}"
 }
 
+# The same, its lines kept in a log that is shown only when the build fails.
+ot_build_quietly() { # [targets...]
+  local log="$OT_BUILD/build.log"
+  mkdir -p "$OT_BUILD"
+  ot_say "ot: building (log: $log)"
+  if ! ot_build "$@" >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    ot_say "ot: the build failed; the whole log is $log"
+    return 1
+  fi
+}
+
 # --- the private PostgreSQL cluster -------------------------------------------
 # Data and unix socket live in .pg/ of the project; no TCP port is opened.
 # PostgreSQL refuses to run as root, so as root the server runs as an
@@ -110,7 +122,8 @@ ot_load_db() {
   local f
   for f in "$OT_ROOT"/server/[0-9]*.sql; do
     [ -e "$f" ] || continue
-    "$OT_PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -d "$db" -f "$f" >/dev/null
+    PGOPTIONS="-c client_min_messages=warning" \
+      "$OT_PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -d "$db" -f "$f" >/dev/null
   done
 }
 

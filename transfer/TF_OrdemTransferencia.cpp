@@ -9,6 +9,7 @@
 #include "Texts.h"
 
 #include <data/Abort.h>
+#include <data/Database.h>
 #include <data/DatabaseError.h>
 #include <data/Field.h>
 #include <data/Messages.h>
@@ -123,6 +124,11 @@ TF_OrdemTransferencia::TF_OrdemTransferencia(QWidget *parent)
     MainTable.beforePost = [this](data::Query &q) { MainTableBeforePost(q); };
     MainTable.beforeDelete = [this](data::Query &q) { MainTableBeforeDelete(q); };
     MainTable.afterScroll = [this](data::Query &q) { MainTableAfterScroll(q); };
+    // A page that fails while the orders arrive is told at once (a lost
+    // connection offers to reconnect).
+    connect(&MainTable, &data::Query::pageFailed, this, [](std::exception_ptr error) {
+        widgets::ErrorRouting::handle(error);
+    });
 
     Q_Empresa.setObjectName(QStringLiteral("Q_Empresa"));
     Q_Empresa.setDatabaseName(databaseAlias());
@@ -314,6 +320,10 @@ void TF_OrdemTransferencia::FormShow()
     TF_EntryGrid5::FormShow();
     Q_Empresa.close();
     Q_Empresa.open();
+    m_empresasPermitidas.clear();
+    const int codigo = Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA"))->index();
+    for (int row = 0; row < Q_Empresa.recordCount(); ++row)
+        m_empresasPermitidas << Q_Empresa.valueAt(row, codigo).toDouble();
     cmbEmpresa->setKeyValue(frame::EmpresaAtual());
     posicionaEmpresa();
     chkPeriodo->setChecked(true);
@@ -367,24 +377,30 @@ void TF_OrdemTransferencia::chkPeriodoClick()
     }
 }
 
+QString TF_OrdemTransferencia::recusaDoPeriodo() const
+{
+    if (!chkPeriodo->isChecked())
+        return {};
+    if (!edtDataInicial->hasValidDate())
+        return Texts::informeDataInicial();
+    if (!edtDataFinal->hasValidDate())
+        return Texts::informeDataFinal();
+    if (edtDataFinal->date() < edtDataInicial->date())
+        return Texts::periodoInvalido();
+    return {};
+}
+
 void TF_OrdemTransferencia::B_LocalizaClick()
 {
     m_buscaInicialPendente = false;
     TF_EntryGrid5::B_LocalizaClick();
-    if (chkPeriodo->isChecked()) {
-        QString refused;
-        if (!edtDataInicial->hasValidDate())
-            refused = Texts::informeDataInicial();
-        else if (!edtDataFinal->hasValidDate())
-            refused = Texts::informeDataFinal();
-        else if (edtDataFinal->date() < edtDataInicial->date())
-            refused = Texts::periodoInvalido();
-        if (!refused.isEmpty()) {
-            widgets::MessageService::warning(refused, this);
-            throw data::Abort();
-        }
+    if (const QString refused = recusaDoPeriodo(); !refused.isEmpty()) {
+        widgets::MessageService::warning(refused, this);
+        throw data::Abort();
     }
 
+    // A lost connection is found before the listed orders are let go.
+    MainTable.database()->verifyConnection();
     MainTable.close();
     const QVariant empresa = cmbEmpresa->keyValue();
     MainTable.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(vazio(empresa) ? QVariant() : QVariant(empresa.toDouble()));
@@ -423,7 +439,10 @@ void TF_OrdemTransferencia::B_ExcluiClick()
 
 void TF_OrdemTransferencia::B_CancelarClick()
 {
+    if (!MainTable.isOpen() || MainTable.isEmpty())
+        return;
     const auto dialog = std::make_unique<TF_OrdemTransferenciaCancelamento>(this);
+    dialog->setOrdem(textoCodigo(MainTable.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asFloat()));
     if (dialog->exec() != QDialog::Accepted)
         return;
 
@@ -463,7 +482,7 @@ void TF_OrdemTransferencia::MainTableAfterInsert(data::Query &DataSet)
 
 void TF_OrdemTransferencia::MainTableBeforePost(data::Query &)
 {
-    if (!ValidaParametros())
+    if (!ValidaEmpresas() || !ValidaParametros() || !ValidaCabecalho())
         throw data::Abort();
 }
 
@@ -475,7 +494,48 @@ void TF_OrdemTransferencia::MainTableBeforeDelete(data::Query &)
 void TF_OrdemTransferencia::MainTableAfterScroll(data::Query &DataSet)
 {
     const data::Field *situacao = DataSet.isEmpty() ? nullptr : DataSet.findField(QStringLiteral("SITUACAO"));
-    B_Cancelar->setEnabled(situacao && Situation::of(situacao->asString()).canBeCancelled());
+    B_Cancelar->setEnabled(situacao && Situation::of(situacao->asString()).canBeCancelled()
+                           && podeAlterarOrdemDe(DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value()));
+}
+
+bool TF_OrdemTransferencia::podeAlterarOrdemDe(const QVariant &origem) const
+{
+    return !NO_Update && !vazio(origem) && m_empresasPermitidas.contains(origem.toDouble());
+}
+
+bool TF_OrdemTransferencia::ValidaEmpresas()
+{
+    const data::Field *origem = MainTable.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
+    const data::Field *destino = MainTable.fieldByName(QStringLiteral("CODIGO_EMPRESA_DESTINO"));
+    if (origem->isNull() || destino->isNull() || origem->asFloat() != destino->asFloat())
+        return true;
+    widgets::MessageService::warning(Texts::origemIgualDestino(), janelaDoCabecalho());
+    return false;
+}
+
+bool TF_OrdemTransferencia::ValidaCabecalho()
+{
+    const data::Field *destino = MainTable.fieldByName(QStringLiteral("CODIGO_EMPRESA_DESTINO"));
+    const QDateTime embarque = MainTable.fieldByName(QStringLiteral("DATA_EMBARQUE"))->asDateTime();
+    const data::Field *previsao = MainTable.fieldByName(QStringLiteral("PREVISAO_CHEGADA"));
+    QString refused;
+    if (destino->isNull())
+        refused = Texts::informeDestino();
+    else if (!embarque.isValid())
+        refused = Texts::informeDataEmbarque();
+    else if (!previsao->isNull() && previsao->asDateTime().date() < embarque.date())
+        refused = Texts::previsaoAntesDoEmbarque();
+    if (refused.isEmpty())
+        return true;
+    widgets::MessageService::warning(refused, janelaDoCabecalho());
+    return false;
+}
+
+QWidget *TF_OrdemTransferencia::janelaDoCabecalho()
+{
+    if (m_detalhe && m_detalhe->isVisible())
+        return m_detalhe;
+    return this;
 }
 
 bool TF_OrdemTransferencia::ValidaParametros()
@@ -502,11 +562,12 @@ bool TF_OrdemTransferencia::ValidaParametros()
 
     switch (falha) {
     case SemParametros:
-        widgets::MessageService::warning(Texts::semParametrosTransferencia(), this);
+        widgets::MessageService::warning(Texts::semParametrosTransferencia(), janelaDoCabecalho());
         return false;
     case DestinoNaoParametrizado:
         widgets::MessageService::error(
-            Texts::destinoNaoParametrizado(textoCodigo(destino->asFloat()), textoCodigo(origem->asFloat())), this);
+            Texts::destinoNaoParametrizado(textoCodigo(destino->asFloat()), textoCodigo(origem->asFloat())),
+            janelaDoCabecalho());
         return false;
     case Nenhuma:
         break;

@@ -8,6 +8,7 @@
 #include <widgets/DataSource.h>
 
 #include <QColor>
+#include <QList>
 #include <QPointer>
 
 #include <utility>
@@ -84,6 +85,20 @@ public:
     // editor's save runs it first in its transaction; a delete, before it.
     void verificaOrdemGravada();
 
+    // Origin and destination differ: false after a warning.
+    bool ValidaEmpresas();
+    // What every stored header needs (a destination, a shipping date, a
+    // forecast not before it): false after a warning.
+    bool ValidaCabecalho();
+
+    // Whether the user may change an order leaving this company: the rights
+    // the server enforces (update permission and a company the user may use).
+    bool podeAlterarOrdemDe(const QVariant &origem) const;
+
+    // The warning the search would stop with for the period as typed (empty
+    // when the period can be searched).
+    QString recusaDoPeriodo() const;
+
     // The search of the show sequence has not run yet: it runs once the
     // window has been painted, so that the window appears before the orders.
     bool buscaInicialPendente() const { return m_buscaInicialPendente; }
@@ -121,10 +136,13 @@ private:
     void criaFiltro();
     void criaGrade();
     void posicionaEmpresa();
+    // The window the header's messages belong to: the editor while it is open.
+    QWidget *janelaDoCabecalho();
 
     QPointer<TF_OrdemTransferenciaDetalhe> m_detalhe;
     // The situations' filter boxes, in their order on the panel.
     std::vector<std::pair<Situation, QCheckBox *>> m_caixasSituacao;
+    QList<double> m_empresasPermitidas; // the companies offered in the filter
     bool m_buscaInicialPendente = false;
     bool m_buscaAgendada = false;
 };

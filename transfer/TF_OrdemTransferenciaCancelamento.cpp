@@ -28,6 +28,12 @@ TF_OrdemTransferenciaCancelamento::TF_OrdemTransferenciaCancelamento(QWidget *pa
     auto *layout = new QVBoxLayout(Body);
     layout->setContentsMargins(8, 6, 8, 8);
     layout->setSpacing(3);
+    lblOrdem = new QLabel(Body);
+    lblOrdem->setObjectName(QStringLiteral("lblOrdem"));
+    QFont bold = lblOrdem->font();
+    bold.setBold(true);
+    lblOrdem->setFont(bold);
+    layout->addWidget(lblOrdem);
     lblMotivoCancelamento = new QLabel(Body);
     lblMotivoCancelamento->setObjectName(QStringLiteral("lblMotivoCancelamento"));
     edtMotivoCancelamento = new QPlainTextEdit(Body);
@@ -49,6 +55,13 @@ void TF_OrdemTransferenciaCancelamento::retranslateUi()
     TFilter5::retranslateUi();
     setWindowTitle(tr("Cancelamento Ordem Transferência"));
     lblMotivoCancelamento->setText(tr("Motivo"));
+    lblOrdem->setText(Texts::ordemCancelada(m_ordem));
+}
+
+void TF_OrdemTransferenciaCancelamento::setOrdem(const QString &ordem)
+{
+    m_ordem = ordem;
+    lblOrdem->setText(Texts::ordemCancelada(m_ordem));
 }
 
 QString TF_OrdemTransferenciaCancelamento::motivo() const

@@ -17,6 +17,9 @@ public:
     explicit TF_OrdemTransferenciaCancelamento(QWidget *parent = nullptr);
     ~TF_OrdemTransferenciaCancelamento() override;
 
+    // Which order is being cancelled (its number, bold, above the reason).
+    QLabel *lblOrdem = nullptr;
+    void setOrdem(const QString &ordem);
     QLabel *lblMotivoCancelamento = nullptr;
     QPlainTextEdit *edtMotivoCancelamento = nullptr;
 
@@ -32,6 +35,9 @@ public:
 
 protected:
     void retranslateUi() override;
+
+private:
+    QString m_ordem;
 };
 
 } // namespace transfer

@@ -27,6 +27,8 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -61,6 +63,17 @@ void setTextColour(QWidget *widget, const QColor &colour)
 void asItemButton(widgets::SpeedButton *button, const QIcon &glyph)
 {
     button->setGlyph(glyph);
+    // The style's own disabled glyph of some icons hardly differs from the
+    // enabled one: a disabled item action is drawn faded.
+    const QPixmap normal = glyph.pixmap(QSize(16, 16));
+    QPixmap faded(normal.size());
+    faded.setDevicePixelRatio(normal.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(0.3);
+    painter.drawPixmap(0, 0, normal);
+    painter.end();
+    button->setDisabledGlyph(faded);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(29, 27);
@@ -292,6 +305,7 @@ void TF_OrdemTransferenciaDetalhe::FormShow()
     Q_EmpresaDestino.open();
 
     vIdOrdemTransferencia = header.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asFloat();
+    m_embarqueVisto = header.fieldByName(QStringLiteral("DATA_EMBARQUE"))->asDateTime();
     Q_OrdemTransferenciaItem.paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(vIdOrdemTransferencia);
     reabreItens();
 
@@ -315,7 +329,7 @@ void TF_OrdemTransferenciaDetalhe::cmbEmpresaEnter()
 
 void TF_OrdemTransferenciaDetalhe::cmbEmpresaExit()
 {
-    newEmpresa = ui->cmbEmpresa->keyValue().toDouble();
+    const double deixada = std::exchange(newEmpresa, ui->cmbEmpresa->keyValue().toDouble());
     if (newEmpresa != oldEmpresa) {
         Q_EmpresaDestino.close();
         Q_EmpresaDestino.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(newEmpresa);
@@ -323,6 +337,9 @@ void TF_OrdemTransferenciaDetalhe::cmbEmpresaExit()
     }
 
     const double origem = MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->asFloat();
+    const data::Field *destino = MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA_DESTINO"));
+    if (newEmpresa != deixada && !destino->isNull() && destino->asFloat() == origem)
+        widgets::MessageService::warning(Texts::origemIgualDestino(), this);
     const auto q = novaConsulta(Statements::parametrosEmpresa());
     q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value());
     q->open();
@@ -356,20 +373,18 @@ void TF_OrdemTransferenciaDetalhe::cmbDestinoExit(QObject *)
 
     const QString operacao = q->fieldByName(QStringLiteral("OPERACAO"))->asString();
     header.fieldByName(QStringLiteral("OPERACAO"))->setValue(q->fieldByName(QStringLiteral("OPERACAO"))->value());
-    const bool abate = operacao == QLatin1String("A");
-    ui->pnlDataAbate->setVisible(abate);
-    if (situacao().isEditable()) {
-        for (widgets::SpeedButton *button : {ui->btnAdicionaProduto, ui->btnAlteraProduto, ui->btnExcluirProduto})
-            button->setEnabled(!abate);
-    }
+    ui->pnlDataAbate->setVisible(operacao == QLatin1String("A"));
+    atualizaAcoesItem();
 }
 
 void TF_OrdemTransferenciaDetalhe::edtDataExpedicaoExit()
 {
     data::Query &header = *MainTable;
     data::Field *previsao = header.fieldByName(QStringLiteral("PREVISAO_CHEGADA"));
-    if (!previsao->isNull() && previsao->asFloat() != 0)
-        return; // a forecast once set is kept
+    // A forecast is kept while the shipping date it follows stays the same.
+    const QDateTime visto = std::exchange(m_embarqueVisto, header.fieldByName(QStringLiteral("DATA_EMBARQUE"))->asDateTime());
+    if (!previsao->isNull() && previsao->asFloat() != 0 && visto == m_embarqueVisto)
+        return;
 
     Q_DiasTransito.close();
     Q_DiasTransito.paramByName(QStringLiteral("codigo_empresa"))
@@ -437,12 +452,30 @@ void TF_OrdemTransferenciaDetalhe::setHeaderEditable(bool editable)
     ui->edtObservacaoExpedicao->setBackgroundColor(background);
 }
 
-void TF_OrdemTransferenciaDetalhe::setItemActionsEnabled(bool enabled)
+void TF_OrdemTransferenciaDetalhe::atualizaAcoesItem()
 {
-    for (widgets::SpeedButton *button : {ui->btnAdicionaProduto, ui->btnAlteraProduto, ui->btnExcluirProduto})
+    // Items of a slaughter operation ("A") are never entered by hand, and
+    // only an item that exists can be deleted.
+    const bool abate =
+        MainTable && MainTable->fieldByName(QStringLiteral("OPERACAO"))->asString() == QLatin1String("A");
+    const bool permite = m_itensEditaveis && !abate;
+    const bool temItens = Q_OrdemTransferenciaItem.isOpen() && !Q_OrdemTransferenciaItem.isEmpty();
+    const std::pair<widgets::SpeedButton *, QAction *> acoes[] = {
+        {ui->btnAdicionaProduto, Adiciona1}, {ui->btnAlteraProduto, Modifica1}, {ui->btnExcluirProduto, Exclui1}};
+    for (const auto &[button, entry] : acoes) {
+        const bool enabled = permite && (button != ui->btnExcluirProduto || temItens);
         button->setEnabled(enabled);
-    for (QAction *entry : {Adiciona1, Modifica1, Exclui1})
         entry->setEnabled(enabled);
+    }
+}
+
+bool TF_OrdemTransferenciaDetalhe::podeGravar() const
+{
+    if (!MainTable)
+        return false;
+    if (MainTable->state() == data::Query::Insert)
+        return !NO_Insert;
+    return m_lista->podeAlterarOrdemDe(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value());
 }
 
 Situation TF_OrdemTransferenciaDetalhe::situacao() const
@@ -456,9 +489,11 @@ void TF_OrdemTransferenciaDetalhe::aplicaSituacao(Situation situacao)
     if (situacao.isKnown()) {
         const bool abate =
             MainTable && MainTable->fieldByName(QStringLiteral("OPERACAO"))->asString() == QLatin1String("A");
-        m_liberarExpedicao->setEnabled(situacao.allowsRelease(abate));
-        setItemActionsEnabled(situacao.isEditable());
-        setHeaderEditable(situacao.isEditable());
+        const bool podeGravar = this->podeGravar();
+        m_liberarExpedicao->setEnabled(situacao.allowsRelease(abate) && podeGravar);
+        m_itensEditaveis = situacao.isEditable() && podeGravar;
+        setHeaderEditable(m_itensEditaveis);
+        atualizaAcoesItem();
     }
     posicionaBotoes();
 }

@@ -9,6 +9,7 @@
 #include <data/UpdateSql.h>
 #include <widgets/DataSource.h>
 
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
 
@@ -154,7 +155,13 @@ private:
     // The situation of the order in the header row.
     Situation situacao() const;
     void setHeaderEditable(bool editable);
-    void setItemActionsEnabled(bool enabled);
+    // The item buttons and menu entries: what the order's situation and the
+    // user's rights allow, never for a slaughter operation, delete only with
+    // an item selected.
+    void atualizaAcoesItem();
+    // Whether the user may store this header (insert or update permission and,
+    // for a stored order, a company the user may use as its origin).
+    bool podeGravar() const;
     void ligaAcoesItem();
     // Adds or alters an item through the dialog once the parameters passed.
     void editaItem(const widgets::SpeedButton *button, const QString &semParametros, const QString &semTabela,
@@ -181,6 +188,8 @@ private:
     widgets::SpeedButton *m_liberarExpedicao = nullptr;
     QPointer<TF_OrdemTransferenciaDetalheProduto> m_detalheProduto;
     double m_pedido = 0; // the sales order the release button was last set for
+    bool m_itensEditaveis = false; // the situation and the rights allow item changes
+    QDateTime m_embarqueVisto;     // the shipping date the forecast follows
 };
 
 // The latest order editor while it exists (null otherwise).

@@ -86,6 +86,7 @@ void TF_OrdemTransferenciaDetalhe::reabreItens()
 {
     Q_OrdemTransferenciaItem.close();
     Q_OrdemTransferenciaItem.open();
+    atualizaAcoesItem();
     mostraAprovacao();
 }
 

@@ -95,6 +95,10 @@ void TF_OrdemTransferenciaDetalhe::atualizaListaEEditor()
         lista.caixaSituacao(situacao)->setChecked(marcada == 1);
     }
 
+    // The editor shows what the server now holds, whatever the list's period
+    // says: a period the search would refuse gives way to every date.
+    if (!lista.recusaDoPeriodo().isEmpty())
+        lista.chkPeriodo->setChecked(false);
     lista.B_LocalizaClick();
     frame::ReabreMantendoPosicao(ordens);
     if (!posicionaNaOrdem()) {

@@ -216,6 +216,7 @@ bool TF_OrdemTransferenciaDetalheProduto::validaProduto()
     const bool editando = row.state() == data::Query::Insert || row.state() == data::Query::Edit;
     const bool outroProduto = Old_produto != New_produto;
     auto recusaLimpando = [&](const QString &texto) {
+        esquecePreco();
         widgets::MessageService::warning(texto, this);
         codigoField->clear();
         ui->edtProduto->refresh();
@@ -230,6 +231,7 @@ bool TF_OrdemTransferenciaDetalheProduto::validaProduto()
         q->paramByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).setValue(tabela);
         q->open();
         if (q->isEmpty()) {
+            esquecePreco();
             codigoField->clear();
             row.fieldByName(fieldName("DESCRICAO_PRODUTO"))->clear();
             ui->edtProduto->refresh();
@@ -238,6 +240,7 @@ bool TF_OrdemTransferenciaDetalheProduto::validaProduto()
             return false;
         }
         if (numero(*q, QStringLiteral("VENDA_LIBERADA")) != 1) {
+            esquecePreco();
             focaSePuder(ui->edtProduto);
             widgets::MessageService::warning(Texts::produtoNaoLiberado(), this);
             return false;
@@ -382,8 +385,21 @@ void TF_OrdemTransferenciaDetalheProduto::calculaValorTotal()
 
 void TF_OrdemTransferenciaDetalheProduto::rgTipoUnidadeMedidaClick()
 {
-    if (MainTable)
-        item().fieldByName(fieldName("QUANTIDADE"))->clear();
+    if (!MainTable)
+        return;
+    item().fieldByName(fieldName("QUANTIDADE"))->clear();
+    item().fieldByName(fieldName("VALOR_TOTAL"))->clear(); // no quantity, no total
+}
+
+void TF_OrdemTransferenciaDetalheProduto::esquecePreco()
+{
+    // A refused product leaves no price of its own (or of the product before it).
+    ui->lb_descricao_preco->setText(QStringLiteral("-"));
+    data::Query &row = item();
+    if (row.state() != data::Query::Insert && row.state() != data::Query::Edit)
+        return;
+    row.fieldByName(fieldName("VALOR_UNITARIO"))->clear();
+    row.fieldByName(fieldName("VALOR_TOTAL"))->clear();
 }
 
 void TF_OrdemTransferenciaDetalheProduto::rgTipoUnidadeMedidaExit()

@@ -85,6 +85,7 @@ private:
     data::Query &item() const;
     double tabelaPreco() const;
     void aplicaUnidadePadrao(bool inserindo);
+    void esquecePreco();
 
     TF_OrdemTransferenciaDetalhe *m_detalhe;
     std::unique_ptr<::Ui::TF_OrdemTransferenciaDetalheProduto> ui;

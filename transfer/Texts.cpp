@@ -210,4 +210,29 @@ QString Texts::ordemNaoEncontrada(const QString &ordem)
     return tr("A Ordem de Transferência %1 não foi encontrada.").arg(ordem);
 }
 
+QString Texts::informeDestino()
+{
+    return tr("ATENÇÃO! É necessário informar o Destino. Por favor verifique.");
+}
+
+QString Texts::informeDataEmbarque()
+{
+    return tr("ATENÇÃO! É necessário informar a Data Embarque. Por favor verifique.");
+}
+
+QString Texts::origemIgualDestino()
+{
+    return tr("ATENÇÃO! A empresa de origem e a de destino devem ser diferentes. Por favor verifique.");
+}
+
+QString Texts::previsaoAntesDoEmbarque()
+{
+    return tr("ATENÇÃO! A Previsão Chegada não pode ser anterior à Data Embarque. Por favor verifique.");
+}
+
+QString Texts::ordemCancelada(const QString &ordem)
+{
+    return tr("Ordem Transferência: %1").arg(ordem);
+}
+
 } // namespace transfer

@@ -18,13 +18,19 @@ public:
     // The check of the transfer parameters before a header is stored.
     static QString semParametrosTransferencia();
     static QString destinoNaoParametrizado(const QString &destino, const QString &origem);
+    // What a header needs before it is stored.
+    static QString informeDestino();
+    static QString informeDataEmbarque();
+    static QString origemIgualDestino();
+    static QString previsaoAntesDoEmbarque();
 
     // The editor, while the user chooses the companies.
     static QString empresaSemParametros(const QString &origem);
     static QString destinoSemParametros(const QString &destino, const QString &origem);
 
-    // The cancellation reason.
+    // The cancellation reason, and which order it cancels.
     static QString motivoCancelamentoCurto();
+    static QString ordemCancelada(const QString &ordem);
 
     // The item actions of the editor.
     static QString semTabelaPrecoInclusao();

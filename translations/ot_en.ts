@@ -404,14 +404,14 @@
         <translation>The data on the screen were kept. Do you want to reconnect to the database now?</translation>
     </message>
     <message>
-        <source>A conexão com o banco de dados foi restabelecida. Grave novamente para concluir a operação.</source>
-        <translation>The connection to the database was re-established. Save again to complete the operation.</translation>
-    </message>
-    <message>
         <source>Não foi possível reconectar ao banco de dados: %1
 Os dados da tela foram mantidos; a próxima operação oferece reconectar de novo.</source>
         <translation>Could not reconnect to the database: %1
 The data on the screen were kept; the next operation offers to reconnect again.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi restabelecida. Repita a operação que não foi concluída.</source>
+        <translation>The connection to the database was re-established. Repeat the operation that was not completed.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +640,10 @@ The data on the screen were kept; the next operation offers to reconnect again.<
     <message>
         <source>Formato válido : DD/MM/AAAA</source>
         <translation>Valid format : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>O valor &quot;%1&quot; do campo %2 não é um número. Corrija o critério.</source>
+        <translation>The value &quot;%1&quot; of the field %2 is not a number. Correct the criterion.</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1298,26 @@ Please set up the Transfer Parameters for the selected company!</translation>
     <message>
         <source>A Ordem de Transferência %1 não foi encontrada.</source>
         <translation>Transfer Order %1 was not found.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar o Destino. Por favor verifique.</source>
+        <translation>WARNING! The Destination is required. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Data Embarque. Por favor verifique.</source>
+        <translation>WARNING! The Shipping Date is required. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A empresa de origem e a de destino devem ser diferentes. Por favor verifique.</source>
+        <translation>WARNING! The origin and destination companies must differ. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A Previsão Chegada não pode ser anterior à Data Embarque. Por favor verifique.</source>
+        <translation>WARNING! The Expected Arrival cannot be before the Shipping Date. Please check.</translation>
+    </message>
+    <message>
+        <source>Ordem Transferência: %1</source>
+        <translation>Transfer Order: %1</translation>
     </message>
 </context>
 <context>

@@ -404,14 +404,14 @@
         <translation>Los datos de la pantalla se conservaron. ¿Desea reconectar a la base de datos ahora?</translation>
     </message>
     <message>
-        <source>A conexão com o banco de dados foi restabelecida. Grave novamente para concluir a operação.</source>
-        <translation>Se restableció la conexión con la base de datos. Grabe nuevamente para concluir la operación.</translation>
-    </message>
-    <message>
         <source>Não foi possível reconectar ao banco de dados: %1
 Os dados da tela foram mantidos; a próxima operação oferece reconectar de novo.</source>
         <translation>No fue posible reconectar a la base de datos: %1
 Los datos de la pantalla se conservaron; la próxima operación ofrece reconectar de nuevo.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi restabelecida. Repita a operação que não foi concluída.</source>
+        <translation>Se restableció la conexión con la base de datos. Repita la operación que no se concluyó.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +640,10 @@ Los datos de la pantalla se conservaron; la próxima operación ofrece reconecta
     <message>
         <source>Formato válido : DD/MM/AAAA</source>
         <translation>Formato válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>O valor &quot;%1&quot; do campo %2 não é um número. Corrija o critério.</source>
+        <translation>El valor &quot;%1&quot; del campo %2 no es un número. Corrija el criterio.</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1298,26 @@ Por favor, configure os Parâmetros de Transferência para a empresa selecionada
     <message>
         <source>A Ordem de Transferência %1 não foi encontrada.</source>
         <translation>La Orden de Transferencia %1 no fue encontrada.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar o Destino. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Es necesario informar el Destino. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar a Data Embarque. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Es necesario informar la Fecha Embarque. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A empresa de origem e a de destino devem ser diferentes. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! La empresa de origen y la de destino deben ser diferentes. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A Previsão Chegada não pode ser anterior à Data Embarque. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! La Previsión Llegada no puede ser anterior a la Fecha Embarque. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Ordem Transferência: %1</source>
+        <translation>Orden Transferencia: %1</translation>
     </message>
 </context>
 <context>

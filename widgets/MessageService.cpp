@@ -48,10 +48,20 @@ QMessageBox::StandardButton MessageService::show(Kind kind, const QString &text,
     } catch (...) {
         // the rows read so far stay; the next statement reports the failure
     }
+    QWidget *owner = ownerOf(parent ? parent : QApplication::activeWindow());
     if (handler())
-        return handler()({kind, text, buttons});
-    QMessageBox box(icon(kind), caption(kind), text, buttons, parent ? parent : QApplication::activeWindow());
+        return handler()({kind, text, buttons, owner});
+    QMessageBox box(icon(kind), caption(kind), text, buttons, owner);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QWidget *MessageService::ownerOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->isVisible())
+            return w->window();
+    }
+    return QApplication::activeWindow();
 }
 
 void MessageService::setHandler(Handler h)

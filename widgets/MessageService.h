@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -22,6 +23,9 @@ public:
         Kind kind;
         QString text;
         QMessageBox::StandardButtons buttons;
+        // The window the box is centred on: the nearest shown window of the
+        // caller's widget (a dialog never shown gives its owner's window).
+        QPointer<QWidget> owner = nullptr;
     };
     using Handler = std::function<QMessageBox::StandardButton(const Message &)>;
 
@@ -38,6 +42,9 @@ public:
     {
         return show(Kind::Question, text, buttons, parent);
     }
+
+    // The shown window a box about this widget belongs to (null when none is shown).
+    static QWidget *ownerOf(QWidget *widget);
 
     // Replaces the boxes by a handler (tests); an empty handler restores them.
     static void setHandler(Handler handler);

@@ -244,6 +244,13 @@ private:
         dialog.Q_Criterio.fieldByName(QStringLiteral("VALOR2"))->setValue(value);
         dialog.Q_Criterio.post();
         QTimer::singleShot(0, &dialog, [&dialog] { dialog.B_OK1Click(); });
+        // A refused value shows the dialog again, to be corrected: cancelled.
+        QObject::connect(&dialog, &QDialog::finished, &dialog, [&dialog] {
+            QTimer::singleShot(0, &dialog, [&dialog] {
+                if (dialog.isVisible())
+                    dialog.B_Cancela1Click();
+            });
+        });
         m_boxes.clear();
         dialog.Filtro(main);
         if (!dialog.OK)

@@ -1,5 +1,6 @@
 #include "DataFixture.h"
 
+#include <data/DatabaseError.h>
 #include <data/Field.h>
 
 #include <QCoreApplication>
@@ -139,4 +140,29 @@ TEST_F(PagedFetchTest, InsideATransactionOrForAShortResultEveryRowIsReadAtOnce)
     EXPECT_FALSE(few->isFetching());
     EXPECT_EQ(few->fetchedCount(), 3);
     EXPECT_FALSE(database.inTransaction());
+}
+
+// The session ends while rows arrive: the rows read so far stay, and the
+// failure is handed on at once as a lost connection.
+TEST_F(PagedFetchTest, APageThatFailsIsHandedOnAndTheRowsReadStay)
+{
+    auto q = query(thousandRows);
+    q->paramByName(QStringLiteral("ULTIMO")).setValue(1000000);
+    q->setFetchInPages(true);
+    std::exception_ptr failure;
+    QObject::connect(q.get(), &data::Query::pageFailed, [&](std::exception_ptr e) { failure = e; });
+    q->open();
+    const int first = q->fetchedCount();
+    ASSERT_TRUE(q->isFetching());
+    db.terminateBackend(PQbackendPID(db.connection()));
+    waitForRows(*q);
+    EXPECT_FALSE(q->isFetching());
+    ASSERT_TRUE(failure);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const data::DatabaseError &e) {
+        EXPECT_TRUE(e.isConnectionLost()) << e.message().toStdString();
+    }
+    EXPECT_GE(q->fetchedCount(), first);
+    EXPECT_TRUE(q->isOpen());
 }

@@ -106,15 +106,33 @@ protected:
     }
 
     // Runs the filter with these criteria; the user confirms (or cancels).
+    // A dialog shown again after a refused value is cancelled; shownAgain
+    // holds the first value box's text each time it was.
     bool filter(const std::vector<Row> &rows, bool confirm = true)
     {
         TF_FiltroGlobal2 dialog(nullptr);
         addRows(dialog.Q_Criterio, rows);
-        QTimer::singleShot(0, &dialog, [&] { (confirm ? dialog.B_OK() : dialog.B_Cancela())->click(); });
+        shownAgain.clear();
+        int shown = 0;
+        bool visible = false;
+        QTimer answer;
+        answer.setInterval(0);
+        QObject::connect(&answer, &QTimer::timeout, &dialog, [&] {
+            if (visible || !dialog.isVisible())
+                return;
+            visible = true;
+            if (++shown > 1)
+                shownAgain << dialog.DBEdit1()->text();
+            (confirm && shown == 1 ? dialog.B_OK() : dialog.B_Cancela())->click();
+        });
+        QObject::connect(&dialog, &QDialog::finished, &dialog, [&] { visible = false; });
+        answer.start();
         dialog.Filtro(MTable);
         EXPECT_TRUE(dialog.ParametersValues.isEmpty());
         return dialog.OK;
     }
+
+    QStringList shownAgain;
 
     testsupport::TestDatabase db;
     data::Database database;
@@ -181,10 +199,11 @@ TEST_F(CriteriaDialogTest, InvalidCriteriaLeaveTheMainQueryAsItWas)
         QString box;
     };
     const Case cases[] = {
-        {{"E", "CODIGO", "IGUAL", "1a", nullptr}, criteriaError},
-        {{"E", "VALOR", "MAIOR", "1,5", nullptr}, criteriaError},
-        {{"E", "VALOR", "ENTRE", "1", "", }, criteriaError},
-        {{"E", "CODIGO", "CONTENDO", "1", nullptr}, criteriaError}, // '%1%' is no number
+        {{"E", "CODIGO", "IGUAL", "1a", nullptr}, TF_FiltroGlobal2::valorInvalido(QStringLiteral("CODIGO"), QStringLiteral("1a"))},
+        {{"E", "VALOR", "MAIOR", "1,5", nullptr}, TF_FiltroGlobal2::valorInvalido(QStringLiteral("VALOR"), QStringLiteral("1,5"))},
+        {{"E", "VALOR", "ENTRE", "1", "", }, TF_FiltroGlobal2::valorInvalido(QStringLiteral("VALOR"), QString())},
+        {{"E", "CODIGO", "CONTENDO", "1", nullptr}, // '%1%' is no number
+         TF_FiltroGlobal2::valorInvalido(QStringLiteral("CODIGO"), QStringLiteral("%1%"))},
         {{"E", "XYZ", "IGUAL", "1", nullptr}, criteriaError},
         {{"E", "CODIGO", "PARECIDO", "1", nullptr}, criteriaError},
         {{"E", "CODIGO", "DENTRO", "'a'", nullptr}, criteriaError}, // the server refuses the text
@@ -298,9 +317,13 @@ TEST_F(CriteriaDialogTest, HostileValuesAreRefusedOrHarmless)
         case Refused:
         case BadDate:
             EXPECT_FALSE(applied) << name;
-            EXPECT_EQ(boxes.texts(), QStringList{c.outcome == Refused ? QStringLiteral("Erro no Critério de Seleção!")
-                                                              : QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA")})
-                << name;
+            ASSERT_EQ(boxes.texts().size(), 1) << name;
+            if (c.outcome == BadDate)
+                EXPECT_EQ(boxes.texts().front(), QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA")) << name;
+            else
+                EXPECT_TRUE(boxes.texts().front() == QStringLiteral("Erro no Critério de Seleção!")
+                            || boxes.texts().front().startsWith(QStringLiteral("O valor \"")))
+                    << name << ": " << boxes.texts().front().toStdString();
             EXPECT_EQ(MTable.sql(), base) << name;
             EXPECT_EQ(MTable.recordCount(), 5) << name;
             break;
@@ -431,4 +454,16 @@ TEST_F(CriteriaDialogTest, TheFirstPickInAnEmptyTableSticks)
     ASSERT_TRUE(ran);
     EXPECT_TRUE(dialog.OK);
     EXPECT_EQ(MTable.sql().last(), QStringLiteral("  \"NOME\" = 'ALFA'"));
+}
+
+// Letters typed as a number name the field and the value, and the dialog
+// comes back with what was typed, to be corrected.
+TEST_F(CriteriaDialogTest, ARefusedValueIsNamedAndTheDialogKeepsIt)
+{
+    openMain(base);
+    EXPECT_FALSE(filter({{"E", "CODIGO", "IGUAL", "abc", nullptr}}));
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("O valor \"abc\" do campo CODIGO não é um número. Corrija o critério.")});
+    EXPECT_EQ(shownAgain, QStringList{QStringLiteral("abc")});
+    EXPECT_EQ(MTable.sql(), base);
+    EXPECT_EQ(MTable.recordCount(), 5);
 }

@@ -244,27 +244,28 @@ TEST_F(DetailGrid, CancelToTheQuestionKeepsTheWindowAndYesSaves)
     EXPECT_EQ(rows.state(), data::Query::Browse);
 }
 
-TEST_F(DetailGrid, ANewRowWithTheCallersDefaultsAsksBeforeClosing)
+// A row nobody changed is not "changed": a new row holding only the
+// caller's defaults, like an unchanged existing row, closes without asking.
+TEST_F(DetailGrid, ARowNobodyChangedClosesWithoutAsking)
 {
     RecordEditor editor(rows);
     basetest::onModal({[&](QWidget *w) {
         activate(w);
-        boxes.answers = {QMessageBox::No};
+        boxes.answers = {QMessageBox::Yes};
         QTest::keyClick(editor.edtNome, Qt::Key_Escape); // nothing typed
     }});
     editor.NovoRegistro(rows);
 
-    EXPECT_EQ(boxes.texts(), QStringList({Question}));
+    EXPECT_TRUE(boxes.texts().isEmpty());
     EXPECT_EQ(rows.recordCount(), 2);
     EXPECT_EQ(storedCount(), QStringLiteral("2"));
 
-    // an unchanged existing row closes without asking
     basetest::onModal({[&](QWidget *w) {
         activate(w);
         QTest::keyClick(editor.edtNome, Qt::Key_Escape);
     }});
     editor.AlteraRegistro(rows);
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(rows.state(), data::Query::Browse);
 }
 

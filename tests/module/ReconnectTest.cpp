@@ -11,7 +11,11 @@
 #include <frame/DataModule_Library.h>
 #include <frame/DatabaseAlias.h>
 #include <framework/TF_DetailGrid5.h>
+#include <transfer/TF_OrdemTransferencia.h>
+#include <widgets/SpeedButton.h>
 #include <widgets/ErrorRouting.h>
+
+#include <QCheckBox>
 
 #include <memory>
 
@@ -191,4 +195,35 @@ TEST_F(Reconnect, AfterAServerRestartTheUserMayDeclineAndReconnectAtTheNextActio
     EXPECT_TRUE(save(*items));
     EXPECT_EQ(quantities(), QStringLiteral("11,11"));
     EXPECT_EQ(sessionSettings(), QStringLiteral("|1"));
+}
+
+// After a restart the first action of the screens, whichever statement it
+// starts with, offers to reconnect in words; a search keeps the listed rows.
+TEST_F(Reconnect, TheFirstActionAfterAServerRestartOffersToReconnect)
+{
+    if (!testsupport::TestCluster::get().canRestart())
+        GTEST_SKIP() << "the test command did not say where the cluster lives";
+    module::Ex_F_OrdemTransferencia(false);
+    transfer::TF_OrdemTransferencia *list = transfer::F_OrdemTransferencia;
+    ASSERT_NE(list, nullptr);
+    while (list->buscaInicialPendente() || list->MainTable.isFetching())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    list->chkPeriodo->setChecked(false);
+    list->B_Localiza->click();
+    const int rows = list->MainTable.recordCount();
+    ASSERT_GT(rows, 0);
+
+    testsupport::TestCluster::get().restart();
+    boxes.answers = {QMessageBox::Yes};
+    list->B_Localiza->click();
+    ASSERT_EQ(boxes.shown.size(), 2u) << boxes.texts().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("A conexão com o banco de dados foi perdida")))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Deseja reconectar")));
+    EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("restabelecida")));
+    EXPECT_FALSE(boxes.shown[1].text.contains(QStringLiteral("Grave")));
+    EXPECT_EQ(list->MainTable.recordCount(), rows); // the list is kept
+    list->B_Localiza->click();
+    EXPECT_EQ(list->MainTable.recordCount(), rows);
+    list->close();
 }

@@ -6,6 +6,7 @@
 #include <framework/Form.h>
 #include <widgets/SpeedButton.h>
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -33,6 +34,9 @@ protected:
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Cancelamento Ordem Transferência"));
             EXPECT_TRUE(dialog->edtMotivoCancelamento->toPlainText().isEmpty());
+            // It says which order it cancels.
+            EXPECT_EQ(dialog->lblOrdem->text(), QStringLiteral("Ordem Transferência: %1").arg(order));
+            EXPECT_TRUE(dialog->lblOrdem->isVisible());
             dialog->edtMotivoCancelamento->setPlainText(reason);
             (pressCancel ? dialog->SpeedButton1 : dialog->SpeedButton2)->click();
             if (dialog->isVisible()) { // refused: the reason box keeps the focus

@@ -73,7 +73,7 @@ TEST_F(TransferEditor, TheSituationDecidesWhatCanBeEdited)
     };
     const Case cases[] = {
         {1, false, true, true, true, true, "&Liberar", 120},     // pending
-        {5, true, false, true, true, true, "&Liberar", 120},     // pending, slaughter operation
+        {5, true, false, false, true, true, "&Liberar", 120},    // pending, slaughter operation
         {11, false, false, false, false, true, "&Desfazer", 130}, // released
         {17, true, false, false, false, true, "&Desfazer", 130},  // shipped, slaughter operation
         {15, false, false, false, false, false, "&Desfazer", 130},
@@ -156,31 +156,6 @@ TEST_F(TransferEditor, ShowsTheOrderAndItsItemsWithSums)
     });
 }
 
-TEST_F(TransferEditor, AnOriginEqualToTheDestinationBlanksItAndTheSaveIsRefused)
-{
-    onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // 1 -> 2, pending
-        e.cmbEmpresaEnter();
-        choose(e.cmbEmpresa(), 2);
-        e.cmbEmpresaExit();
-        EXPECT_EQ(field("CODIGO_EMPRESA")->asInteger(), 2);
-        EXPECT_EQ(field("CODIGO_EMPRESA_DESTINO")->asInteger(), 2); // still stored
-        EXPECT_EQ(e.cmbDestino()->currentText(), QString());
-        e.cmbDestinoExit();
-        EXPECT_TRUE(boxes.shown.empty()); // the destination check did nothing
-
-        e.B_Grava->click();
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown.front().kind, Kind::Error);
-        EXPECT_EQ(boxes.shown.front().text,
-                  QStringLiteral("ATENÇÃO! A empresa: 2 não esta parametrizada como destino da empresa origem 2. \r\n"
-                                 " Por favor, configure os Parâmetros de Transferência para a empresa selecionada!"));
-        EXPECT_TRUE(e.isVisible());
-        EXPECT_EQ(header().state(), data::Query::Edit);
-    });
-    EXPECT_EQ(db.scalar(QStringLiteral("select codigo_empresa from korva_pcp.ordem_transferencia where id_ordem_transferencia = 3")),
-              QStringLiteral("1"));
-}
-
 TEST_F(TransferEditor, LeavingTheOriginChecksItsParametersEveryTime)
 {
     onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
@@ -234,7 +209,7 @@ TEST_F(TransferEditor, TheDestinationCheckSetsTheOperationAndTheItemButtons)
     });
 }
 
-TEST_F(TransferEditor, TheArrivalForecastIsProposedOnce)
+TEST_F(TransferEditor, TheArrivalForecastIsProposedFromTheTransitDays)
 {
     struct Case
     {
@@ -255,7 +230,7 @@ TEST_F(TransferEditor, TheArrivalForecastIsProposedOnce)
 
             field("DATA_EMBARQUE")->setValue(shipping.addDays(7));
             e.edtDataExpedicaoExit();
-            EXPECT_EQ(field("PREVISAO_CHEGADA")->asDateTime(), shipping.addDays(c.days));
+            EXPECT_EQ(field("PREVISAO_CHEGADA")->asDateTime(), shipping.addDays(7 + c.days));
         }
     });
     EXPECT_TRUE(boxes.shown.size() <= 1u); // at most the question about the unsaved order

@@ -65,6 +65,7 @@ TEST_F(ItemActions, AddAlterAndDeleteAnItemThroughTheScreens)
         boxes.answers.push_back(QMessageBox::No);
         e.btnExcluirProduto()->click();
         EXPECT_EQ(storedItems(3), QStringLiteral("1001:P:30.5:13.88"));
+        EXPECT_EQ(boxes.shown.back().owner, &e); // centred on the editor, not on the unshown item dialog
         boxes.answers.push_back(QMessageBox::Yes);
         e.btnExcluirProduto()->click();
         EXPECT_EQ(storedItems(3), QString());

@@ -115,6 +115,7 @@ TEST_F(ItemDialog, UnitTypeQuantityAndTotal)
             QTest::mouseClick(d.rgTipoUnidadeMedida()->button(1), Qt::LeftButton);
             EXPECT_EQ(itemField(e, "TIPO_UNIDADE")->asString(), QStringLiteral("P"));
             EXPECT_TRUE(itemField(e, "QUANTIDADE")->isNull());
+            EXPECT_TRUE(itemField(e, "VALOR_TOTAL")->isNull()); // no quantity, no total
             type(d.edtQuantidade(), QStringLiteral("10"));
             leave(d.edtQuantidade());
             EXPECT_EQ(itemField(e, "DESCRICAO_UNIDADE")->asString(), QStringLiteral("QUILOS"));
@@ -172,4 +173,29 @@ TEST_F(ItemDialog, TheLookupOffersTheAgentsProductsOfThePriceTable)
         });
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A refused product leaves none of the price of the product before it.
+TEST_F(ItemDialog, ARefusedProductLeavesNoPriceBehind)
+{
+    const char *refused[] = {"9999", "1018", "1020"}; // not in the table, not released, blocked
+    onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
+        inItemDialog(e, e.btnAdicionaProduto(), [&](Dialog &d) {
+            for (const char *code : refused) {
+                SCOPED_TRACE(code);
+                type(d.edtProduto(), QStringLiteral("1001"));
+                leave(d.edtProduto());
+                type(d.edtQuantidade(), QStringLiteral("10"));
+                leave(d.edtQuantidade());
+                ASSERT_GT(itemField(e, "VALOR_TOTAL")->asFloat(), 0);
+                type(d.edtProduto(), QString::fromLatin1(code));
+                leave(d.edtProduto());
+                EXPECT_TRUE(itemField(e, "VALOR_UNITARIO")->isNull());
+                EXPECT_TRUE(itemField(e, "VALOR_TOTAL")->isNull());
+                EXPECT_EQ(d.lb_descricao_preco()->text(), QStringLiteral("-"));
+                EXPECT_EQ(d.edtValorUnitario()->text(), QString());
+            }
+        });
+    });
+    EXPECT_EQ(boxes.count(Kind::Warning), 3);
 }

@@ -9,6 +9,7 @@
 #include <widgets/DBLookupComboBox.h>
 #include <widgets/DataControl.h>
 #include <widgets/DataSetModel.h>
+#include <widgets/GridBandedTableView.h>
 #include <widgets/GridColumn.h>
 #include <widgets/GridTableView.h>
 #include <widgets/SpeedButton.h>
@@ -74,6 +75,45 @@ TEST_F(TransferList, ShowsTotalsInTheirFormats)
     EXPECT_EQ(l.MainTable.fieldByName(QStringLiteral("VALOR_TOTAL"))->displayFormat(), QStringLiteral("###,###,##0.00"));
     EXPECT_EQ(grid->column(0)->caption(), QStringLiteral("Situação"));
     EXPECT_FALSE(grid->columnByField(QStringLiteral("SITUACAO"))->isVisible());
+}
+
+// The list's value of an order is the total the editor's footer shows, also
+// for items priced by weight.
+TEST_F(TransferList, TheValueOfAnOrderIsTheEditorsTotal)
+{
+    attach();
+    openList();
+    listEveryDate();
+    for (int order : {1, 2, 15}) {
+        SCOPED_TRACE(order);
+        ASSERT_TRUE(moveToOrder(order));
+        const double listed = header().fieldByName(QStringLiteral("VALOR_TOTAL"))->asFloat();
+        whileModal([&](QWidget *) {
+            widgets::GridBandedTableView *grid = editor().cxGridProdutoDBBandedTableView();
+            EXPECT_NEAR(grid->footerValue(grid->columnByField(QStringLiteral("VALOR_TOTAL"))).toDouble(), listed, 0.001);
+            EXPECT_GT(listed, 0);
+        });
+        list->B_Altera->click();
+        ASSERT_TRUE(modalRan);
+    }
+}
+
+TEST_F(TransferList, ACompanyCodeOfThreeDigitsIsShownWhole)
+{
+    attach();
+    auto &l = openList();
+    QStringList offered;
+    for (int i = 0; i < l.cmbEmpresa->count(); ++i)
+        offered << l.cmbEmpresa->itemText(i);
+    EXPECT_TRUE(offered.contains(QStringLiteral("(120) SERRA AZUL LOJA DE FÁBRICA LTDA"))) << offered.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(offered.filter(QStringLiteral("( 01) ")).size() == 1);
+    EXPECT_TRUE(offered.filter(QStringLiteral("#")).isEmpty());
+    onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // from 1: 120 is a destination
+        QStringList destinations;
+        for (int i = 0; i < e.cmbDestino()->count(); ++i)
+            destinations << e.cmbDestino()->itemText(i);
+        EXPECT_TRUE(destinations.contains(QStringLiteral("(120) SERRA AZUL LOJA DE FÁBRICA LTDA")));
+    });
 }
 
 TEST_F(TransferList, FiltersByPeriodAndSituation)

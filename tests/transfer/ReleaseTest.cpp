@@ -153,6 +153,7 @@ TEST_F(Release, TheEditorStaysOnAnOrderThatFellOutOfTheListsPeriod)
     onOrder(1, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
         const QDateTime later(QDate::currentDate().addDays(40), QTime(0, 0));
         header().fieldByName(QStringLiteral("DATA_EMBARQUE"))->setValue(later);
+        e.edtDataExpedicaoExit(); // the forecast follows
         boxes.answers.push_back(QMessageBox::Yes);
         e.B_LiberarExpedicao()->click();
         EXPECT_EQ(stored(QStringLiteral("situacao"), 1), QStringLiteral("L"));
@@ -161,6 +162,24 @@ TEST_F(Release, TheEditorStaysOnAnOrderThatFellOutOfTheListsPeriod)
         EXPECT_EQ(header().state(), data::Query::Edit);
         EXPECT_EQ(list->edtDataFinal->date(), later.date()); // the period grew to hold the order
         expectButton(e, "&Desfazer", 130, "Desfazer Processo");
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// The list's period would refuse the search that follows the release: the
+// editor shows what the server stored all the same, and no refusal is shown.
+TEST_F(Release, TheEditorShowsTheReleaseWhenTheListsPeriodIsIncomplete)
+{
+    onOrder(1, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
+        list->chkPeriodo->setChecked(true); // clears both dates
+        boxes.answers.push_back(QMessageBox::Yes);
+        e.B_LiberarExpedicao()->click();
+        EXPECT_EQ(stored(QStringLiteral("situacao"), 1), QStringLiteral("L"));
+        EXPECT_FALSE(boxes.texts().contains(Texts::informeDataInicial())) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(header().fieldByName(QStringLiteral("SITUACAO"))->asString(), QStringLiteral("L"));
+        EXPECT_EQ(e.txtSituacao()->text(), QStringLiteral("Liberado Expedição"));
+        expectButton(e, "&Desfazer", 130, "Desfazer Processo");
+        EXPECT_FALSE(e.btnAdicionaProduto()->isEnabled());
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
