@@ -31,6 +31,9 @@ DatabaseError DatabaseError::fromServer(const QString &message, const QString &s
     if (error.isLockConflict()) {
         error.m_message = Messages::lockConflict();
         error.m_what = error.m_message.toUtf8();
+    } else if (sqlState == QLatin1String("57014")) { // query_canceled: the server's bound on a statement
+        error.m_message = Messages::statementTooLong();
+        error.m_what = error.m_message.toUtf8();
     }
     return error;
 }

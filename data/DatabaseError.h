@@ -34,8 +34,9 @@ public:
     bool interrupted() const { return m_interrupted; }
 
     // An error the server reported. When another session stood in the way (a
-    // lock not granted in time, a deadlock, a serialization failure) the
-    // message says so in words and primary() keeps the server's own text.
+    // lock not granted in time, a deadlock, a serialization failure), or the
+    // server stopped a statement that ran past its bound, the message says so
+    // in words and primary() keeps the server's own text.
     static DatabaseError fromServer(const QString &message, const QString &sqlState, const QString &primary,
                                     const QString &detail, const QString &context);
     // Another session stood in the way: the statement, and the transaction it

@@ -21,6 +21,11 @@ QString Messages::lockConflict()
     return tr("A Ordem de Transferência está sendo alterada por outro usuário. Tente novamente.");
 }
 
+QString Messages::statementTooLong()
+{
+    return tr("O servidor interrompeu a operação, que passou do tempo permitido. Nada foi gravado; tente novamente.");
+}
+
 QString Messages::unknownField(const QString &name)
 {
     return tr("Campo '%1' não encontrado.").arg(name);

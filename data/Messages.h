@@ -11,6 +11,7 @@ class Messages
 public:
     static QString recordChangedByOthers();
     static QString lockConflict();
+    static QString statementTooLong();
     static QString unknownField(const QString &name);
     static QString unknownParam(const QString &name);
     static QString unknownAlias(const QString &alias);

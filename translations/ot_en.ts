@@ -283,6 +283,10 @@
         <source>A Ordem de Transferência está sendo alterada por outro usuário. Tente novamente.</source>
         <translation>The Transfer Order is being changed by another user. Please try again.</translation>
     </message>
+    <message>
+        <source>O servidor interrompeu a operação, que passou do tempo permitido. Nada foi gravado; tente novamente.</source>
+        <translation>The server stopped the operation, which ran past the time allowed. Nothing was saved; please try again.</translation>
+    </message>
 </context>
 <context>
     <name>errors::RelatorioInconsistencia</name>

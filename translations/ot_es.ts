@@ -283,6 +283,10 @@
         <source>A Ordem de Transferência está sendo alterada por outro usuário. Tente novamente.</source>
         <translation>La Orden de Transferencia está siendo modificada por otro usuario. Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>O servidor interrompeu a operação, que passou do tempo permitido. Nada foi gravado; tente novamente.</source>
+        <translation>El servidor interrumpió la operación, que superó el tiempo permitido. No se grabó nada; inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>errors::RelatorioInconsistencia</name>

@@ -103,7 +103,7 @@ TEST_F(BoundedWait, TheBoundIsTheTransactionsOwnAndTheSessionKeepsItsSetting)
     EXPECT_EQ(Database().lockTimeout(), Database::DefaultLockTimeoutMs);
 }
 
-TEST_F(BoundedWait, OnlyAnotherSessionStandingInTheWayIsWorded)
+TEST_F(BoundedWait, AnotherSessionInTheWayOrAStatementPastItsBoundIsWorded)
 {
     db.exec(QStringLiteral("create function falha(estado text) returns int language plpgsql as $$"
                            " begin raise exception 'texto do servidor %', estado using errcode = estado; end $$"));
@@ -111,13 +111,14 @@ TEST_F(BoundedWait, OnlyAnotherSessionStandingInTheWayIsWorded)
     {
         const char *state;
         bool worded;
+        bool tooLong = false;
     } cases[] = {
         {"55P03", true},  // lock_not_available
         {"40P01", true},  // deadlock_detected
         {"40001", true},  // serialization_failure
         {"P0001", false}, // a refusal the server words itself
         {"23505", false},
-        {"57014", false},
+        {"57014", false, true}, // query_canceled: statement_timeout
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.state);
@@ -133,6 +134,7 @@ TEST_F(BoundedWait, OnlyAnotherSessionStandingInTheWayIsWorded)
             EXPECT_EQ(e.sqlState(), state);
             EXPECT_EQ(e.isLockConflict(), c.worded);
             EXPECT_EQ(e.message() == data::Messages::lockConflict(), c.worded) << e.message().toStdString();
+            EXPECT_EQ(e.message() == data::Messages::statementTooLong(), c.tooLong) << e.message().toStdString();
             EXPECT_EQ(e.primary(), QStringLiteral("texto do servidor ") + state);
         }
     }

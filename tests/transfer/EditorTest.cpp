@@ -32,8 +32,6 @@ protected:
         listEveryDate();
     }
 
-    data::Field *field(const char *name) { return header().fieldByName(QString::fromLatin1(name)); }
-
     // Chooses a company in a combo as the user does (by its code).
     static void choose(widgets::DBLookupComboBox *combo, int code)
     {

@@ -28,8 +28,6 @@ protected:
         listEveryDate();
     }
 
-    data::Field *field(const char *name) { return header().fieldByName(QString::fromLatin1(name)); }
-
     int storedOrders() { return db.scalar(QStringLiteral("select count(*) from korva_pcp.ordem_transferencia")).toInt(); }
 
     QString stored(const QString &columns, int order)

@@ -1,6 +1,7 @@
 #include "ItemFixture.h"
 
 #include <transfer/Texts.h>
+#include <widgets/DBMemo.h>
 
 using transfer::Texts;
 
@@ -60,6 +61,15 @@ TEST_F(OpenTransaction, NoBoxOfTheEditorWaitsInsideATransaction)
         boxes.answers.push_back(QMessageBox::No);
         e.B_LiberarExpedicao()->click(); // the header is saved before the question
         expectEveryBoxSeenIdle({QStringLiteral("Deseja excluir registro?"), Texts::perguntaLiberar(QStringLiteral("1"))});
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+
+    // The header's own checks refuse before its save begins.
+    onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
+        field("DATA_EMBARQUE")->clear();
+        e.edtObservacaoExpedicao()->setFocus();
+        e.B_Grava->click();
+        expectEveryBoxSeenIdle({Texts::informeDataEmbarque()});
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }

@@ -22,8 +22,6 @@ protected:
         openList();
     }
 
-    data::Field *field(const char *name) { return header().fieldByName(QString::fromLatin1(name)); }
-
     QString stored(const QString &column, int order)
     {
         return db.scalar(QStringLiteral("select %1 from korva_pcp.ordem_transferencia where id_ordem_transferencia = %2")

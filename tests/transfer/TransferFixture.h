@@ -89,6 +89,8 @@ protected:
 
     transfer::TF_OrdemTransferenciaDetalhe &editor() { return *list->detalhe(); }
     data::Query &header() { return list->MainTable; }
+    // A field of the list's current order.
+    data::Field *field(const char *name) { return header().fieldByName(QString::fromLatin1(name)); }
 
     // Re-runs the list's search without the period (every shipping date).
     void listEveryDate()
