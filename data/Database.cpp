@@ -35,9 +35,8 @@ void quietNotices(void *, const char *)
 }
 
 // The server's messages come in the client encoding.
-QString resultMessage(const PGresult *res, PGconn *conn)
+QString resultMessage(const PGresult *res, PGconn *conn, const SessionFormat &format)
 {
-    const SessionFormat format = SessionFormat::of(conn);
     QString msg = res ? format.decode(PQresultErrorMessage(res)) : QString();
     if (msg.trimmed().isEmpty() && conn)
         msg = format.decode(PQerrorMessage(conn));
@@ -52,7 +51,7 @@ QString errorField(const PGresult *res, int code, const SessionFormat &format = 
 DatabaseError errorFrom(const PGresult *res, PGconn *conn)
 {
     const SessionFormat format = SessionFormat::of(conn);
-    return DatabaseError::fromServer(resultMessage(res, conn), errorField(res, PG_DIAG_SQLSTATE),
+    return DatabaseError::fromServer(resultMessage(res, conn, format), errorField(res, PG_DIAG_SQLSTATE),
                                      errorField(res, PG_DIAG_MESSAGE_PRIMARY, format),
                                      errorField(res, PG_DIAG_MESSAGE_DETAIL, format),
                                      errorField(res, PG_DIAG_CONTEXT, format));
@@ -401,7 +400,7 @@ void Database::ensureConnected()
 DatabaseError Database::failureOf(const PGresult *res) const
 {
     if (isConnectionLost())
-        return DatabaseError::connectionLost(true, resultMessage(res, m_conn));
+        return DatabaseError::connectionLost(true, resultMessage(res, m_conn, format()));
     return errorFrom(res, m_conn);
 }
 

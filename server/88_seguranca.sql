@@ -191,6 +191,7 @@ DECLARE
     v_membro oid := pg_catalog.to_regrole(pg_catalog.quote_ident(p_login));
     v_usuario korva.usuario;
     v_tem boolean;
+    v_membro_de boolean;
     r record;
 BEGIN
     IF v_membro IS NULL
@@ -203,13 +204,11 @@ BEGIN
                FROM (VALUES ('korva_inclusao', v_usuario.no_insert),
                             ('korva_alteracao', v_usuario.no_update),
                             ('korva_exclusao', v_usuario.no_delete)) AS d (papel, negado) LOOP
-        IF r.permitido AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m
-                                        WHERE m.roleid = pg_catalog.to_regrole(r.papel)
-                                          AND m.member = v_membro) THEN
+        v_membro_de := EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m
+                                WHERE m.roleid = pg_catalog.to_regrole(r.papel) AND m.member = v_membro);
+        IF r.permitido AND NOT v_membro_de THEN
             EXECUTE format('GRANT %I TO %I', r.papel, p_login);
-        ELSIF NOT r.permitido AND EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m
-                                           WHERE m.roleid = pg_catalog.to_regrole(r.papel)
-                                             AND m.member = v_membro) THEN
+        ELSIF NOT r.permitido AND v_membro_de THEN
             EXECUTE format('REVOKE %I FROM %I', r.papel, p_login);
         END IF;
     END LOOP;
