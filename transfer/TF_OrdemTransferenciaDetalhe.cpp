@@ -491,6 +491,7 @@ void TF_OrdemTransferenciaDetalhe::aplicaSituacao(Situation situacao)
             MainTable && MainTable->fieldByName(QStringLiteral("OPERACAO"))->asString() == QLatin1String("A");
         const bool podeGravar = this->podeGravar();
         m_liberarExpedicao->setEnabled(situacao.allowsRelease(abate) && podeGravar);
+        B_Grava->setEnabled(podeGravar); // an order the user may not change has nothing to store
         m_itensEditaveis = situacao.isEditable() && podeGravar;
         setHeaderEditable(m_itensEditaveis);
         atualizaAcoesItem();

@@ -51,6 +51,7 @@ protected:
             EXPECT_EQ(e.edtDataExpedicao()->isReadOnly(), !o.header);
             EXPECT_EQ(e.editPrevisaoChegada()->isReadOnly(), !o.header);
             EXPECT_EQ(e.edtObservacaoExpedicao()->isReadOnly(), !o.header);
+            EXPECT_EQ(e.B_Grava->isEnabled(), o.header); // nothing to store where nothing may change
             o.items = e.btnAdicionaProduto()->isEnabled();
             EXPECT_EQ(e.btnAlteraProduto()->isEnabled(), o.items);
             for (QAction *entry : {e.Adiciona1, e.Modifica1})
