@@ -97,7 +97,10 @@ const QStringList &Statements::ordens()
         QStringLiteral("                OT.PREVISAO_CHEGADA,"),
         QStringLiteral("                OT.DATA_ABATE,"),
         QStringLiteral("                OT.OPERACAO"),
-        QStringLiteral("           FROM KORVA_PCP.ORDEM_TRANSFERENCIA OT, KORVA_MAT.NOTA_SAIDA NS,"),
+        // The orders are filtered and put in their order before their items
+        // are summed: the first rows come without summing the others.
+        QStringLiteral("           FROM (SELECT * FROM KORVA_PCP.ORDEM_TRANSFERENCIA ORDER BY ID_ORDEM_TRANSFERENCIA) OT,"),
+        QStringLiteral("                KORVA_MAT.NOTA_SAIDA NS,"),
         // Each order's items summed once: boxes, weight and value.
         QStringLiteral("                LATERAL (SELECT SUM(DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0),"),
         QStringLiteral("                                   0,"),
