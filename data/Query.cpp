@@ -535,7 +535,7 @@ bool Query::setRecNo(int n)
     checkBrowseMode();
     if (n > fetchedCount())
         fetchAll();
-    if (n < 1 || n > recordCount())
+    if (n < 1 || n > fetchedCount()) // a row already read is reached without waiting for the rest
         return false;
     moveBy(n - 1 - m_current);
     return true;

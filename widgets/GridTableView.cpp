@@ -373,6 +373,22 @@ void GridTableView::mouseDoubleClickEvent(QMouseEvent *event)
     emit cellDoubleClicked(index.row(), column(index.column()));
 }
 
+void GridTableView::keyPressEvent(QKeyEvent *event)
+{
+    if (m_endWait.isWaiting() && event->key() == Qt::Key_Escape) {
+        m_endWait.cancel();
+        event->accept();
+        return;
+    }
+    data::Query *q = dataSet();
+    if (q && q->isFetching() && event->matches(QKeySequence::MoveToEndOfDocument)) {
+        m_endWait.start(q, [q] { q->last(); });
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
 void GridTableView::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);

@@ -110,16 +110,19 @@ TEST_F(PagedFetchTest, WhatNeedsEveryRowOrTheConnectionReadsTheRestFirst)
     }
 }
 
-// A row already read is found without waiting for the rest.
-TEST_F(PagedFetchTest, LocateReadsOnlyUntilItFindsTheRow)
+// A row already read is found, or moved to, without waiting for the rest.
+TEST_F(PagedFetchTest, LocateAndMovesReadOnlyUntilTheRowIsThere)
 {
     auto q = pagedQuery();
     q->open();
     EXPECT_TRUE(q->locate(QStringLiteral("N"), {50}));
     EXPECT_EQ(q->recNo(), 50);
     EXPECT_TRUE(q->isFetching());
+    const int read = q->fetchedCount();
+    EXPECT_TRUE(q->setRecNo(read)); // so is a move to a row already read
+    EXPECT_TRUE(q->isFetching());
     EXPECT_FALSE(q->locate(QStringLiteral("N"), {5000}));
-    EXPECT_EQ(q->recNo(), 50);
+    EXPECT_EQ(q->recNo(), read);
     EXPECT_FALSE(q->isFetching());
     EXPECT_EQ(q->fetchedCount(), 1000);
 }
