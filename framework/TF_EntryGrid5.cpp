@@ -303,23 +303,10 @@ void TF_EntryGrid5::CliqueTitulo(widgets::DBGrid *Grid, int Column)
                          QueryTextMarkers::WhereMarkerRule::WhenNoWhereMarker);
 }
 
-void TF_EntryGrid5::CliqueTituloCxGrid(widgets::GridTableView *pGrid, widgets::GridColumn *)
+void TF_EntryGrid5::CliqueTituloCxGrid(widgets::GridTableView *pGrid, widgets::GridColumn *Column)
 {
-    widgets::GridColumn *focused = pGrid ? pGrid->focusedColumn() : nullptr;
-    data::Query *query = pGrid ? pGrid->dataSet() : nullptr;
-    if (!focused || !query)
-        return;
-    using Direction = QueryTextMarkers::Direction;
-    const Direction direction = QueryTextMarkers::nextDirection(
-        focused->sortIndicator() == widgets::GridColumn::SortOrder::Ascending);
-    const auto columns = pGrid->columns();
-    for (widgets::GridColumn *column : columns) {
-        column->setSortIndicator(column != focused ? widgets::GridColumn::SortOrder::None
-                                 : direction == Direction::Descending ? widgets::GridColumn::SortOrder::Descending
-                                                                      : widgets::GridColumn::SortOrder::Ascending);
-    }
-    TitleSort::sortQuery(*query, focused->fieldName(), direction,
-                         QueryTextMarkers::WhereMarkerRule::WhenNoWhereMarker);
+    TitleSort::sortGrid(pGrid, Column ? Column : pGrid ? pGrid->focusedColumn() : nullptr,
+                        QueryTextMarkers::WhereMarkerRule::WhenNoWhereMarker);
 }
 
 void TF_EntryGrid5::bindTitleClick(widgets::DBGrid *grid)

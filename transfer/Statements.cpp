@@ -394,7 +394,7 @@ const QStringList &Statements::itens()
         QStringLiteral("KORVA_VEN.PRODUTO PR"),
         QStringLiteral("WHERE OTI.ID_ORDEM_TRANSFERENCIA = :ID_ORDEM_TRANSFERENCIA"),
         QStringLiteral("AND OTI.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO"),
-        QStringLiteral("ORDER BY OTI.ID_ORDEM_TRANSFERENCIA_ITEM"),
+        QStringLiteral("ORDER BY ID_ORDEM_TRANSFERENCIA_ITEM"),
     };
     return lines;
 }

@@ -266,6 +266,7 @@ void TF_OrdemTransferencia::criaGrade()
     cxGridPrincipalDBTableView = view;
     view->setObjectName(QStringLiteral("cxGridPrincipalDBTableView"));
     view->setDataSource(&DS_MainTable);
+    bindHeaderClick(view);
     view->addColumn({}, QStringLiteral("DESCRICAO_SITUACAO"), 143);
     view->addColumn({}, QStringLiteral("ID_ORDEM_TRANSFERENCIA"), 79);
     view->addColumn({}, QStringLiteral("CODIGO_EMPRESA"));
