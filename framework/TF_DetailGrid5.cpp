@@ -382,9 +382,9 @@ void TF_DetailGrid5::bindTitleClick(widgets::DBGrid *grid)
     });
 }
 
-void TF_DetailGrid5::CliqueTituloCxGrid(widgets::GridTableView *pGrid, widgets::GridColumn *Column)
+void TF_DetailGrid5::CliqueTituloCxGrid(widgets::GridTableView *pGrid, widgets::GridColumn *)
 {
-    TitleSort::sortGrid(pGrid, Column, QueryTextMarkers::WhereMarkerRule::WhenNoOrderByMarker);
+    TitleSort::sortGrid(pGrid, QueryTextMarkers::WhereMarkerRule::WhenNoOrderByMarker);
 }
 
 void TF_DetailGrid5::bindHeaderClick(widgets::GridTableView *view)

@@ -125,7 +125,7 @@ public:
     // Title click of a plain data grid; bind it with bindTitleClick.
     virtual void CliqueTitulo(widgets::DBGrid *Grid, int Column);
     void bindTitleClick(widgets::DBGrid *grid);
-    // Header click of a table view, as on the list: ordered by the clicked
+    // Header click of a table view, as on the list: ordered by the focused
     // column, the other way on the next click.
     virtual void CliqueTituloCxGrid(widgets::GridTableView *pGrid, widgets::GridColumn *Column);
     void bindHeaderClick(widgets::GridTableView *view);

@@ -303,10 +303,9 @@ void TF_EntryGrid5::CliqueTitulo(widgets::DBGrid *Grid, int Column)
                          QueryTextMarkers::WhereMarkerRule::WhenNoWhereMarker);
 }
 
-void TF_EntryGrid5::CliqueTituloCxGrid(widgets::GridTableView *pGrid, widgets::GridColumn *Column)
+void TF_EntryGrid5::CliqueTituloCxGrid(widgets::GridTableView *pGrid, widgets::GridColumn *)
 {
-    TitleSort::sortGrid(pGrid, Column ? Column : pGrid ? pGrid->focusedColumn() : nullptr,
-                        QueryTextMarkers::WhereMarkerRule::WhenNoWhereMarker);
+    TitleSort::sortGrid(pGrid, QueryTextMarkers::WhereMarkerRule::WhenNoWhereMarker);
 }
 
 void TF_EntryGrid5::bindTitleClick(widgets::DBGrid *grid)

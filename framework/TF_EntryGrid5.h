@@ -117,8 +117,8 @@ public:
     // Title click of a plain data grid: orders the grid's query by the
     // column's field. Bind it with bindTitleClick.
     virtual void CliqueTitulo(widgets::DBGrid *Grid, int Column);
-    // Header click of a table view: orders the view's query by the clicked
-    // column's field, descending when that column shows ascending order now,
+    // Header click of a table view: orders the view's query by the focused
+    // column's field (a click on a title focuses its column), descending when that column shows ascending order now,
     // ascending otherwise. Bind it with bindHeaderClick.
     virtual void CliqueTituloCxGrid(widgets::GridTableView *pGrid, widgets::GridColumn *Column);
     void bindTitleClick(widgets::DBGrid *grid);

@@ -18,9 +18,9 @@ void TitleSort::sortQuery(data::Query &query, const QString &field,
     query.open();
 }
 
-void TitleSort::sortGrid(widgets::GridTableView *view, widgets::GridColumn *column,
-                         QueryTextMarkers::WhereMarkerRule rule)
+void TitleSort::sortGrid(widgets::GridTableView *view, QueryTextMarkers::WhereMarkerRule rule)
 {
+    widgets::GridColumn *column = view ? view->focusedColumn() : nullptr;
     data::Query *query = view ? view->dataSet() : nullptr;
     if (!column || !query)
         return;
@@ -31,7 +31,6 @@ void TitleSort::sortGrid(widgets::GridTableView *view, widgets::GridColumn *colu
     for (widgets::GridColumn *c : columns)
         c->setSortIndicator(c != column ? Order::None
                             : direction == Direction::Descending ? Order::Descending : Order::Ascending);
-    view->setFocusedColumn(column);
     sortQuery(*query, column->fieldName(), direction, rule);
 }
 

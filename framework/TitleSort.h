@@ -26,11 +26,10 @@ public:
                           QueryTextMarkers::Direction direction,
                           QueryTextMarkers::WhereMarkerRule rule);
 
-    // A grid's column title clicked: its data set is sorted by that column,
-    // ascending first and then the other way on every click; the header
-    // shows the column and its direction.
-    static void sortGrid(widgets::GridTableView *view, widgets::GridColumn *column,
-                         QueryTextMarkers::WhereMarkerRule rule);
+    // A grid's column title clicked: its data set is sorted by the focused
+    // column, ascending first and then the other way on every click; the
+    // header shows the column and its direction.
+    static void sortGrid(widgets::GridTableView *view, QueryTextMarkers::WhereMarkerRule rule);
 };
 
 } // namespace framework

@@ -52,9 +52,12 @@ GridTableView::GridTableView(QWidget *parent)
     connect(m_model, &DataSetModel::reloaded, this, &GridTableView::modelReloaded);
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { m_footer->update(); });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { m_footer->update(); });
+    // A click on a title focuses its column first.
     connect(m_header, &QHeaderView::sectionClicked, this, [this](int logical) {
-        if (GridColumn *c = column(logical))
+        if (GridColumn *c = column(logical)) {
+            setFocusedColumn(c);
             emit headerClicked(c);
+        }
     });
     connect(m_header, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
         if (!m_sync.isQuiet() && !m_fillWidth)

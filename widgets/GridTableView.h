@@ -104,7 +104,7 @@ public:
     QString noDataText() const;
 
 signals:
-    // A click on a column header (after the click focused nothing).
+    // A click on a column header (after the click focused its column).
     void headerClicked(widgets::GridColumn *column);
     // A double click on a data cell (the row is the current row then).
     void cellDoubleClicked(int row, widgets::GridColumn *column);
