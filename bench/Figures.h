@@ -35,6 +35,9 @@ void listFigures(Bench &b);
 void memoryFigure(Bench &b);
 void freshConnectionFigure(Bench &b);
 void stallFigure(Bench &b);
+// The memory figure's child ("ot-bench --child memory CONNINFO"): prints the
+// resident bytes per held row and the rows.
+int runMemoryChild(const QString &conninfo);
 
 // The editor on a pending and a released 500-item order; an item saved.
 void editorFigures(Bench &b);

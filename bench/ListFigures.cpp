@@ -4,6 +4,13 @@
 #include "ScreenTimings.h"
 #include "ServerTimings.h"
 
+#include <QApplication>
+#include <QProcess>
+#include <QStringList>
+
+#include <cstdio>
+#include <stdexcept>
+
 namespace bench {
 
 void listFigures(Bench &b)
@@ -50,16 +57,52 @@ void memoryFigure(Bench &b)
     Samples perRow, textPerRow;
     int rows = 0;
     interleave(
-        b.runs, [&] { perRow.add(b.screen->bytesPerRow(0, &rows)); },
+        b.runs,
+        [&] {
+            // A process of its own each time: heap that an earlier list freed
+            // and the process kept would hold the rows at no cost.
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("memory"), b.db});
+            if (!child.waitForFinished(120000) || child.exitCode() != 0)
+                throw std::runtime_error("the memory child failed: " + child.readAllStandardError().toStdString());
+            const QList<QByteArray> out = child.readAllStandardOutput().trimmed().split(' ');
+            perRow.add(out.value(0).toDouble());
+            rows = out.value(1).toInt();
+        },
         [&] { textPerRow.add(text.rows ? double(text.textBytes) / text.rows : 0); });
     Report::section("memory (whole range, %d rows; resident set as the process holds it)", rows);
     Report::ratio("resident bytes per held list row", perRow, "B", "the row's values as text", textPerRow, 3);
 }
 
+int runMemoryChild(const QString &conninfo)
+{
+    int argc = 1;
+    char name[] = "ot-bench";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    PGconn *conn = connect(conninfo);
+    int rows = 0;
+    double perRow = 0;
+    {
+        ScreenTimings screen(conn);
+        perRow = screen.bytesPerRow(0, &rows);
+    }
+    PQfinish(conn);
+    std::printf("%.1f %d\n", perRow, rows);
+    return 0;
+}
+
 void freshConnectionFigure(Bench &b)
 {
     const ListStatement statement = listStatement(b.server, 30);
-    Samples module, psql;
+    const auto firstPageFresh = [&](const char *settings) {
+        PGconn *fresh = connect(b.db, settings);
+        const double elapsed = fetchFirst(fresh, statement, 100).ms;
+        PQfinish(fresh);
+        return elapsed;
+    };
+    Samples module, psql, psqlNoJit;
+    int rows = 0;
     interleave(
         b.runs,
         [&] {
@@ -67,24 +110,27 @@ void freshConnectionFigure(Bench &b)
             b.screen->attach(fresh);
             PQfinish(b.module);
             b.module = fresh;
-            module.add(b.screen->list(30).firstPaintMs);
+            const ListTiming t = b.screen->list(30);
+            module.add(t.firstPaintMs);
+            rows = t.rows;
         },
         [&] {
-            PGconn *fresh = connect(b.db);
-            psql.add(fetchFirst(fresh, statement, 100).ms);
-            PQfinish(fresh);
+            psql.add(firstPageFresh(nullptr));
+            psqlNoJit.add(firstPageFresh("SET jit = off"));
         });
-    Report::section("list, 30 days, the first search on a fresh connection (connecting not counted)");
+    Report::section("list, 30 days (%d rows), the first search on a fresh connection (connecting not counted)", rows);
     Report::ratio("first screenful painted", module, "ms", "first 100 rows, cursor, fresh session", psql, 2);
+    Report::ratio("first screenful painted", module, "ms", "the same, fresh session, JIT off", psqlNoJit, 2);
 }
 
 void stallFigure(Bench &b)
 {
-    Samples stall;
-    for (int i = 0; i < b.runs; ++i)
-        stall.add(b.screen->longestStallAtEnd());
-    Report::section("list, whole range loading in pages, Ctrl+End in the grid at once");
-    Report::bound("longest gap of a 10 ms timer", stall, "ms", 100);
+    Samples paging, atEnd;
+    interleave(
+        b.runs, [&] { atEnd.add(b.screen->longestStall(true)); }, [&] { paging.add(b.screen->longestStall(false)); });
+    Report::section("list, whole range loading in pages: the longest gap of a 10 ms timer until every row is held");
+    Report::bound("Ctrl+End in the grid at once", atEnd, "ms", 100);
+    Report::bound("no key pressed (paging alone)", paging, "ms", 100);
 }
 
 } // namespace bench

@@ -254,7 +254,7 @@ double ScreenTimings::cancel(int orderId)
     return elapsed;
 }
 
-double ScreenTimings::longestStallAtEnd()
+double ScreenTimings::longestStall(bool pressEnd)
 {
     setPeriod(0);
     m_list->B_LocalizaClick();
@@ -271,7 +271,8 @@ double ScreenTimings::longestStallAtEnd()
         if (!m_list->MainTable.isFetching())
             loop.quit();
     });
-    QCoreApplication::postEvent(grid, new QKeyEvent(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier));
+    if (pressEnd)
+        QCoreApplication::postEvent(grid, new QKeyEvent(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier));
     sinceTick.start();
     tick.start();
     loop.exec();

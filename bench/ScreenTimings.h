@@ -69,9 +69,10 @@ public:
     // "&Cancelar" on an order of the list with a reason, to the list
     // painted again.
     double cancel(int orderId);
-    // With every date loading in pages, Ctrl+End in the grid: the longest
-    // gap between two ticks of a 10 ms timer until every row is held.
-    double longestStallAtEnd();
+    // Every date loading in pages (with Ctrl+End pressed in the grid at
+    // once, or no key): the longest gap between two ticks of a 10 ms timer
+    // until every row is held.
+    double longestStall(bool pressEnd);
 
     // The warnings and errors shown since the last call.
     QStringList takeMessages();

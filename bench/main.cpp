@@ -65,6 +65,8 @@ int main(int argc, char **argv)
     if (argc >= 3 && QByteArray(argv[1]) == "--child") {
         if (QByteArray(argv[2]) == "text")
             return runTextChild();
+        if (QByteArray(argv[2]) == "memory")
+            return argc >= 4 ? runMemoryChild(QString::fromLocal8Bit(argv[3])) : 2;
         return argc >= 5 ? runModuleChild(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4])) : 2;
     }
     QApplication app(argc, argv);
