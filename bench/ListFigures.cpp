@@ -62,7 +62,8 @@ void memoryFigure(Bench &b)
             // A process of its own each time: heap that an earlier list freed
             // and the process kept would hold the rows at no cost.
             QProcess child;
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("memory"), b.db});
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--child"), QStringLiteral("memory"), b.db});
             if (!child.waitForFinished(120000) || child.exitCode() != 0)
                 throw std::runtime_error("the memory child failed: " + child.readAllStandardError().toStdString());
             const QList<QByteArray> out = child.readAllStandardOutput().trimmed().split(' ');

@@ -198,7 +198,8 @@ ItemSaveTiming ScreenTimings::itemSave(int orderId, int itemId)
         QElapsedTimer timer;
         std::unique_ptr<data::SqlTraceCapture> trace;
         QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<transfer::TF_OrdemTransferenciaDetalheProduto *>(QApplication::activeModalWidget());
+            auto *dialog =
+                qobject_cast<transfer::TF_OrdemTransferenciaDetalheProduto *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
             data::Field *quantity = editor.Q_OrdemTransferenciaItem.fieldByName(QStringLiteral("QUANTIDADE"));

@@ -89,7 +89,8 @@ int runTextChild()
 void startupFigures(int runs, const QString &demo, const QString &db, const QString &modulePath)
 {
     const QString self = QCoreApplication::applicationFilePath();
-    const QStringList text = {QStringLiteral("--child"), QStringLiteral("text")};
+    const QString child = QStringLiteral("--child");
+    const QStringList text = {child, QStringLiteral("text")};
     struct Database
     {
         const char *name;
@@ -99,7 +100,7 @@ void startupFigures(int runs, const QString &demo, const QString &db, const QStr
         Samples module, reference;
         interleave(
             runs,
-            [&] { module.add(startupMs(self, {QStringLiteral("--child"), QStringLiteral("module"), d.conninfo, modulePath})); },
+            [&] { module.add(startupMs(self, {child, QStringLiteral("module"), d.conninfo, modulePath})); },
             [&] { reference.add(startupMs(self, text)); });
         Report::section("start-up on %s (process start to the list's rows painted)", d.name);
         Report::ratio("start-up", module, "ms", "a Qt window painting as much text", reference, 1.5);

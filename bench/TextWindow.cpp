@@ -21,10 +21,12 @@ TextWindow::TextWindow(QSize size, int rows, int columns, int cellText)
     m_grid->setFont(style.contentFont);
     m_grid->horizontalHeader()->setFont(style.headerFont);
     m_grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(style.contentFont).height() + 5);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            m_grid->setItem(r, c, new QTableWidgetItem(QString::number(r * columns + c).rightJustified(cellText,
-                                                                                                          QLatin1Char('7'))));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QString text = QString::number(r * columns + c).rightJustified(cellText, QLatin1Char('7'));
+            m_grid->setItem(r, c, new QTableWidgetItem(text));
+        }
+    }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid);
     resize(size);
