@@ -8,6 +8,7 @@
 #include "RowStatement.h"
 #include "Values.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSet>
 #include <algorithm>
@@ -357,7 +358,7 @@ void Query::close()
         endFetch();
         emit fetchingChanged(false);
     }
-    m_rows.clear();
+    releaseRows();
     m_view.clear();
     m_fields.clear();
     m_fieldIndex.clear();
@@ -377,6 +378,19 @@ void Query::close()
     notifyRows();
     notifyCurrent();
     fire(afterClose);
+}
+
+void Query::releaseRows()
+{
+    if (m_rows.size() < 1000 || !QCoreApplication::instance()) {
+        m_rows.clear();
+        return;
+    }
+    // Many rows are freed once the event loop has shown what comes next (a
+    // new search paints its first rows first).
+    auto rows = std::make_shared<std::vector<Row>>(std::move(m_rows));
+    m_rows.clear();
+    QTimer::singleShot(0, this, [rows] { rows->clear(); });
 }
 
 qlonglong Query::execSql()

@@ -213,6 +213,7 @@ private:
     void fetchNextPage();
     void endFetch();
     void fetchRest() const;
+    void releaseRows();
     void startInsert(bool atEnd);
     void storeRow(RowStatus change, const Row &row);
     CachedUpdates::ParamValue updateParams() const;
