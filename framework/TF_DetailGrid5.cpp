@@ -264,6 +264,8 @@ void TF_DetailGrid5::Grava()
         return;
     if (editing(MainTable))
         MainTable->post(); // a refusal leaves the row in edit; nothing was begun
+    if (!MainTable->updatesPending())
+        return; // nothing to store, nothing to check against the stored row
     data::TransactionGuard transaction(*MainTable->database());
     try {
         if (BeforeApply)

@@ -171,7 +171,7 @@ QString TF_EntryGrid5::IDS_0() const
 void TF_EntryGrid5::FormShow()
 {
     Form::FormShow();
-    Q_Criterio_Filtro2.open();
+    // The criteria table opens with the first filter (a closed one holds none).
     QCoreApplication::processEvents();
     const PermissionFlags flags = PermissionFlags::read();
     NO_Insert = flags.NO_Insert;

@@ -328,8 +328,9 @@ void TF_OrdemTransferencia::FormShow()
     cmbEmpresa->setKeyValue(frame::EmpresaAtual());
     posicionaEmpresa();
     chkPeriodo->setChecked(true);
-    edtDataFinal->setDate(frame::DataServidor().date());
-    edtDataInicial->setDate(frame::DataServidor().addDays(-30).date());
+    const QDate hoje = frame::DataServidor().date();
+    edtDataFinal->setDate(hoje);
+    edtDataInicial->setDate(hoje.addDays(-30));
     m_buscaInicialPendente = true;
     m_buscaAgendada = false;
     update();
@@ -346,6 +347,9 @@ void TF_OrdemTransferencia::paintEvent(QPaintEvent *event)
             return;
         m_buscaInicialPendente = false;
         widgets::ErrorRouting::guard([this] { B_LocalizaClick(); });
+        // The editor is made while the user looks at the list, so that the
+        // first order opens as fast as the next ones.
+        QTimer::singleShot(100, this, [this] { detalhe(); });
     });
 }
 

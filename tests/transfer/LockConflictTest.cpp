@@ -115,8 +115,8 @@ TEST_F(LockConflict, AnItemWriteWaitsAtItsOrderBeforeTouchingAnItem)
         boxes.answers.push_back(QMessageBox::Yes);
         {
             data::SqlTraceCapture capture;
-            e.btnExcluirProduto()->click(); // the header is saved first: its check locks the order
-            expectWaitedAtTheOrder(capture, "FOR UPDATE");
+            e.btnExcluirProduto()->click(); // the header holds nothing to store: the delete locks the order
+            expectWaitedAtTheOrder(capture, "FOR KEY SHARE");
         }
         expectRefusedInWords();
         EXPECT_EQ(storedItems(3), QStringLiteral("1001:P:30.5:13.88"));
