@@ -181,6 +181,9 @@ CREATE OR REPLACE FUNCTION korva_pcp.pkg_ordem_transferencia__liberar_ordem_tran
 RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
+-- Its statements keep their plans within a session whatever the session's
+-- plan setting (the module's own session plans its lists afresh).
+SET plan_cache_mode = auto
 AS $$
 DECLARE
     v_ot       korva_pcp.ordem_transferencia;
@@ -297,6 +300,9 @@ CREATE OR REPLACE FUNCTION korva_pcp.pkg_ordem_transferencia__desfazer_ordem_tra
 RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
+-- Its statements keep their plans within a session whatever the session's
+-- plan setting (the module's own session plans its lists afresh).
+SET plan_cache_mode = auto
 AS $$
 DECLARE
     v_ot korva_pcp.ordem_transferencia;
@@ -336,6 +342,9 @@ CREATE OR REPLACE FUNCTION korva_pcp.pkg_ordem_transferencia__cancelar_ordem_tra
 RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
+-- Its statements keep their plans within a session whatever the session's
+-- plan setting (the module's own session plans its lists afresh).
+SET plan_cache_mode = auto
 AS $$
 DECLARE
     v_ot korva_pcp.ordem_transferencia;
