@@ -879,7 +879,7 @@ The data on the screen were kept; the next operation offers to reconnect again.<
     </message>
     <message>
         <source>&amp;Cancelar</source>
-        <translation>&amp;Cancel</translation>
+        <translation>Cancel &amp;Order</translation>
     </message>
     <message>
         <source>Cancelar Ordem de Transferência</source>
