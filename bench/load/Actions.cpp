@@ -1,0 +1,545 @@
+#include "Actions.h"
+
+#include "Session.h"
+
+#include <data/DatabaseError.h>
+#include <data/RowStatement.h>
+#include <frame/FrameStatements.h>
+#include <frame/GlobalFunctions.h>
+#include <framework/FrameworkStatements.h>
+#include <framework/QueryTextMarkers.h>
+#include <transfer/ItemStatements.h>
+#include <transfer/ServerNames.h>
+#include <transfer/Situation.h>
+#include <transfer/Statements.h>
+
+#include <QDateTime>
+
+using transfer::ItemStatements;
+using transfer::Statements;
+
+namespace {
+
+using Values = std::initializer_list<std::pair<const char *, QVariant>>;
+
+data::Params params(Values values)
+{
+    data::Params p;
+    for (const auto &[name, value] : values)
+        p.add(QString::fromLatin1(name), value);
+    return p;
+}
+
+QVariantMap rowOf(const data::Result &result, int row = 0)
+{
+    QVariantMap values;
+    if (row >= result.rowCount())
+        return values;
+    for (int c = 0; c < result.columnCount(); ++c)
+        values.insert(result.columnName(c).toUpper(), result.value(row, c));
+    return values;
+}
+
+double number(const QVariantMap &row, const char *field)
+{
+    return row.value(QString::fromLatin1(field)).toDouble();
+}
+
+QVariant value(const QVariantMap &row, const char *field)
+{
+    return row.value(QString::fromLatin1(field));
+}
+
+// What the list sends: the orders of the last 30 days of the company, every
+// situation, as the search binds them.
+data::Params listParams(const Fixture &f)
+{
+    data::Params p = params({{"PERIODO", 1.0},
+                             {"DATA_INICIAL", f.today.addDays(-30)},
+                             {"DATA_FINAL", f.today},
+                             {"CODIGO_EMPRESA", double(f.company)}});
+    for (const transfer::Situation &s : transfer::Situation::listed())
+        p.add(s.filterParameter(), 1.0);
+    return p;
+}
+
+const QStringList &listStatement()
+{
+    static const QStringList lines = framework::QueryTextMarkers::enclosed(Statements::ordens(), QStringLiteral("LISTA"));
+    return lines;
+}
+
+const QStringList &orderRowStatement()
+{
+    static const QStringList lines = data::rowStatement(Statements::ordens(), {QStringLiteral("ID_ORDEM_TRANSFERENCIA")});
+    return lines;
+}
+
+// A write the module runs in a transaction of its own; rolled back on any error.
+template<typename Work>
+void inTransaction(Session &session, Work work)
+{
+    session.begin();
+    try {
+        work();
+        session.commit();
+    } catch (...) {
+        session.rollback();
+        throw;
+    }
+}
+
+} // namespace
+
+const char *actionName(Action action)
+{
+    static const std::array<const char *, ActionCount> names = {
+        "list, 30 days (first page)", "open an order in the editor", "new order saved", "header saved",
+        "item added", "item quantity changed", "item deleted", "release to shipping", "release undone",
+        "order cancelled"};
+    return names[size_t(action)];
+}
+
+bool User::Order::isPending() const
+{
+    return header.value(QStringLiteral("SITUACAO")).toString() == QLatin1String("P");
+}
+
+struct User::Terms
+{
+    QVariantMap customer;   // dadosPedido
+    QVariantMap parameters; // parametros
+    double collection = 0;  // especieCobranca
+};
+
+User::User(Session &session, const Fixture &fixture, quint32 seed)
+    : m_session(session)
+    , m_fixture(fixture)
+    , m_random(seed)
+{
+}
+
+// --- what the user does next ---------------------------------------------------
+
+Action User::wants()
+{
+    // Weights per action: reading dominates, as at the group's desks.
+    static const std::array<int, ActionCount> weights = {25, 10, 5, 10, 8, 10, 7, 8, 7, 5};
+    int total = 0;
+    for (int w : weights)
+        total += w;
+    int n = int(m_random.bounded(total));
+    for (int i = 0; i < ActionCount; ++i) {
+        if (n < weights[size_t(i)])
+            return Action(i);
+        n -= weights[size_t(i)];
+    }
+    return Action::List;
+}
+
+double User::any(const QList<double> &ids)
+{
+    return ids.at(int(m_random.bounded(ids.size())));
+}
+
+// Whether the action needs another order open in the editor first; *order is that order.
+bool User::needsOrder(Action action, double *order)
+{
+    switch (action) {
+    case Action::Undo:
+        *order = m_released.constLast();
+        return m_open.id != *order;
+    case Action::ItemDelete:
+        *order = m_items.constLast().first;
+        return m_open.id != *order;
+    case Action::Release:
+    case Action::HeaderSave:
+    case Action::ItemInsert:
+    case Action::ItemUpdate:
+        // Mostly the order already open; else another of the company's.
+        if (m_open.id != 0 && m_open.isPending() && m_fixture.orders.contains(m_open.id) && m_random.bounded(10) < 7)
+            return false;
+        *order = any(m_fixture.orders);
+        return true;
+    default:
+        return false;
+    }
+}
+
+Action User::choose()
+{
+    if (!m_hasIntent) {
+        m_intent = wants();
+        m_hasIntent = true;
+    }
+    // What needs something the user has not done yet becomes that.
+    if (m_intent == Action::Undo && m_released.isEmpty())
+        m_intent = Action::Release;
+    if (m_intent == Action::ItemDelete && m_items.isEmpty())
+        m_intent = Action::ItemInsert;
+    if (m_intent == Action::Cancel && m_created.isEmpty())
+        m_intent = Action::NewOrder;
+    if (m_intent == Action::Open) {
+        m_target = any(m_fixture.orders);
+        m_hasIntent = false;
+        return Action::Open;
+    }
+    double order = 0;
+    if (needsOrder(m_intent, &order)) {
+        m_target = order;
+        return Action::Open; // the intent stays for the next turn
+    }
+    m_hasIntent = false;
+    return m_intent;
+}
+
+void User::perform(Action action)
+{
+    switch (action) {
+    case Action::List: list(); break;
+    case Action::Open: open(m_target); break;
+    case Action::NewOrder: newOrder(); break;
+    case Action::HeaderSave: saveHeader(); break;
+    case Action::ItemInsert: insertItem(); break;
+    case Action::ItemUpdate: updateItem(); break;
+    case Action::ItemDelete: deleteItem(); break;
+    case Action::Release: releaseOrUndo(false); break;
+    case Action::Undo: releaseOrUndo(true); break;
+    case Action::Cancel: cancel(); break;
+    }
+}
+
+void User::undoReleases()
+{
+    for (double order : std::as_const(m_released)) {
+        try {
+            m_session.run(Statements::desfazLiberacao(), params({{"ID_ORDEM_TRANSFERENCIA", order}}));
+        } catch (...) {
+        }
+    }
+    m_released.clear();
+}
+
+// --- the list --------------------------------------------------------------------
+
+void User::list()
+{
+    m_session.firstPage(listStatement(), listParams(m_fixture), 100);
+}
+
+// The list reads one order again: its statement narrowed to the order.
+void User::readRow(Order &order)
+{
+    data::Params p = listParams(m_fixture);
+    p.add(data::rowKeyParam(0), order.id);
+    order.header = rowOf(m_session.run(orderRowStatement(), p));
+}
+
+void User::cancel()
+{
+    Order order;
+    order.id = m_created.takeAt(int(m_random.bounded(m_created.size())));
+    m_session.run(Statements::cancelaOrdem(),
+                  params({{"ID_ORDEM_TRANSFERENCIA", order.id}, {"MOTIVO_CANCELAMENTO", QStringLiteral("Carga desfeita")}}));
+    readRow(order);
+}
+
+// --- the editor ------------------------------------------------------------------
+
+void User::readItems()
+{
+    const data::Result items = m_session.run(Statements::itens(), params({{"ID_ORDEM_TRANSFERENCIA", m_open.id}}));
+    m_open.items.clear();
+    for (int r = 0; r < items.rowCount(); ++r)
+        m_open.items << rowOf(items, r);
+    m_session.run(Statements::aprovacaoOrdem(), params({{"ID_ORDEM_TRANSFERENCIA", m_open.id}}));
+}
+
+void User::destinationCheck()
+{
+    m_session.run(Statements::parametrosEmpresaDestino(),
+                  params({{"CODIGO_EMPRESA_DESTINO", value(m_open.header, "CODIGO_EMPRESA_DESTINO")},
+                          {"CODIGO_EMPRESA", value(m_open.header, "CODIGO_EMPRESA")}}));
+}
+
+// The order's row as the list holds it, then what the editor reads when it opens.
+void User::open(double order)
+{
+    m_open = Order();
+    m_open.id = order;
+    readRow(m_open);
+    m_session.run(framework::Statements::permissoes());
+    m_session.run(Statements::empresasOrigem());
+    m_session.run(Statements::empresasDestino(), params({{"CODIGO_EMPRESA", value(m_open.header, "CODIGO_EMPRESA")}}));
+    readItems();
+    destinationCheck();
+}
+
+void User::newOrder()
+{
+    const double origin = m_fixture.company;
+    const double destination = any(m_fixture.destinations);
+    m_session.run(framework::Statements::permissoes());
+    const double id = m_session.run(frame::Statements::proximoSequencial(transfer::ServerNames::sequenciaOrdem()))
+                          .value(0, 0).toDouble();
+    m_session.run(Statements::empresasOrigem());
+    m_session.run(Statements::empresasDestino(), params({{"CODIGO_EMPRESA", origin}}));
+    m_session.run(Statements::itens(), params({{"ID_ORDEM_TRANSFERENCIA", id}}));
+    m_session.run(Statements::aprovacaoOrdem(), params({{"ID_ORDEM_TRANSFERENCIA", id}}));
+    // The destination chosen, then the shipping date.
+    const QVariantMap route = rowOf(m_session.run(
+        Statements::parametrosEmpresaDestino(), params({{"CODIGO_EMPRESA_DESTINO", destination}, {"CODIGO_EMPRESA", origin}})));
+    const double days = rowOf(m_session.run(Statements::diasTransito(), params({{"codigo_empresa", origin},
+                                                                                 {"codigo_empresa_destino", destination}})))
+                            .value(QStringLiteral("DIAS_TRANSITO"))
+                            .toDouble();
+    // Saved: the list's checks, then the header in a write transaction.
+    m_session.run(Statements::parametrosOrigem(), params({{"CODIGO_EMPRESA", origin}}));
+    m_session.run(Statements::parametrosDestino(), params({{"CODIGO_EMPRESA_DESTINO", destination}, {"CODIGO_EMPRESA", origin}}));
+    const QDateTime shipping = m_fixture.today.startOfDay();
+    inTransaction(m_session, [&] {
+        m_session.run(Statements::insereOrdem(),
+                      params({{"ID_ORDEM_TRANSFERENCIA", id},
+                              {"CODIGO_EMPRESA", origin},
+                              {"CODIGO_EMPRESA_DESTINO", destination},
+                              {"DATA_EMBARQUE", shipping},
+                              {"OBSERVACAO_EXPEDICAO", QStringLiteral("Carga do dia")},
+                              {"SITUACAO", QStringLiteral("P")},
+                              {"PREVISAO_CHEGADA", shipping.addDays(qint64(days))},
+                              {"OPERACAO", value(route, "OPERACAO")}}));
+    });
+    m_created << id;
+    m_open = Order();
+    m_open.id = id;
+    readRow(m_open);
+}
+
+void User::saveHeader()
+{
+    const QVariantMap &h = m_open.header;
+    m_session.run(Statements::parametrosOrigem(), params({{"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}}));
+    m_session.run(Statements::parametrosDestino(), params({{"CODIGO_EMPRESA_DESTINO", value(h, "CODIGO_EMPRESA_DESTINO")},
+                                                           {"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}}));
+    const QString note = QStringLiteral("Conferir carga %1").arg(m_random.bounded(100));
+    inTransaction(m_session, [&] {
+        // The stored header, locked, must still be the one the user changed.
+        const QVariantMap stored = rowOf(
+            m_session.run(Statements::ordemGravada(), params({{"ID_ORDEM_TRANSFERENCIA", m_open.id}})));
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            if (it.value().toString() != h.value(it.key()).toString())
+                throw Refusal{QStringLiteral("the order was changed by another user")};
+        m_session.run(Statements::alteraOrdem(),
+                      params({{"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")},
+                              {"CODIGO_EMPRESA_DESTINO", value(h, "CODIGO_EMPRESA_DESTINO")},
+                              {"DATA_EMBARQUE", value(h, "DATA_EMBARQUE")},
+                              {"OBSERVACAO_EXPEDICAO", note},
+                              {"SITUACAO", value(h, "SITUACAO")},
+                              {"PREVISAO_CHEGADA", value(h, "PREVISAO_CHEGADA")},
+                              {"DATA_ABATE", value(h, "DATA_ABATE")},
+                              {"OPERACAO", value(h, "OPERACAO")},
+                              {"OLD_ID_ORDEM_TRANSFERENCIA", m_open.id}}));
+    });
+    readRow(m_open);
+}
+
+void User::releaseOrUndo(bool undo)
+{
+    const double order = m_open.id;
+    if (undo) {
+        try {
+            m_session.run(Statements::desfazLiberacao(), params({{"ID_ORDEM_TRANSFERENCIA", order}}));
+        } catch (const data::DatabaseError &e) {
+            if (e.sqlState() == QLatin1String("P0001"))
+                m_released.removeAll(order); // not released any more: nothing left to undo
+            throw;
+        }
+        m_released.removeAll(order);
+    } else {
+        m_session.run(Statements::liberaOrdem(), params({{"ID_ORDEM_TRANSFERENCIA", order},
+                                                          {"NOME_TERMINAL", frame::NomeTerminal().toUpper()}}));
+        m_released << order;
+    }
+    readItems();
+    destinationCheck();
+    readRow(m_open);
+}
+
+// --- items -----------------------------------------------------------------------
+
+// What the editor reads before the item dialog opens: the customer and agent
+// of the destination, the origin's transfer parameters and the list's checks.
+User::Terms User::itemTerms()
+{
+    const QVariantMap &h = m_open.header;
+    Terms t;
+    t.customer = rowOf(m_session.run(Statements::dadosPedido(),
+                                     params({{"CODIGO_EMPRESA_DESTINO", value(h, "CODIGO_EMPRESA_DESTINO")},
+                                             {"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}})));
+    t.collection = rowOf(m_session.run(Statements::especieCobranca(),
+                                       params({{"CLIENTE", number(t.customer, "CODIGO_CLIENTE")}})))
+                       .value(QStringLiteral("ID_ESPECIE_COBRANCA"))
+                       .toDouble();
+    t.parameters = rowOf(m_session.run(Statements::parametros(), params({{"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}})));
+    m_session.run(Statements::parametrosOrigem(), params({{"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}}));
+    m_session.run(Statements::parametrosDestino(), params({{"CODIGO_EMPRESA_DESTINO", value(h, "CODIGO_EMPRESA_DESTINO")},
+                                                           {"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}}));
+    m_session.run(framework::Statements::permissoes()); // the item dialog opens
+    return t;
+}
+
+// The product's checks when its code is left in the item dialog; a new item
+// also takes its unit and price. Returns what the item takes.
+QVariantMap User::checkProduct(const Terms &t, const QString &code, bool inserting)
+{
+    const QVariantMap &h = m_open.header;
+    const QVariant table = value(t.parameters, "SEQUENCIAL_TABELA_PRECO_OT");
+    const QVariant agent = value(t.customer, "CODIGO_REPRESENTANTE");
+    QVariantMap item;
+    m_session.run(ItemStatements::produtoTabelaPreco(), params({{"CODIGO_PRODUTO", code}, {"SEQUENCIAL_TABELA_PRECO", table}}));
+    m_session.run(ItemStatements::produtoLinha(), params({{"codigo_produto", code}}));
+    if (inserting)
+        item = rowOf(m_session.run(ItemStatements::produtoUnidade(), params({{"CODIGO_PRODUTO", code}})));
+    m_session.run(ItemStatements::produtoAgente(), params({{"CODIGO_REPRESENTANTE", agent}, {"CODIGO_PRODUTO", code}}));
+    m_session.run(ItemStatements::produtoBloqueioMaterial(), params({{"CODIGO_PRODUTO", code}}));
+    if (inserting) {
+        const QVariantMap price = rowOf(
+            m_session.run(ItemStatements::produtoPrecoTabela(), params({{"TABELA", table}, {"CODIGO_PRODUTO", code}})));
+        item.insert(QStringLiteral("VALOR_UNITARIO"), price.value(QStringLiteral("PRECO")));
+        const Values terms = {{"SEQUENCIAL_TABELA_PRECO", table},
+                              {"CODIGO_PRODUTO", code},
+                              {"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")},
+                              {"CODIGO_REPRESENTANTE", agent},
+                              {"DATA", value(h, "DATA_EMBARQUE")}};
+        data::Params released = params(terms);
+        released.add(QStringLiteral("CODIGO_CLIENTE"), value(t.customer, "CODIGO_CLIENTE"));
+        released.add(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"), value(t.parameters, "SEQUENCIAL_CONDICAO_PAGTO_OT"));
+        if (m_session.run(ItemStatements::liberacaoPreco(), released).rowCount() == 0
+            && m_session.run(ItemStatements::promocaoLinha(), params(terms)).rowCount() == 0)
+            m_session.run(ItemStatements::promocaoProduto(), params(terms));
+        m_session.run(ItemStatements::pesoLiquido(), params({{"CODIGO_PRODUTO", code}}));
+    }
+    m_session.run(frame::Statements::buscaValorCampo(transfer::ServerNames::tabelaProduto(),
+                                                     transfer::ServerNames::descricaoProduto(),
+                                                     transfer::ServerNames::codigoProduto(), QString()),
+                  params({{"1", code}}));
+    // The quantity typed and left: the total again.
+    m_session.run(ItemStatements::pesoLiquido(), params({{"CODIGO_PRODUTO", code}}));
+    return item;
+}
+
+// The item's checks when it is saved, before its write transaction; returns
+// what the item copies from its product.
+QVariantMap User::validateItem(const Terms &t, const QVariantMap &item)
+{
+    const QVariantMap &h = m_open.header;
+    const QString code = item.value(QStringLiteral("CODIGO_PRODUTO")).toString();
+    const QVariant table = value(t.parameters, "SEQUENCIAL_TABELA_PRECO_OT");
+    const QVariant agent = value(t.customer, "CODIGO_REPRESENTANTE");
+    m_session.run(ItemStatements::situacaoProduto(), params({{"CODIGO_PRODUTO", code}, {"SEQUENCIAL_TABELA_PRECO", table}}));
+    const double line = rowOf(m_session.run(ItemStatements::representante(),
+                                            params({{"CODIGO_REPRESENTANTE", agent}, {"CODIGO_PRODUTO", code}})))
+                            .value(QStringLiteral("SEQUENCIAL_LINHA"))
+                            .toDouble();
+    const QVariantMap product = rowOf(m_session.run(ItemStatements::dadosProduto(), params({{"CODIGO_PRODUTO", code}})));
+    const double quantity = number(item, "QUANTIDADE");
+    const bool byWeight = item.value(QStringLiteral("TIPO_UNIDADE")).toString() == QLatin1String("P");
+    m_session.run(ItemStatements::precos(),
+                  params({{"SEQ_TABELA_PRECO", table},
+                          {"SEQ_PRODUTO", number(product, "SEQUENCIAL")},
+                          {"CODIGO_EMPRESA", number(h, "CODIGO_EMPRESA")},
+                          {"CODIGO_CLIENTE", number(t.customer, "CODIGO_CLIENTE")},
+                          {"SEQ_CONDICAO_PAGAMENTO", value(t.parameters, "SEQUENCIAL_CONDICAO_PAGTO_OT")},
+                          {"DATA", value(h, "DATA_EMBARQUE")},
+                          {"SEQUENCIAL_LINHA", line},
+                          {"SEQUENCIAL_REGIAO_VENDA", number(t.customer, "SEQUENCIAL_REGIAO_VENDA")},
+                          {"CODIGO_REPRESENTANTE", number(t.customer, "CODIGO_REPRESENTANTE")},
+                          {"SEQ_ESPECIE_COBRANCA", t.collection},
+                          {"ID_SECAO_COMERCIAL", 0.0},
+                          {"PESO", byWeight ? quantity : quantity * number(product, "PESO_LIQUIDO")}}));
+    const data::Result other = m_session.run(ItemStatements::duplicado(),
+                                             params({{"SEQ_PROD", number(product, "SEQUENCIAL")},
+                                                     {"ORDEM", m_open.id},
+                                                     {"ITEM", number(item, "ID_ORDEM_TRANSFERENCIA_ITEM")}}));
+    if (other.rowCount() > 0)
+        throw Refusal{QStringLiteral("the product is already on the order")};
+    const data::Result usesTable =
+        m_session.run(frame::Statements::valorConfiguracao(transfer::ServerNames::utilizaTabelaPreco()));
+    if (usesTable.rowCount() > 0 && usesTable.value(0, 0).toDouble() == 1)
+        m_session.run(ItemStatements::categoria(),
+                      params({{"SEQUENCIAL_CATEGORIA_PEDIDO", value(t.parameters, "SEQUENCIAL_CATEGORIA_PEDIDO_OT")}}));
+    return product;
+}
+
+// An item write as the editor stores it: the order's row locked first, then
+// the item; then the items and the list's row read again.
+void User::writeItem(const QStringList &statement, const QVariantMap &values)
+{
+    data::Params p;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        p.add(it.key(), it.value());
+    inTransaction(m_session, [&] {
+        m_session.run(ItemStatements::bloqueiaOrdem(), params({{"ID_ORDEM_TRANSFERENCIA", m_open.id}}));
+        m_session.run(statement, p);
+    });
+}
+
+void User::insertItem()
+{
+    const Terms terms = itemTerms();
+    const double id = m_session.run(frame::Statements::proximoSequencial(transfer::ServerNames::sequenciaItem()))
+                          .value(0, 0).toDouble();
+    QStringList onOrder;
+    for (const QVariantMap &i : std::as_const(m_open.items))
+        onOrder << i.value(QStringLiteral("CODIGO_PRODUTO")).toString();
+    QString code = m_fixture.products.at(int(m_random.bounded(m_fixture.products.size())));
+    for (int tries = 0; onOrder.contains(code) && tries < 20; ++tries)
+        code = m_fixture.products.at(int(m_random.bounded(m_fixture.products.size())));
+
+    const QVariantMap product = checkProduct(terms, code, true);
+    QVariantMap item{{QStringLiteral("ID_ORDEM_TRANSFERENCIA_ITEM"), id},
+                     {QStringLiteral("CODIGO_PRODUTO"), code},
+                     {QStringLiteral("TIPO_UNIDADE"), product.value(QStringLiteral("TIPO_UNIDADE_EXPEDICAO"))},
+                     {QStringLiteral("QUANTIDADE"), 10.0},
+                     {QStringLiteral("VALOR_UNITARIO"), product.value(QStringLiteral("VALOR_UNITARIO"))}};
+    const QVariantMap stored = validateItem(terms, item);
+    item.remove(QStringLiteral("CODIGO_PRODUTO"));
+    item.insert(QStringLiteral("ID_ORDEM_TRANSFERENCIA"), m_open.id);
+    item.insert(QStringLiteral("SEQUENCIAL_PRODUTO"), stored.value(QStringLiteral("SEQUENCIAL")));
+    item.insert(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA"), stored.value(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA")));
+    writeItem(Statements::insereItem(), item);
+    m_items << std::make_pair(m_open.id, id);
+    readItems();
+    readRow(m_open);
+}
+
+void User::updateItem()
+{
+    if (m_open.items.isEmpty())
+        return insertItem();
+    const QVariantMap old = m_open.items.at(int(m_random.bounded(m_open.items.size())));
+    const Terms terms = itemTerms();
+    const QString code = old.value(QStringLiteral("CODIGO_PRODUTO")).toString();
+    checkProduct(terms, code, false);
+    QVariantMap item = old;
+    const double quantity = number(old, "QUANTIDADE");
+    item.insert(QStringLiteral("QUANTIDADE"), qint64(quantity) % 2 ? quantity - 1 : quantity + 1);
+    validateItem(terms, item);
+    writeItem(Statements::alteraItem(),
+              {{QStringLiteral("SEQUENCIAL_PRODUTO"), item.value(QStringLiteral("SEQUENCIAL_PRODUTO"))},
+               {QStringLiteral("TIPO_UNIDADE"), item.value(QStringLiteral("TIPO_UNIDADE"))},
+               {QStringLiteral("QUANTIDADE"), item.value(QStringLiteral("QUANTIDADE"))},
+               {QStringLiteral("VALOR_UNITARIO"), item.value(QStringLiteral("VALOR_UNITARIO"))},
+               {QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA"), item.value(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA"))},
+               {QStringLiteral("OLD_ID_ORDEM_TRANSFERENCIA_ITEM"), item.value(QStringLiteral("ID_ORDEM_TRANSFERENCIA_ITEM"))}});
+    readItems();
+    readRow(m_open);
+}
+
+void User::deleteItem()
+{
+    const std::pair<double, double> item = m_items.constLast();
+    writeItem(Statements::excluiItem(), {{QStringLiteral("OLD_ID_ORDEM_TRANSFERENCIA_ITEM"), item.second}});
+    m_items.removeLast();
+    readItems();
+    readRow(m_open);
+}
