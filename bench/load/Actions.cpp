@@ -314,20 +314,43 @@ void User::newOrder()
     readRow(m_open);
 }
 
-void User::saveHeader()
+// The list's checks of the header's companies before it is stored.
+void User::checkCompanies()
 {
     const QVariantMap &h = m_open.header;
     m_session.run(Statements::parametrosOrigem(), params({{"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}}));
     m_session.run(Statements::parametrosDestino(), params({{"CODIGO_EMPRESA_DESTINO", value(h, "CODIGO_EMPRESA_DESTINO")},
                                                            {"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}}));
+}
+
+// In the save's transaction: the stored header, locked, must still be the one
+// the user holds.
+void User::checkStoredHeader()
+{
+    const QVariantMap stored =
+        rowOf(m_session.run(Statements::ordemGravada(), params({{"ID_ORDEM_TRANSFERENCIA", m_open.id}})));
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        if (it.value().toString() != m_open.header.value(it.key()).toString())
+            throw Refusal{QStringLiteral("the order was changed by another user")};
+}
+
+// What the editor does before an item action, a release or an undo: it
+// stores the header it holds in edit (the origin box, which has the focus,
+// checked as it is left); unchanged, the save only checks the stored header.
+void User::storeHeader()
+{
+    m_session.run(Statements::parametrosEmpresa(), params({{"CODIGO_EMPRESA", value(m_open.header, "CODIGO_EMPRESA")}}));
+    checkCompanies();
+    inTransaction(m_session, [&] { checkStoredHeader(); });
+}
+
+void User::saveHeader()
+{
+    const QVariantMap &h = m_open.header;
+    checkCompanies();
     const QString note = QStringLiteral("Conferir carga %1").arg(m_random.bounded(100));
     inTransaction(m_session, [&] {
-        // The stored header, locked, must still be the one the user changed.
-        const QVariantMap stored = rowOf(
-            m_session.run(Statements::ordemGravada(), params({{"ID_ORDEM_TRANSFERENCIA", m_open.id}})));
-        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-            if (it.value().toString() != h.value(it.key()).toString())
-                throw Refusal{QStringLiteral("the order was changed by another user")};
+        checkStoredHeader();
         m_session.run(Statements::alteraOrdem(),
                       params({{"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")},
                               {"CODIGO_EMPRESA_DESTINO", value(h, "CODIGO_EMPRESA_DESTINO")},
@@ -345,6 +368,7 @@ void User::saveHeader()
 void User::releaseOrUndo(bool undo)
 {
     const double order = m_open.id;
+    storeHeader();
     if (undo) {
         try {
             m_session.run(Statements::desfazLiberacao(), params({{"ID_ORDEM_TRANSFERENCIA", order}}));
@@ -360,15 +384,15 @@ void User::releaseOrUndo(bool undo)
         m_released << order;
     }
     readItems();
-    destinationCheck();
     readRow(m_open);
+    destinationCheck();
 }
 
 // --- items -----------------------------------------------------------------------
 
-// What the editor reads before the item dialog opens: the customer and agent
-// of the destination, the origin's transfer parameters and the list's checks.
-User::Terms User::itemTerms()
+// The customer and agent of the destination and the origin's transfer
+// parameters, as the editor reads them for an item.
+User::Terms User::readTerms()
 {
     const QVariantMap &h = m_open.header;
     Terms t;
@@ -380,10 +404,17 @@ User::Terms User::itemTerms()
                        .value(QStringLiteral("ID_ESPECIE_COBRANCA"))
                        .toDouble();
     t.parameters = rowOf(m_session.run(Statements::parametros(), params({{"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}})));
-    m_session.run(Statements::parametrosOrigem(), params({{"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}}));
-    m_session.run(Statements::parametrosDestino(), params({{"CODIGO_EMPRESA_DESTINO", value(h, "CODIGO_EMPRESA_DESTINO")},
-                                                           {"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}}));
-    m_session.run(framework::Statements::permissoes()); // the item dialog opens
+    return t;
+}
+
+// Before the item dialog opens: the item's terms and the list's checks, the
+// header stored, and the user's rights read as the dialog opens.
+User::Terms User::openItemDialog()
+{
+    const Terms t = readTerms();
+    checkCompanies();
+    storeHeader();
+    m_session.run(framework::Statements::permissoes());
     return t;
 }
 
@@ -429,9 +460,10 @@ QVariantMap User::checkProduct(const Terms &t, const QString &code, bool inserti
 
 // The item's checks when it is saved, before its write transaction; returns
 // what the item copies from its product.
-QVariantMap User::validateItem(const Terms &t, const QVariantMap &item)
+QVariantMap User::validateItem(const QVariantMap &item)
 {
     const QVariantMap &h = m_open.header;
+    const Terms t = readTerms();
     const QString code = item.value(QStringLiteral("CODIGO_PRODUTO")).toString();
     const QVariant table = value(t.parameters, "SEQUENCIAL_TABELA_PRECO_OT");
     const QVariant agent = value(t.customer, "CODIGO_REPRESENTANTE");
@@ -485,7 +517,7 @@ void User::writeItem(const QStringList &statement, const QVariantMap &values)
 
 void User::insertItem()
 {
-    const Terms terms = itemTerms();
+    const Terms terms = openItemDialog();
     const double id = m_session.run(frame::Statements::proximoSequencial(transfer::ServerNames::sequenciaItem()))
                           .value(0, 0).toDouble();
     QStringList onOrder;
@@ -501,7 +533,7 @@ void User::insertItem()
                      {QStringLiteral("TIPO_UNIDADE"), product.value(QStringLiteral("TIPO_UNIDADE_EXPEDICAO"))},
                      {QStringLiteral("QUANTIDADE"), 10.0},
                      {QStringLiteral("VALOR_UNITARIO"), product.value(QStringLiteral("VALOR_UNITARIO"))}};
-    const QVariantMap stored = validateItem(terms, item);
+    const QVariantMap stored = validateItem(item);
     item.remove(QStringLiteral("CODIGO_PRODUTO"));
     item.insert(QStringLiteral("ID_ORDEM_TRANSFERENCIA"), m_open.id);
     item.insert(QStringLiteral("SEQUENCIAL_PRODUTO"), stored.value(QStringLiteral("SEQUENCIAL")));
@@ -517,13 +549,13 @@ void User::updateItem()
     if (m_open.items.isEmpty())
         return insertItem();
     const QVariantMap old = m_open.items.at(int(m_random.bounded(m_open.items.size())));
-    const Terms terms = itemTerms();
+    const Terms terms = openItemDialog();
     const QString code = old.value(QStringLiteral("CODIGO_PRODUTO")).toString();
     checkProduct(terms, code, false);
     QVariantMap item = old;
     const double quantity = number(old, "QUANTIDADE");
     item.insert(QStringLiteral("QUANTIDADE"), qint64(quantity) % 2 ? quantity - 1 : quantity + 1);
-    validateItem(terms, item);
+    validateItem(item);
     writeItem(Statements::alteraItem(),
               {{QStringLiteral("SEQUENCIAL_PRODUTO"), item.value(QStringLiteral("SEQUENCIAL_PRODUTO"))},
                {QStringLiteral("TIPO_UNIDADE"), item.value(QStringLiteral("TIPO_UNIDADE"))},
@@ -538,6 +570,7 @@ void User::updateItem()
 void User::deleteItem()
 {
     const std::pair<double, double> item = m_items.constLast();
+    storeHeader();
     writeItem(Statements::excluiItem(), {{QStringLiteral("OLD_ID_ORDEM_TRANSFERENCIA_ITEM"), item.second}});
     m_items.removeLast();
     readItems();

@@ -77,12 +77,16 @@ private:
     void cancel();
 
     void readRow(Order &order);
+    void checkCompanies();
+    void checkStoredHeader();
+    void storeHeader();
     void readItems();
     void destinationCheck();
     struct Terms;
-    Terms itemTerms();
+    Terms readTerms();
+    Terms openItemDialog();
     QVariantMap checkProduct(const Terms &terms, const QString &code, bool inserting);
-    QVariantMap validateItem(const Terms &terms, const QVariantMap &item);
+    QVariantMap validateItem(const QVariantMap &item);
     void writeItem(const QStringList &statement, const QVariantMap &values);
 
     Session &m_session;
