@@ -112,10 +112,11 @@ struct User::Terms
     double collection = 0;  // especieCobranca
 };
 
-User::User(Session &session, const Fixture &fixture, quint32 seed)
+User::User(Session &session, const Fixture &fixture, quint32 seed, bool everyAction)
     : m_session(session)
     , m_fixture(fixture)
     , m_random(seed)
+    , m_everyAction(everyAction)
 {
 }
 
@@ -123,6 +124,8 @@ User::User(Session &session, const Fixture &fixture, quint32 seed)
 
 Action User::wants()
 {
+    if (m_everyAction)
+        return Action(m_turn++ % ActionCount);
     // Weights per action: reading dominates, as at the group's desks.
     static const std::array<int, ActionCount> weights = {25, 10, 5, 10, 8, 10, 7, 8, 7, 5};
     int total = 0;
@@ -209,7 +212,7 @@ void User::perform(Action action)
     }
 }
 
-void User::undoReleases()
+void User::leave()
 {
     for (double order : std::as_const(m_released)) {
         try {
@@ -218,6 +221,15 @@ void User::undoReleases()
         }
     }
     m_released.clear();
+    for (double order : std::as_const(m_created)) {
+        try {
+            inTransaction(m_session, [&] {
+                m_session.run(Statements::excluiOrdem(), params({{"OLD_ID_ORDEM_TRANSFERENCIA", order}}));
+            });
+        } catch (...) {
+        }
+    }
+    m_created.clear();
 }
 
 // --- the list --------------------------------------------------------------------

@@ -41,15 +41,18 @@ struct Refusal
 class User
 {
 public:
-    User(Session &session, const Fixture &fixture, quint32 seed);
+    // everyAction: the actions in turn, so that a single user measures each
+    // of them as often (the reference of the levels with many users).
+    User(Session &session, const Fixture &fixture, quint32 seed, bool everyAction = false);
 
     // The next action: what the user wants to do, or first opening the order
     // it wants to do it on.
     Action choose();
     // Sends the action's statements; a refusal or a server error is thrown.
     void perform(Action action);
-    // Undoes the user's releases (not measured).
-    void undoReleases();
+    // What the user leaves when its time is over (not measured): its
+    // releases undone, the orders it created and did not cancel deleted.
+    void leave();
     // Items the user added and did not delete: "order item" pairs.
     QList<std::pair<double, double>> itemsLeft() const { return m_items; }
 
@@ -92,6 +95,8 @@ private:
     Session &m_session;
     const Fixture &m_fixture;
     QRandomGenerator m_random;
+    bool m_everyAction;
+    int m_turn = 0;
     Action m_intent = Action::List;
     bool m_hasIntent = false;
     double m_target = 0;

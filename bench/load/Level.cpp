@@ -68,7 +68,7 @@ void runUser(const LevelSettings &s, const Fixture &fixture, int index, int fd)
     QRandomGenerator random(seed);
     try {
         Session session(s.conninfo, fixture.company);
-        User user(session, fixture, seed);
+        User user(session, fixture, seed, s.users == 1);
         sleepMs(random, 0, s.thinkMaxMs); // the users do not all start at once
         QElapsedTimer level;
         level.start();
@@ -90,7 +90,7 @@ void runUser(const LevelSettings &s, const Fixture &fixture, int index, int fd)
                 session.reconnect();
             sleepMs(random, s.thinkMinMs, s.thinkMaxMs);
         }
-        user.undoReleases();
+        user.leave();
         for (const auto &[order, item] : user.itemsLeft())
             writeLine(fd, QStringLiteral("item\t%1\t%2").arg(order, 0, 'f', 0).arg(item, 0, 'f', 0));
     } catch (const data::DatabaseError &e) {

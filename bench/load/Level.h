@@ -9,7 +9,9 @@
 
 // One level of the load: `users` simulated users at once, each a process of
 // its own with its own connection, acting with a think time between actions
-// until the level's time is over; then each undoes the releases it made.
+// until the level's time is over; then each undoes the releases it made and
+// deletes the orders it created and did not cancel. A single user does every
+// action in turn.
 struct LevelSettings
 {
     QString conninfo; // the users' login
