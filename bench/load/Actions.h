@@ -79,13 +79,22 @@ private:
     void releaseOrUndo(bool undo);
     void cancel();
 
+    // What the editor reads for an item: the destination's customer and the
+    // origin's agent (dadosPedido), the customer's collection kind and the
+    // origin's transfer parameters.
+    struct Terms
+    {
+        QVariantMap customer;
+        QVariantMap parameters;
+        double collection = 0;
+    };
+
     void readRow(Order &order);
     void checkCompanies();
     void checkStoredHeader();
     void storeHeader();
     void readItems();
     void destinationCheck();
-    struct Terms;
     Terms readTerms();
     Terms openItemDialog();
     QVariantMap checkProduct(const Terms &terms, const QString &code, bool inserting);
