@@ -1,31 +1,38 @@
 #include "ScreenTimings.h"
 
+#include "PaintProbe.h"
 #include "Stats.h"
 
-#include <data/Query.h>
-#include <module/Module.h>
 #include <data/Field.h>
+#include <data/Query.h>
 #include <data/SqlTrace.h>
+#include <module/Module.h>
 #include <transfer/TF_OrdemTransferencia.h>
+#include <transfer/TF_OrdemTransferenciaCancelamento.h>
 #include <transfer/TF_OrdemTransferenciaDetalhe.h>
 #include <transfer/TF_OrdemTransferenciaDetalheProduto.h>
-#include <widgets/SpeedButton.h>
 #include <transfer/TransferScreens.h>
 #include <widgets/DBDateEdit.h>
+#include <widgets/GridBandedTableView.h>
 #include <widgets/GridTableView.h>
 #include <widgets/MessageService.h>
+#include <widgets/SpeedButton.h>
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
 namespace bench {
 
 namespace {
+
+constexpr const char *ItemsGrid = "cxGridProdutoDBBandedTableView";
 
 void writeSessionRows(PGconn *conn)
 {
@@ -51,16 +58,23 @@ void addStatements(const QList<data::SqlTrace::Entry> &trace, double *millisecon
     }
 }
 
+void closeModalWindow()
+{
+    if (QWidget *window = QApplication::activeModalWidget())
+        window->close();
+}
+
 } // namespace
 
 ScreenTimings::ScreenTimings(PGconn *connection)
 {
-    writeSessionRows(connection);
-    module::DBSync(connection);
-    // A question the list or the editor asks gets its default answer.
-    widgets::MessageService::setHandler([](const widgets::MessageService::Message &) {
-        return QMessageBox::NoButton;
+    widgets::MessageService::setHandler([this](const widgets::MessageService::Message &m) {
+        using Kind = widgets::MessageService::Kind;
+        if (m.kind == Kind::Warning || m.kind == Kind::Error)
+            m_messages << m.text;
+        return m.kind == Kind::Question ? m_answer : QMessageBox::NoButton;
     });
+    attach(connection);
     m_list = transfer::CreateTransferOrderList();
     m_list->resize(1016, 560);
     m_list->show();
@@ -72,6 +86,18 @@ ScreenTimings::ScreenTimings(PGconn *connection)
 ScreenTimings::~ScreenTimings()
 {
     delete m_list;
+    widgets::MessageService::setHandler({});
+}
+
+void ScreenTimings::attach(PGconn *connection)
+{
+    writeSessionRows(connection);
+    module::DBSync(connection);
+}
+
+QStringList ScreenTimings::takeMessages()
+{
+    return std::exchange(m_messages, {});
 }
 
 void ScreenTimings::setPeriod(int days)
@@ -88,6 +114,12 @@ void ScreenTimings::waitForRows()
 {
     while (m_list->MainTable.isFetching())
         QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void ScreenTimings::locate(int orderId)
+{
+    if (!m_list->MainTable.locate(QStringLiteral("ID_ORDEM_TRANSFERENCIA"), {orderId}))
+        throw std::runtime_error("the list does not hold order " + std::to_string(orderId));
 }
 
 ListTiming ScreenTimings::list(int days)
@@ -118,47 +150,59 @@ double ScreenTimings::bytesPerRow(int days, int *rows)
     return *rows > 0 ? double(after - before) / *rows : 0;
 }
 
-EditorTiming ScreenTimings::editor(int orderId)
+EditorTiming ScreenTimings::editor(int orderId, bool firstOpen)
 {
-    if (!m_list->MainTable.locate(QStringLiteral("ID_ORDEM_TRANSFERENCIA"), {orderId}))
-        throw std::runtime_error("the list does not hold the order of 500 items");
+    locate(orderId);
+    if (firstOpen)
+        delete m_list->findChild<transfer::TF_OrdemTransferenciaDetalhe *>();
     EditorTiming t;
     QElapsedTimer timer;
-    QTimer::singleShot(0, [&] {
-        QWidget *editor = QApplication::activeModalWidget();
-        if (!editor)
-            return;
-        editor->repaint();
-        t.paintedMs = ms(timer);
-        editor->close();
-    });
+    PaintProbe probe([](QObject *o) { return PaintProbe::gridWithRows(o, ItemsGrid); },
+                     [&] {
+                         t.paintedMs = ms(timer);
+                         QTimer::singleShot(0, &closeModalWindow);
+                     });
     data::SqlTraceCapture trace;
     timer.start();
     m_list->B_AlteraClick();
     addStatements(trace.stop(), &t.statementsMs, &t.statements);
+    if (!probe.fired())
+        throw std::runtime_error("the editor of order " + std::to_string(orderId) + " painted no items");
+    t.columns = m_list->detalhe()->cxGridProdutoDBBandedTableView()->model()->columnCount();
     return t;
 }
 
-ItemSaveTiming ScreenTimings::itemSave(int orderId, int itemId)
+void ScreenTimings::inEditor(int orderId, const std::function<void(transfer::TF_OrdemTransferenciaDetalhe &)> &work)
 {
-    if (!m_list->MainTable.locate(QStringLiteral("ID_ORDEM_TRANSFERENCIA"), {orderId}))
-        throw std::runtime_error("the list does not hold the pending order");
-    ItemSaveTiming t;
+    locate(orderId);
+    bool ran = false;
     QTimer::singleShot(0, [&] {
         auto *editor = qobject_cast<transfer::TF_OrdemTransferenciaDetalhe *>(QApplication::activeModalWidget());
         if (!editor)
             return;
+        ran = true;
+        work(*editor);
+        editor->close();
+    });
+    m_list->B_AlteraClick();
+    if (!ran)
+        throw std::runtime_error("the editor of order " + std::to_string(orderId) + " did not open");
+}
+
+ItemSaveTiming ScreenTimings::itemSave(int orderId, int itemId)
+{
+    ItemSaveTiming t;
+    inEditor(orderId, [&](transfer::TF_OrdemTransferenciaDetalhe &editor) {
+        if (!editor.Q_OrdemTransferenciaItem.locate(QStringLiteral("ID_ORDEM_TRANSFERENCIA_ITEM"), {itemId}))
+            return;
         QElapsedTimer timer;
         std::unique_ptr<data::SqlTraceCapture> trace;
-        if (!editor->Q_OrdemTransferenciaItem.locate(QStringLiteral("ID_ORDEM_TRANSFERENCIA_ITEM"), {itemId})) {
-            editor->close();
-            return;
-        }
         QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<transfer::TF_OrdemTransferenciaDetalheProduto *>(QApplication::activeModalWidget());
+            auto *dialog =
+                qobject_cast<transfer::TF_OrdemTransferenciaDetalheProduto *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            data::Field *quantity = editor->Q_OrdemTransferenciaItem.fieldByName(QStringLiteral("QUANTIDADE"));
+            data::Field *quantity = editor.Q_OrdemTransferenciaItem.fieldByName(QStringLiteral("QUANTIDADE"));
             quantity->setValue(quantity->asFloat() + 1);
             trace = std::make_unique<data::SqlTraceCapture>();
             timer.start();
@@ -167,25 +211,73 @@ ItemSaveTiming ScreenTimings::itemSave(int orderId, int itemId)
             if (!t.stored)
                 dialog->reject();
         });
-        editor->btnAlteraProduto()->click(); // returns once the dialog closed and the items were read again
+        editor.btnAlteraProduto()->click(); // returns once the dialog closed and the items were read again
         t.savedMs = timer.isValid() ? ms(timer) : 0; // no dialog: the order's checks refused the action
         if (trace)
             addStatements(trace->stop(), &t.statementsMs, &t.statements);
-        editor->close();
     });
-    m_list->B_AlteraClick();
     return t;
 }
 
-double ScreenTimings::emptyWindowMs()
+double ScreenTimings::releaseOrUndo(int orderId)
 {
+    double elapsed = 0;
+    inEditor(orderId, [&](transfer::TF_OrdemTransferenciaDetalhe &editor) {
+        m_answer = QMessageBox::Yes;
+        QElapsedTimer timer;
+        timer.start();
+        editor.B_LiberarExpedicao()->click();
+        editor.cxGridProdutoDBBandedTableView()->viewport()->repaint();
+        m_list->cxGridPrincipalDBTableView->viewport()->repaint();
+        elapsed = ms(timer);
+        m_answer = QMessageBox::NoButton;
+    });
+    waitForRows();
+    return elapsed;
+}
+
+double ScreenTimings::cancel(int orderId)
+{
+    locate(orderId);
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<transfer::TF_OrdemTransferenciaCancelamento *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->edtMotivoCancelamento->setPlainText(QStringLiteral("PEDIDO DESISTIDO PELA UNIDADE DE DESTINO"));
+        dialog->SpeedButton2->click();
+    });
     QElapsedTimer timer;
     timer.start();
-    QDialog window;
-    window.resize(1016, 573);
-    window.show();
-    window.repaint();
-    return ms(timer);
+    m_list->B_Cancelar->click();
+    m_list->cxGridPrincipalDBTableView->viewport()->repaint();
+    const double elapsed = ms(timer);
+    waitForRows();
+    return elapsed;
+}
+
+double ScreenTimings::longestStall(bool pressEnd)
+{
+    setPeriod(0);
+    m_list->B_LocalizaClick();
+    QWidget *grid = m_list->cxGridPrincipalDBTableView;
+    grid->setFocus();
+    QEventLoop loop;
+    QElapsedTimer sinceTick;
+    double longest = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, ms(sinceTick));
+        sinceTick.restart();
+        if (!m_list->MainTable.isFetching())
+            loop.quit();
+    });
+    if (pressEnd)
+        QCoreApplication::postEvent(grid, new QKeyEvent(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier));
+    sinceTick.start();
+    tick.start();
+    loop.exec();
+    return longest;
 }
 
 } // namespace bench

@@ -42,6 +42,44 @@ void run(PGconn *conn, const char *command)
     PQclear(res);
 }
 
+PGconn *connect(const QString &conninfo, const char *settings)
+{
+    PGconn *conn = PQconnectdb(conninfo.toUtf8().constData());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const std::string message = PQerrorMessage(conn);
+        PQfinish(conn);
+        throw std::runtime_error(message);
+    }
+    if (settings)
+        run(conn, settings);
+    return conn;
+}
+
+int firstNumber(PGconn *conn, const QByteArray &sql)
+{
+    PGresult *r = PQexec(conn, sql.constData());
+    check(r, conn);
+    const int value = PQntuples(r) ? QByteArray(PQgetvalue(r, 0, 0)).toInt() : 0;
+    PQclear(r);
+    return value;
+}
+
+double msRolledBack(PGconn *conn, const QByteArray &sql)
+{
+    run(conn, "BEGIN");
+    QElapsedTimer timer;
+    timer.start();
+    PGresult *r = PQexec(conn, sql.constData());
+    const double elapsed = ms(timer);
+    const ExecStatusType status = PQresultStatus(r);
+    const std::string message = PQerrorMessage(conn);
+    PQclear(r);
+    run(conn, "ROLLBACK");
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
+        throw std::runtime_error(message);
+    return elapsed;
+}
+
 ListStatement listStatement(PGconn *conn, int days)
 {
     PGresult *today = PQexec(conn, "select current_date");

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <libpq-fe.h>
 
 namespace bench {
@@ -33,5 +34,12 @@ FetchTiming fetchFirst(PGconn *conn, const ListStatement &statement, int rows);
 
 // Runs a command; throws on failure.
 void run(PGconn *conn, const char *command);
+// Connects and runs the settings (when given); throws on failure.
+PGconn *connect(const QString &conninfo, const char *settings = nullptr);
+// The first column of the first row as a whole number; 0 without a row.
+int firstNumber(PGconn *conn, const QByteArray &sql);
+// Milliseconds the statements take inside a transaction that is then rolled
+// back (the transaction's own round trips not counted).
+double msRolledBack(PGconn *conn, const QByteArray &sql);
 
 } // namespace bench

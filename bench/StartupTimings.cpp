@@ -1,15 +1,16 @@
 #include "StartupTimings.h"
 
+#include "Figures.h"
+#include "PaintProbe.h"
+#include "Report.h"
 #include "Stats.h"
+#include "TextWindow.h"
 
 #include "../host/ModuleLibrary.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QProcess>
-#include <QWidget>
 
 #include <cstdio>
 #include <functional>
@@ -20,26 +21,12 @@ namespace bench {
 
 namespace {
 
-// Reports the first paint of a widget that `painted` accepts, and ends.
-class PaintWatcher : public QObject
+void reportPaintedAndEnd()
 {
-public:
-    explicit PaintWatcher(std::function<bool(QObject *)> painted) : m_painted(std::move(painted)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_painted(watched)) {
-            std::printf("painted\n");
-            std::fflush(stdout);
-            _exit(0);
-        }
-        return false;
-    }
-
-private:
-    std::function<bool(QObject *)> m_painted;
-};
+    std::printf("painted\n");
+    std::fflush(stdout);
+    _exit(0);
+}
 
 } // namespace
 
@@ -64,12 +51,8 @@ int runModuleChild(const QString &conninfo, const QString &modulePath)
     char name[] = "ot-bench";
     char *argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    PaintWatcher watcher([](QObject *o) {
-        auto *view = qobject_cast<QAbstractItemView *>(o->parent());
-        return view && view->objectName() == QLatin1String("cxGridPrincipalDBTableView") && view->model()
-            && view->model()->rowCount() > 0;
-    });
-    app.installEventFilter(&watcher);
+    PaintProbe probe([](QObject *o) { return PaintProbe::gridWithRows(o, "cxGridPrincipalDBTableView"); },
+                     &reportPaintedAndEnd);
 
     PGconn *conn = PQconnectdb(conninfo.toUtf8().constData());
     if (PQstatus(conn) != CONNECTION_OK)
@@ -89,18 +72,39 @@ int runModuleChild(const QString &conninfo, const QString &modulePath)
     return app.exec();
 }
 
-int runEmptyChild()
+int runTextChild()
 {
     int argc = 1;
     char name[] = "ot-bench";
     char *argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    QWidget window;
-    PaintWatcher watcher([&window](QObject *o) { return o == &window; });
-    window.installEventFilter(&watcher);
-    window.resize(1016, 560);
+    PaintProbe probe([](QObject *o) { return PaintProbe::gridWithRows(o, TextWindow::GridName); },
+                     &reportPaintedAndEnd);
+    // The list's first page: 100 rows of its 12 columns.
+    TextWindow window(QSize(1016, 560), 100, 12, 10);
     window.show();
     return app.exec();
+}
+
+void startupFigures(int runs, const QString &demo, const QString &db, const QString &modulePath)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString child = QStringLiteral("--child");
+    const QStringList text = {child, QStringLiteral("text")};
+    struct Database
+    {
+        const char *name;
+        QString conninfo;
+    };
+    for (const Database &d : {Database{"the demo database", demo}, Database{"the scaled database", db}}) {
+        Samples module, reference;
+        interleave(
+            runs,
+            [&] { module.add(startupMs(self, {child, QStringLiteral("module"), d.conninfo, modulePath})); },
+            [&] { reference.add(startupMs(self, text)); });
+        Report::section("start-up on %s (process start to the list's rows painted)", d.name);
+        Report::ratio("start-up", module, "ms", "a Qt window painting as much text", reference, 1.5);
+    }
 }
 
 } // namespace bench

@@ -2,19 +2,31 @@
 
 #include <algorithm>
 #include <fstream>
-#include <malloc.h>
-#include <string>
 #include <unistd.h>
 
 namespace bench {
 
-double median(std::vector<double> values)
+double Samples::min() const
 {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return m_values.empty() ? 0 : *std::min_element(m_values.begin(), m_values.end());
+}
+
+double Samples::max() const
+{
+    return m_values.empty() ? 0 : *std::max_element(m_values.begin(), m_values.end());
+}
+
+double Samples::median() const
+{
+    return percentile(m_values, 50);
+}
+
+void interleave(int runs, const std::function<void()> &module, const std::function<void()> &reference)
+{
+    for (int i = 0; i < runs; ++i) {
+        module();
+        reference();
+    }
 }
 
 double percentile(std::vector<double> values, double p)
@@ -30,7 +42,6 @@ double percentile(std::vector<double> values, double p)
 
 long long residentBytes()
 {
-    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long long size = 0, resident = 0;
     statm >> size >> resident;

@@ -1,18 +1,37 @@
 #pragma once
 
 #include <QElapsedTimer>
+
+#include <functional>
 #include <vector>
 
 namespace bench {
 
-// The median of a set of measurements (0 when there are none).
-double median(std::vector<double> values);
+// The measurements of one figure.
+class Samples
+{
+public:
+    void add(double value) { m_values.push_back(value); }
+    bool empty() const { return m_values.empty(); }
+    // 0 when there are none.
+    double min() const;
+    double median() const;
+    double max() const;
+
+private:
+    std::vector<double> m_values;
+};
 
 // The p-th percentile (0..100) of a set of measurements, interpolated
 // between the two nearest ranks (0 when there are none); the 50th is the median.
 double percentile(std::vector<double> values, double p);
 
-// Resident memory of this process, after giving freed heap back.
+// Runs the module's measurement and its reference alternately (module,
+// reference, module, ...), `runs` times each, so that both meet the same
+// moments of a busy machine.
+void interleave(int runs, const std::function<void()> &module, const std::function<void()> &reference);
+
+// Resident memory of this process, as it holds it.
 long long residentBytes();
 
 // Milliseconds since the timer started, with fractions.

@@ -1,7 +1,8 @@
 -- Scales a database loaded with server/ (demo data included) to the group's
 -- real volume: eleven companies, 3,000 products, 200,000 transfer orders over
 -- the last two years with about 1,010,000 items (231 orders with 500 items),
--- their sales orders and invoices. Every value follows from the row number,
+-- their sales orders and invoices, and the benchmark's own orders
+-- (orders.sql, which bench/run also runs on its own to make them again). Every value follows from the row number,
 -- so two runs give the same rows (dates are relative to the day it runs, as
 -- the demo's are). Run it once, as the owner of the objects, on a database of
 -- its own: it refuses a database that already holds the scaled orders.
@@ -156,3 +157,5 @@ COMMIT;
 
 RESET session_replication_role;
 VACUUM ANALYZE;
+
+\ir orders.sql

@@ -5,8 +5,10 @@
 #include "Messages.h"
 #include "OracleDialect.h"
 #include "Result.h"
+#include "RowStatement.h"
 #include "Values.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSet>
 #include <algorithm>
@@ -356,7 +358,7 @@ void Query::close()
         endFetch();
         emit fetchingChanged(false);
     }
-    m_rows.clear();
+    releaseRows();
     m_view.clear();
     m_fields.clear();
     m_fieldIndex.clear();
@@ -376,6 +378,19 @@ void Query::close()
     notifyRows();
     notifyCurrent();
     fire(afterClose);
+}
+
+void Query::releaseRows()
+{
+    if (m_rows.size() < 1000 || !QCoreApplication::instance()) {
+        m_rows.clear();
+        return;
+    }
+    // Many rows are freed once the event loop has shown what comes next (a
+    // new search paints its first rows first).
+    auto rows = std::make_shared<std::vector<Row>>(std::move(m_rows));
+    m_rows.clear();
+    QTimer::singleShot(0, this, [rows] { rows->clear(); });
 }
 
 qlonglong Query::execSql()
@@ -534,7 +549,7 @@ bool Query::setRecNo(int n)
     checkBrowseMode();
     if (n > fetchedCount())
         fetchAll();
-    if (n < 1 || n > recordCount())
+    if (n < 1 || n > fetchedCount()) // a row already read is reached without waiting for the rest
         return false;
     moveBy(n - 1 - m_current);
     return true;
@@ -987,7 +1002,6 @@ bool Query::locate(const QString &fields, const QVariantList &values, LocateOpti
     const QStringList names = splitNames(fields);
     if (names.isEmpty() || names.size() != values.size())
         throw DatabaseError(Messages::locateArguments());
-    fetchAll();
     std::vector<size_t> cols;
     QVariantList wanted;
     for (int i = 0; i < names.size(); ++i) {
@@ -997,7 +1011,12 @@ bool Query::locate(const QString &fields, const QVariantList &values, LocateOpti
     }
     const bool ci = options.testFlag(CaseInsensitive);
     const bool partial = options.testFlag(PartialKey);
-    for (size_t v = 0; v < m_view.size(); ++v) {
+    // Rows still arriving are read a page at a time, only until the row is found.
+    for (size_t v = 0;; ++v) {
+        while (v >= m_view.size() && m_fetching)
+            fetchPage(MaxPage);
+        if (v >= m_view.size())
+            return false;
         const Row &row = m_rows[static_cast<size_t>(m_view[v])];
         bool match = true;
         for (size_t i = 0; i < cols.size() && match; ++i) {
@@ -1014,7 +1033,62 @@ bool Query::locate(const QString &fields, const QVariantList &values, LocateOpti
             return true;
         }
     }
-    return false;
+}
+
+Query::RowRefresh Query::refreshRow(const QVariantList &keyValues)
+{
+    checkActive();
+    checkBrowseMode();
+    if (m_keyFields.isEmpty() || keyValues.size() != m_keyFields.size())
+        throw DatabaseError(Messages::locateArguments());
+    QVariantList key;
+    for (int i = 0; i < keyValues.size(); ++i) {
+        const Field *f = fieldByName(m_keyFields.at(i));
+        key << Field::coerce(keyValues.at(i), f->type());
+    }
+    int view = findByValues(m_keyFields, key, false);
+    if (view < 0 && m_fetching) {
+        fetchAll();
+        view = findByValues(m_keyFields, key, false);
+    }
+    if (view < 0)
+        return RowRefresh::NotHeld;
+
+    Params params = m_params;
+    for (int i = 0; i < key.size(); ++i)
+        params.add(rowKeyParam(i), key.at(i));
+    const Result result = database()->execute(rowStatement(m_sql, m_keyFields).join(QLatin1Char('\n')), params);
+    if (result.columnCount() != fieldCount())
+        throw DatabaseError(Messages::noResultRows());
+
+    const size_t index = static_cast<size_t>(m_view[static_cast<size_t>(view)]);
+    if (result.rowCount() == 0) {
+        removeRowAt(static_cast<int>(index));
+        if (m_current > view || m_current >= static_cast<int>(m_view.size()))
+            --m_current;
+        m_bof = m_eof = m_view.empty();
+        notifyRows();
+        notifyCurrent();
+        fire(afterScroll);
+        return RowRefresh::Removed;
+    }
+    // Decoded as the server sent it now: the host may have changed the
+    // session's encoding or date style since the other rows were read.
+    Row &row = m_rows[index];
+    auto values = std::make_unique<Values>(m_fields.size());
+    for (size_t f = 0; f < values->size(); ++f)
+        (*values)[f] = result.value(0, static_cast<int>(f));
+    row.read = PackedRow();
+    row.old = std::move(values);
+    row.now.reset();
+    row.status = RowStatus::Unmodified;
+    ++m_generation;
+    notifyRows();
+    if (view == m_current) {
+        notifyCurrent();
+        fire(afterScroll);
+    }
+    return RowRefresh::Updated;
 }
 
 // --- notification -----------------------------------------------------------

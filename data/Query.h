@@ -139,6 +139,13 @@ public:
     // Finds the first row whose fields ("A;B") equal the values and moves to it.
     bool locate(const QString &fields, const QVariantList &values, LocateOptions options = {});
 
+    // Reads one held row again (by the values of the key fields) with the
+    // query's own statement and parameters narrowed to it: the row takes the
+    // values the server gives now, or leaves the rows shown when the statement
+    // no longer returns it. One statement; nothing is read for a row not held.
+    enum class RowRefresh { NotHeld, Updated, Removed };
+    RowRefresh refreshRow(const QVariantList &keyValues);
+
     bool cachedUpdates() const { return m_updates.enabled(); }
     void setCachedUpdates(bool on) { m_updates.setEnabled(on); }
     void setUpdateObject(UpdateSql *updateObject) { m_updates.setUpdateObject(updateObject); }
@@ -206,6 +213,7 @@ private:
     void fetchNextPage();
     void endFetch();
     void fetchRest() const;
+    void releaseRows();
     void startInsert(bool atEnd);
     void storeRow(RowStatus change, const Row &row);
     CachedUpdates::ParamValue updateParams() const;

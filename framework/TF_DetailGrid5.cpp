@@ -15,6 +15,7 @@
 #include <widgets/DBEdit.h>
 #include <widgets/DBGrid.h>
 #include <widgets/ErrorRouting.h>
+#include <widgets/GridTableView.h>
 #include <widgets/MessageService.h>
 #include <widgets/SpeedButton.h>
 #include <widgets/ToolbarStrip.h>
@@ -378,6 +379,18 @@ void TF_DetailGrid5::bindTitleClick(widgets::DBGrid *grid)
 {
     connect(grid, &widgets::DBGrid::titleClicked, this, [this, grid](int column) {
         widgets::ErrorRouting::guard([&] { CliqueTitulo(grid, column); });
+    });
+}
+
+void TF_DetailGrid5::CliqueTituloCxGrid(widgets::GridTableView *pGrid, widgets::GridColumn *)
+{
+    TitleSort::sortGrid(pGrid, QueryTextMarkers::WhereMarkerRule::WhenNoOrderByMarker);
+}
+
+void TF_DetailGrid5::bindHeaderClick(widgets::GridTableView *view)
+{
+    connect(view, &widgets::GridTableView::headerClicked, this, [this, view](widgets::GridColumn *column) {
+        widgets::ErrorRouting::guard([&] { CliqueTituloCxGrid(view, column); });
     });
 }
 

@@ -18,6 +18,8 @@ class Query;
 
 namespace widgets {
 class DBGrid;
+class GridColumn;
+class GridTableView;
 class SpeedButton;
 class ToolbarStrip;
 }
@@ -123,6 +125,10 @@ public:
     // Title click of a plain data grid; bind it with bindTitleClick.
     virtual void CliqueTitulo(widgets::DBGrid *Grid, int Column);
     void bindTitleClick(widgets::DBGrid *grid);
+    // Header click of a table view, as on the list: ordered by the focused
+    // column, the other way on the next click.
+    virtual void CliqueTituloCxGrid(widgets::GridTableView *pGrid, widgets::GridColumn *Column);
+    void bindHeaderClick(widgets::GridTableView *view);
 
     // The translated questions.
     QString IDS_0() const; // "Deseja excluir registro?"

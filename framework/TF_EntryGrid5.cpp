@@ -305,21 +305,7 @@ void TF_EntryGrid5::CliqueTitulo(widgets::DBGrid *Grid, int Column)
 
 void TF_EntryGrid5::CliqueTituloCxGrid(widgets::GridTableView *pGrid, widgets::GridColumn *)
 {
-    widgets::GridColumn *focused = pGrid ? pGrid->focusedColumn() : nullptr;
-    data::Query *query = pGrid ? pGrid->dataSet() : nullptr;
-    if (!focused || !query)
-        return;
-    using Direction = QueryTextMarkers::Direction;
-    const Direction direction = QueryTextMarkers::nextDirection(
-        focused->sortIndicator() == widgets::GridColumn::SortOrder::Ascending);
-    const auto columns = pGrid->columns();
-    for (widgets::GridColumn *column : columns) {
-        column->setSortIndicator(column != focused ? widgets::GridColumn::SortOrder::None
-                                 : direction == Direction::Descending ? widgets::GridColumn::SortOrder::Descending
-                                                                      : widgets::GridColumn::SortOrder::Ascending);
-    }
-    TitleSort::sortQuery(*query, focused->fieldName(), direction,
-                         QueryTextMarkers::WhereMarkerRule::WhenNoWhereMarker);
+    TitleSort::sortGrid(pGrid, QueryTextMarkers::WhereMarkerRule::WhenNoWhereMarker);
 }
 
 void TF_EntryGrid5::bindTitleClick(widgets::DBGrid *grid)

@@ -118,7 +118,7 @@ public:
     // column's field. Bind it with bindTitleClick.
     virtual void CliqueTitulo(widgets::DBGrid *Grid, int Column);
     // Header click of a table view: orders the view's query by the focused
-    // column's field, descending when that column shows ascending order now,
+    // column's field (a click on a title focuses its column), descending when that column shows ascending order now,
     // ascending otherwise. Bind it with bindHeaderClick.
     virtual void CliqueTituloCxGrid(widgets::GridTableView *pGrid, widgets::GridColumn *Column);
     void bindTitleClick(widgets::DBGrid *grid);

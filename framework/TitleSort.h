@@ -8,6 +8,11 @@ namespace data {
 class Query;
 }
 
+namespace widgets {
+class GridColumn;
+class GridTableView;
+}
+
 namespace framework {
 
 // Sorting a list by a clicked column title: the query's text gets a new
@@ -20,6 +25,11 @@ public:
     static void sortQuery(data::Query &query, const QString &field,
                           QueryTextMarkers::Direction direction,
                           QueryTextMarkers::WhereMarkerRule rule);
+
+    // A grid's column title clicked: its data set is sorted by the focused
+    // column, ascending first and then the other way on every click; the
+    // header shows the column and its direction.
+    static void sortGrid(widgets::GridTableView *view, QueryTextMarkers::WhereMarkerRule rule);
 };
 
 } // namespace framework

@@ -266,6 +266,7 @@ void TF_OrdemTransferencia::criaGrade()
     cxGridPrincipalDBTableView = view;
     view->setObjectName(QStringLiteral("cxGridPrincipalDBTableView"));
     view->setDataSource(&DS_MainTable);
+    bindHeaderClick(view);
     view->addColumn({}, QStringLiteral("DESCRICAO_SITUACAO"), 143);
     view->addColumn({}, QStringLiteral("ID_ORDEM_TRANSFERENCIA"), 79);
     view->addColumn({}, QStringLiteral("CODIGO_EMPRESA"));
@@ -402,14 +403,31 @@ void TF_OrdemTransferencia::B_LocalizaClick()
     // A lost connection is found before the listed orders are let go.
     MainTable.database()->verifyConnection();
     MainTable.close();
-    const QVariant empresa = cmbEmpresa->keyValue();
-    MainTable.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(vazio(empresa) ? QVariant() : QVariant(empresa.toDouble()));
-    MainTable.paramByName(QStringLiteral("PERIODO")).setValue(sinalizador(chkPeriodo));
-    MainTable.paramByName(QStringLiteral("DATA_INICIAL")).setValue(diaInteiro(edtDataInicial));
-    MainTable.paramByName(QStringLiteral("DATA_FINAL")).setValue(diaInteiro(edtDataFinal));
-    for (const auto &[situacao, caixa] : m_caixasSituacao)
-        MainTable.paramByName(situacao.filterParameter()).setValue(sinalizador(caixa));
+    for (const auto &[name, value] : parametrosDoFiltro())
+        MainTable.paramByName(name).setValue(value);
     MainTable.open();
+}
+
+std::vector<std::pair<QString, QVariant>> TF_OrdemTransferencia::parametrosDoFiltro() const
+{
+    const QVariant empresa = cmbEmpresa->keyValue();
+    std::vector<std::pair<QString, QVariant>> params = {
+        {QStringLiteral("CODIGO_EMPRESA"), vazio(empresa) ? QVariant() : QVariant(empresa.toDouble())},
+        {QStringLiteral("PERIODO"), sinalizador(chkPeriodo)},
+        {QStringLiteral("DATA_INICIAL"), diaInteiro(edtDataInicial)},
+        {QStringLiteral("DATA_FINAL"), diaInteiro(edtDataFinal)},
+    };
+    for (const auto &[situacao, caixa] : m_caixasSituacao)
+        params.emplace_back(situacao.filterParameter(), sinalizador(caixa));
+    return params;
+}
+
+bool TF_OrdemTransferencia::filtroBuscado() const
+{
+    const auto params = parametrosDoFiltro();
+    return std::all_of(params.begin(), params.end(), [this](const auto &param) {
+        return MainTable.params().byName(param.first).value() == param.second;
+    });
 }
 
 // --- record actions ----------------------------------------------------------
@@ -451,9 +469,7 @@ void TF_OrdemTransferencia::B_CancelarClick()
         .setValue(MainTable.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asFloat());
     cancela->paramByName(QStringLiteral("MOTIVO_CANCELAMENTO")).setValue(dialog->motivo());
     cancela->execSql();
-
-    MainTable.close();
-    MainTable.open();
+    MainTable.refreshRow({MainTable.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->value()});
 }
 
 // --- main query events -------------------------------------------------------

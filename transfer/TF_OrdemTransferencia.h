@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPointer>
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,14 @@ public:
     // when the period can be searched).
     QString recusaDoPeriodo() const;
 
+    // Shows an order the user just changed as the server now holds it, as
+    // the list's current row: its row is read again in place while the
+    // searched filter still shows it; otherwise the filter widens (the given
+    // situations, a period the search would refuse, the order's company and
+    // shipping date) and one search finds it. False when the order no longer
+    // exists or the filter cannot show it.
+    bool mostraOrdem(double id, std::initializer_list<Situation> situacoes = {});
+
     // The search of the show sequence has not run yet: it runs once the
     // window has been painted, so that the window appears before the orders.
     bool buscaInicialPendente() const { return m_buscaInicialPendente; }
@@ -136,6 +145,13 @@ private:
     void criaFiltro();
     void criaGrade();
     void posicionaEmpresa();
+    // The list's parameters as the filter panel sets them.
+    std::vector<std::pair<QString, QVariant>> parametrosDoFiltro() const;
+    // The panel shows the filter of the last search.
+    bool filtroBuscado() const;
+    // Widens the filter to the order's company and shipping date and
+    // searches; false when the order is gone or not listed.
+    bool buscaOrdem(double id);
     // The window the header's messages belong to: the editor while it is open.
     QWidget *janelaDoCabecalho();
 

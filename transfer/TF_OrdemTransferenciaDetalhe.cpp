@@ -8,6 +8,7 @@
 
 #include <data/Field.h>
 #include <frame/GlobalFunctions.h>
+#include <framework/QueryTextMarkers.h>
 #include <widgets/CellDrawContext.h>
 #include <widgets/CellStyle.h>
 #include <widgets/DBDateEdit.h>
@@ -105,7 +106,9 @@ TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia
     setupQuery(Q_Parametros, "Q_Parametros", Statements::parametros());
     setupQuery(Q_DiasTransito, "Q_DiasTransito", Statements::diasTransito());
 
-    setupQuery(Q_OrdemTransferenciaItem, "Q_OrdemTransferenciaItem", Statements::itens());
+    // Marked, so that a click on a column title sorts the items.
+    setupQuery(Q_OrdemTransferenciaItem, "Q_OrdemTransferenciaItem",
+               framework::QueryTextMarkers::enclosed(Statements::itens(), QStringLiteral("ITENS")));
     Q_OrdemTransferenciaItem.setKeyFields(QStringLiteral("ID_ORDEM_TRANSFERENCIA_ITEM"));
     Q_OrdemTransferenciaItem.setCachedUpdates(true);
     Q_OrdemTransferenciaItem.setUpdateObject(&UPD_OrdemTransferenciaItem);
@@ -209,6 +212,7 @@ void TF_OrdemTransferenciaDetalhe::criaGrade()
 {
     widgets::GridBandedTableView *view = ui->cxGridProdutoDBBandedTableView;
     view->setDataSource(&DS_OrdemTransferenciaItem);
+    bindHeaderClick(view);
     view->setReadOnly(true);
     view->setRowSelect(true);
     view->setColumnsFillWidth(true);

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QLabel;
@@ -144,6 +145,8 @@ public:
 protected:
     void FormShow() override;
     void retranslateUi() override;
+    // Stores the header; the list then shows the order as stored.
+    void Grava() override;
 
 private:
     void FormCreate();
@@ -179,9 +182,12 @@ private:
     // items again and says how it went.
     void chamaPacote(bool desfazer);
     void atualizaListaEEditor();
-    // Moves the list to this order, widening its filter when the order fell
-    // out of it; false when the order no longer exists.
-    bool posicionaNaOrdem();
+    // The list shows the order as stored now, on its current row (the
+    // editor's header); false when the order is gone.
+    bool mostraNaLista(std::initializer_list<Situation> situacoes = {});
+    // The same once the header or an item was stored; a header with typing
+    // not yet stored stays as it is. The editor closes when the order is gone.
+    void mostraGravadaNaLista();
 
     TF_OrdemTransferencia *m_lista;
     std::unique_ptr<Ui::TF_OrdemTransferenciaDetalhe> ui;

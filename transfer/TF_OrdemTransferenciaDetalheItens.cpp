@@ -7,6 +7,7 @@
 #include "TF_OrdemTransferenciaDetalheProduto.h"
 #include "Texts.h"
 
+#include <data/Abort.h>
 #include <data/Field.h>
 #include <frame/GlobalFunctions.h>
 #include <widgets/CellDrawContext.h>
@@ -78,14 +79,38 @@ void TF_OrdemTransferenciaDetalhe::gravaCabecalho()
     if (state != data::Query::Edit && state != data::Query::Insert)
         return;
     ExecutaOnExit(); // what the user typed in the focused box belongs to the header
-    Grava();
+    TF_DetailGrid5::Grava(); // the action that follows shows the order in the list
     MainTable->edit();
+}
+
+void TF_OrdemTransferenciaDetalhe::Grava()
+{
+    const bool grava = MainTable
+        && (MainTable->state() == data::Query::Insert || MainTable->isModified() || MainTable->updatesPending());
+    TF_DetailGrid5::Grava();
+    if (grava)
+        mostraGravadaNaLista();
+}
+
+void TF_OrdemTransferenciaDetalhe::mostraGravadaNaLista()
+{
+    if (!MainTable || !MainTable->isOpen() || MainTable->state() == data::Query::Insert || MainTable->isModified()
+        || MainTable->updatesPending())
+        return;
+    const bool editando = MainTable->state() == data::Query::Edit;
+    vIdOrdemTransferencia = MainTable->fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asFloat();
+    if (!mostraNaLista()) {
+        widgets::MessageService::error(Texts::ordemNaoEncontrada(textoCodigo(vIdOrdemTransferencia)), this);
+        reject();
+        throw data::Abort();
+    }
+    if (editando)
+        MainTable->edit();
 }
 
 void TF_OrdemTransferenciaDetalhe::reabreItens()
 {
-    Q_OrdemTransferenciaItem.close();
-    Q_OrdemTransferenciaItem.open();
+    frame::ReabreMantendoPosicao(Q_OrdemTransferenciaItem); // the row the user was on stays selected
     atualizaAcoesItem();
     mostraAprovacao();
 }
@@ -105,6 +130,7 @@ void TF_OrdemTransferenciaDetalhe::executaAcaoItem(
     const auto fim = [&] {
         dialogo.reset();
         reabreItens();
+        mostraGravadaNaLista(); // the order's totals
     };
     try {
         gravaCabecalho();

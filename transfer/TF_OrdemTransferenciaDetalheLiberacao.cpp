@@ -85,23 +85,8 @@ void TF_OrdemTransferenciaDetalhe::chamaPacote(bool desfazer)
 
 void TF_OrdemTransferenciaDetalhe::atualizaListaEEditor()
 {
-    TF_OrdemTransferencia &lista = *m_lista;
-    data::Query &ordens = lista.MainTable;
     // A released order, and one whose release was undone, stays listed.
-    for (const Situation situacao : {Situation::Pending, Situation::Released})
-        ordens.paramByName(situacao.filterParameter()).setValue(1.0);
-    for (const Situation &situacao : Situation::listed()) {
-        const double marcada = ordens.paramByName(situacao.filterParameter()).value().toDouble();
-        lista.caixaSituacao(situacao)->setChecked(marcada == 1);
-    }
-
-    // The editor shows what the server now holds, whatever the list's period
-    // says: a period the search would refuse gives way to every date.
-    if (!lista.recusaDoPeriodo().isEmpty())
-        lista.chkPeriodo->setChecked(false);
-    lista.B_LocalizaClick();
-    frame::ReabreMantendoPosicao(ordens);
-    if (!posicionaNaOrdem()) {
+    if (!mostraNaLista({Situation::Pending, Situation::Released})) {
         // Deleted meanwhile: there is no order left to edit.
         widgets::MessageService::error(Texts::ordemNaoEncontrada(textoCodigo(vIdOrdemTransferencia)), this);
         reject();
@@ -112,37 +97,12 @@ void TF_OrdemTransferenciaDetalhe::atualizaListaEEditor()
     aplicaSituacao(situacao());
 }
 
-bool TF_OrdemTransferenciaDetalhe::posicionaNaOrdem()
+bool TF_OrdemTransferenciaDetalhe::mostraNaLista(std::initializer_list<Situation> situacoes)
 {
-    TF_OrdemTransferencia &lista = *m_lista;
-    const QVariantList id{vIdOrdemTransferencia};
-    if (lista.MainTable.locate(QStringLiteral("ID_ORDEM_TRANSFERENCIA"), id))
-        return true;
-
-    const auto ordem = novaConsulta(Statements::filtroOrdem());
-    ordem->paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(vIdOrdemTransferencia);
-    ordem->open();
-    if (ordem->isEmpty())
-        return false;
-    const double origem = numero(*ordem, QStringLiteral("CODIGO_EMPRESA"));
-    const double destino = numero(*ordem, QStringLiteral("CODIGO_EMPRESA_DESTINO"));
-    const double empresa = lista.cmbEmpresa->keyValue().toDouble();
-    if (empresa > 0 && empresa != origem && empresa != destino)
-        lista.cmbEmpresa->setKeyValue(origem);
-    const QDateTime embarque = ordem->fieldByName(QStringLiteral("DATA_EMBARQUE"))->asDateTime();
-    if (lista.chkPeriodo->isChecked()) {
-        if (!embarque.isValid()) {
-            lista.chkPeriodo->setChecked(false);
-        } else {
-            const QDate dia = embarque.date();
-            const QDate inicio = lista.edtDataInicial->date();
-            const QDate fim = lista.edtDataFinal->date();
-            lista.edtDataInicial->setDate(dia < inicio ? dia : inicio);
-            lista.edtDataFinal->setDate(dia > fim ? dia : fim);
-        }
-    }
-    lista.B_LocalizaClick();
-    return lista.MainTable.locate(QStringLiteral("ID_ORDEM_TRANSFERENCIA"), id);
+    // The header was stored: an edit without changes can go.
+    if (MainTable->state() == data::Query::Edit && !MainTable->isModified())
+        MainTable->cancel();
+    return m_lista->mostraOrdem(vIdOrdemTransferencia, situacoes);
 }
 
 } // namespace transfer

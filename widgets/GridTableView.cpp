@@ -52,9 +52,12 @@ GridTableView::GridTableView(QWidget *parent)
     connect(m_model, &DataSetModel::reloaded, this, &GridTableView::modelReloaded);
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { m_footer->update(); });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { m_footer->update(); });
+    // A click on a title focuses its column first.
     connect(m_header, &QHeaderView::sectionClicked, this, [this](int logical) {
-        if (GridColumn *c = column(logical))
+        if (GridColumn *c = column(logical)) {
+            setFocusedColumn(c);
             emit headerClicked(c);
+        }
     });
     connect(m_header, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
         if (!m_sync.isQuiet() && !m_fillWidth)
@@ -371,6 +374,22 @@ void GridTableView::mouseDoubleClickEvent(QMouseEvent *event)
         QTableView::mouseDoubleClickEvent(event);
     }
     emit cellDoubleClicked(index.row(), column(index.column()));
+}
+
+void GridTableView::keyPressEvent(QKeyEvent *event)
+{
+    if (m_endWait.isWaiting() && event->key() == Qt::Key_Escape) {
+        m_endWait.cancel();
+        event->accept();
+        return;
+    }
+    data::Query *q = dataSet();
+    if (q && q->isFetching() && event->matches(QKeySequence::MoveToEndOfDocument)) {
+        m_endWait.start(q, [q] { q->last(); });
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void GridTableView::scrollContentsBy(int dx, int dy)

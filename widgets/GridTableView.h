@@ -2,6 +2,7 @@
 
 #include "CellDrawContext.h"
 #include "CurrentRowSync.h"
+#include "EndOfRowsWait.h"
 #include "GridColumn.h"
 #include "GridStyle.h"
 
@@ -103,7 +104,7 @@ public:
     QString noDataText() const;
 
 signals:
-    // A click on a column header (after the click focused nothing).
+    // A click on a column header (after the click focused its column).
     void headerClicked(widgets::GridColumn *column);
     // A double click on a data cell (the row is the current row then).
     void cellDoubleClicked(int row, widgets::GridColumn *column);
@@ -114,6 +115,9 @@ protected:
     void updateGeometries() override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // Ctrl+End while the rows still arrive waits for the last one without
+    // holding the window; Escape stops the wait.
+    void keyPressEvent(QKeyEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
     // For banded views: the extra height above the column headers.
@@ -144,6 +148,7 @@ private:
     bool m_rowSelect = true;
     bool m_footerForced = false;
     CurrentRowSync m_sync{this};
+    EndOfRowsWait m_endWait{viewport()};
     int m_focusedColumn = -1;
 };
 

@@ -59,7 +59,8 @@ QList<double> numbers(const QStringList &texts)
 }
 
 // The orders the users share: pending orders of the company in the list's
-// 30 days, with items and a destination; and the products an item may take.
+// 30 days, with items and a destination, but not ot-bench's own orders
+// (bench/orders.sql); and the products an item may take.
 Fixture makeFixture(Pg &pg, int company)
 {
     Fixture f;
@@ -69,6 +70,7 @@ Fixture makeFixture(Pg &pg, int company)
     f.orders = numbers(column(pg, QStringLiteral(
         "select o.id_ordem_transferencia from korva_pcp.ordem_transferencia o where o.codigo_empresa = %1 "
         "and o.situacao = 'P' and o.data_embarque >= current_date - 30 and o.codigo_empresa_destino is not null "
+        "and o.id_ordem_transferencia not between 900001 and 900999 "
         "and exists (select 1 from korva_pcp.ordem_transferencia_item i where i.id_ordem_transferencia = o.id_ordem_transferencia) "
         "order by o.id_ordem_transferencia limit 40").arg(c)));
     f.products = column(pg, QStringLiteral(

@@ -30,10 +30,15 @@ TEST(Percentile, InterpolatesBetweenTheNearestRanksOfTheSortedValues)
         EXPECT_DOUBLE_EQ(bench::percentile(c.values, c.p), c.expected) << "p" << c.p << " of " << c.values.size();
 }
 
-TEST(Percentile, TheFiftiethIsTheMedian)
+TEST(Samples, MinMedianAndMax)
 {
-    const std::vector<double> values{5, 1, 9, 3, 7, 2};
-    EXPECT_DOUBLE_EQ(bench::percentile(values, 50), bench::median(values));
+    bench::Samples samples;
+    EXPECT_DOUBLE_EQ(samples.median(), 0);
+    for (double v : {5.0, 1.0, 9.0, 3.0, 7.0, 2.0})
+        samples.add(v);
+    EXPECT_DOUBLE_EQ(samples.min(), 1);
+    EXPECT_DOUBLE_EQ(samples.median(), 4);
+    EXPECT_DOUBLE_EQ(samples.max(), 9);
 }
 
 } // namespace

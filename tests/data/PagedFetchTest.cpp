@@ -75,7 +75,7 @@ TEST_F(PagedFetchTest, WhatNeedsEveryRowOrTheConnectionReadsTheRestFirst)
              q.last();
              EXPECT_EQ(q.fieldByName(QStringLiteral("N"))->asInteger(), 1000);
          }},
-        {"locate", [](data::Query &q) {
+        {"locate a row not read yet", [](data::Query &q) {
              EXPECT_TRUE(q.locate(QStringLiteral("N"), {900}));
              EXPECT_EQ(q.recNo(), 900);
          }},
@@ -108,6 +108,23 @@ TEST_F(PagedFetchTest, WhatNeedsEveryRowOrTheConnectionReadsTheRestFirst)
         EXPECT_EQ(q->fetchedCount(), 1000);
         EXPECT_FALSE(database.inTransaction());
     }
+}
+
+// A row already read is found, or moved to, without waiting for the rest.
+TEST_F(PagedFetchTest, LocateAndMovesReadOnlyUntilTheRowIsThere)
+{
+    auto q = pagedQuery();
+    q->open();
+    EXPECT_TRUE(q->locate(QStringLiteral("N"), {50}));
+    EXPECT_EQ(q->recNo(), 50);
+    EXPECT_TRUE(q->isFetching());
+    const int read = q->fetchedCount();
+    EXPECT_TRUE(q->setRecNo(read)); // so is a move to a row already read
+    EXPECT_TRUE(q->isFetching());
+    EXPECT_FALSE(q->locate(QStringLiteral("N"), {5000}));
+    EXPECT_EQ(q->recNo(), read);
+    EXPECT_FALSE(q->isFetching());
+    EXPECT_EQ(q->fetchedCount(), 1000);
 }
 
 TEST_F(PagedFetchTest, ClosingWhileRowsArriveEndsTheCursorAndTheQueryOpensAgain)

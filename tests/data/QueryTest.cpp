@@ -395,6 +395,43 @@ TEST_F(QueryTest, LocateFindsTheFirstMatchingRow)
     EXPECT_THROW(q->locate(QStringLiteral("ID;NOME"), {1}), DatabaseError);
 }
 
+// One row read again by its key with the query's own statement and
+// parameters: its new values in place, or gone once the statement no longer
+// returns it; the other rows and the position stay.
+TEST_F(QueryTest, ARowReadAgainTakesTheServersValuesOrLeavesTheRows)
+{
+    people();
+    auto q = query({QStringLiteral("select id, nome from pessoa where nome <> :FORA -- the rows shown"),
+                    QStringLiteral("order by id")});
+    q->setKeyFields(QStringLiteral("ID"));
+    q->paramByName(QStringLiteral("FORA")).setValue(QStringLiteral("Carla"));
+    q->open();
+    q->setRecNo(2);
+    db.exec(QStringLiteral("update pessoa set nome = 'Ana Paula' where id = 1;"
+                           "update pessoa set nome = 'Bruna' where id = 3; insert into pessoa values (4, 'Davi')"));
+
+    EXPECT_EQ(q->refreshRow({QStringLiteral("3")}), Query::RowRefresh::Updated);
+    EXPECT_EQ(q->valueAt(2, 1).toString(), QStringLiteral("Bruna"));
+    EXPECT_EQ(q->valueAt(0, 1).toString(), QStringLiteral("Ana Maria")); // the other rows as they were read
+    EXPECT_EQ(q->recordCount(), 3);
+    EXPECT_EQ(q->recNo(), 2);
+    EXPECT_EQ(q->refreshRow({4}), Query::RowRefresh::NotHeld);
+    EXPECT_EQ(q->recordCount(), 3);
+
+    // The current row leaves the rows when the statement's filter no longer takes it.
+    db.exec(QStringLiteral("update pessoa set nome = 'Carla' where id = 2"));
+    EXPECT_EQ(q->refreshRow({2}), Query::RowRefresh::Removed);
+    EXPECT_EQ(q->recordCount(), 2);
+    EXPECT_EQ(q->fieldByName(QStringLiteral("ID"))->asInteger(), 3);
+    db.exec(QStringLiteral("delete from pessoa where id = 3"));
+    EXPECT_EQ(q->refreshRow({3}), Query::RowRefresh::Removed);
+    EXPECT_EQ(q->fieldByName(QStringLiteral("ID"))->asInteger(), 1);
+    EXPECT_EQ(q->fieldByName(QStringLiteral("NOME"))->asString(), QStringLiteral("Ana Maria"));
+    EXPECT_FALSE(q->updatesPending());
+
+    EXPECT_THROW(q->refreshRow({1, 2}), DatabaseError);
+}
+
 TEST_F(QueryTest, EmptyTextIsStoredAsNull)
 {
     people();

@@ -78,11 +78,18 @@ TEST_F(TransferCancel, TheReasonNeedsTenCharactersBesideBlanksAndGoesAsTyped)
         boxes.shown.clear();
         list->B_Localiza->click();
         const QString before = stored(c.order);
+        ASSERT_TRUE(moveToOrder(c.order));
+        const int row = list->MainTable.recNo();
+        StatementTrace trace;
         cancel(c.order, c.reason);
+        const int listReads = trace.listReads();
         if (c.accepted) {
             EXPECT_TRUE(boxes.shown.empty());
             EXPECT_EQ(stored(c.order), QStringLiteral("C/") + c.reason);
-            EXPECT_EQ(list->MainTable.recNo(), 1); // the list was read again
+            // Only the cancelled order's row is read again, and the list stays on it.
+            EXPECT_EQ(listReads, 1);
+            EXPECT_EQ(list->MainTable.recNo(), row);
+            EXPECT_EQ(list->MainTable.fieldByName(QStringLiteral("SITUACAO"))->asString(), QStringLiteral("C"));
         } else {
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown.front().kind, Kind::Warning);

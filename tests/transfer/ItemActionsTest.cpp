@@ -3,7 +3,6 @@
 #include <transfer/Texts.h>
 
 #include <data/Field.h>
-#include <data/SqlTrace.h>
 #include <widgets/GridBandedTableView.h>
 
 #include <QAction>
@@ -12,22 +11,6 @@
 using transfer::Texts;
 
 namespace {
-
-// The text of every statement the module sent while it lived, in order.
-class StatementTrace
-{
-public:
-    QStringList statements()
-    {
-        QStringList texts;
-        for (const data::SqlTrace::Entry &entry : m_capture.stop())
-            texts << entry.sql;
-        return texts;
-    }
-
-private:
-    data::SqlTraceCapture m_capture;
-};
 
 class ItemActions : public ItemFixture
 {

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QHeaderView>
 #include <QTest>
 
 #include <functional>
@@ -377,5 +378,45 @@ TEST_F(TransferList, CtrlFFiltersTheListedOrdersByACriterionInTheirOrder)
     l.chkPendente->setChecked(false);
     l.B_Localiza->click();
     EXPECT_EQ(listedIds(), idsWhere(QStringLiteral("situacao not in ('C', 'P')") + company));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A click on a column title sorts the orders by that column on the server,
+// ascending and then descending; the header shows which and how.
+TEST_F(TransferList, AClickOnAColumnTitleSortsByIt)
+{
+    attach();
+    openList();
+    listEveryDate();
+    widgets::GridTableView *view = list->cxGridPrincipalDBTableView;
+    data::Query &q = list->MainTable;
+    const int rows = q.recordCount();
+    ASSERT_GT(rows, 10);
+    // The server's order: nulls last ascending, first descending; texts by their bytes.
+    const auto inOrder = [](const QVariant &a, const QVariant &b, bool descending) {
+        if (a.isNull() || b.isNull())
+            return descending ? a.isNull() : b.isNull();
+        const int c = a.typeId() == QMetaType::QString ? a.toString().toUtf8().compare(b.toString().toUtf8())
+            : QVariant::compare(a, b) == QPartialOrdering::Less    ? -1
+            : QVariant::compare(a, b) == QPartialOrdering::Greater ? 1
+                                                                   : 0;
+        return descending ? c >= 0 : c <= 0;
+    };
+    for (const char *name : {"ID_ORDEM_TRANSFERENCIA", "DESCRICAO_SITUACAO", "CODIGO_EMPRESA_DESTINO", "DATA_EMBARQUE",
+                             "TRANSF_SEQUENCIAL_PEDIDO", "VALOR_TOTAL"}) {
+        widgets::GridColumn *column = view->columnByField(QString::fromLatin1(name));
+        for (const bool descending : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (descending ? " descending" : " ascending"));
+            const int section = view->horizontalHeader()->sectionViewportPosition(column->index());
+            QTest::mouseClick(view->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                              QPoint(section + 5, view->horizontalHeader()->height() / 2));
+            EXPECT_EQ(column->sortIndicator(), descending ? widgets::GridColumn::SortOrder::Descending
+                                                          : widgets::GridColumn::SortOrder::Ascending);
+            ASSERT_EQ(q.recordCount(), rows);
+            const int f = q.fieldByName(QString::fromLatin1(name))->index();
+            for (int row = 1; row < rows; ++row)
+                ASSERT_TRUE(inOrder(q.valueAt(row - 1, f), q.valueAt(row, f), descending)) << row;
+        }
+    }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }

@@ -5,6 +5,7 @@
 
 #include <data/Field.h>
 #include <data/Query.h>
+#include <data/SqlTrace.h>
 #include <frame/DataModule_Library.h>
 #include <widgets/ErrorRouting.h>
 #include <widgets/SpeedButton.h>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -31,6 +33,31 @@ inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+
+// The text of every statement the module sent while it lived, in order.
+class StatementTrace
+{
+public:
+    QStringList statements()
+    {
+        QStringList texts;
+        for (const data::SqlTrace::Entry &entry : m_capture.stop())
+            texts << entry.sql;
+        return texts;
+    }
+
+    // How many of them read the order list (a search or one of its rows).
+    int listReads()
+    {
+        const QStringList sent = statements();
+        return static_cast<int>(std::count_if(sent.begin(), sent.end(), [](const QString &sql) {
+            return sql.contains(QLatin1String("DESCRICAO_SITUACAO"), Qt::CaseInsensitive);
+        }));
+    }
+
+private:
+    data::SqlTraceCapture m_capture;
+};
 
 // The shared data module on a fresh demo database (the session's company is
 // 1), every message box recorded and answered, every routed error recorded,

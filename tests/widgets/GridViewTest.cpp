@@ -207,3 +207,37 @@ TEST_F(GridViewTest, PlainGridFollowsTheDataSetAndTogglesACheckBoxColumn)
 }
 
 } // namespace
+
+// Ctrl+End while the rows still arrive: the window goes on under the
+// hourglass and the grid reaches the last row once it is there; Escape stops
+// the wait and the rows keep arriving.
+TEST_F(GridViewTest, CtrlEndWaitsForTheLastRowWithoutHoldingTheWindow)
+{
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "waited");
+        auto q = query(QStringLiteral("select n N from generate_series(1, 200000) n order by n"));
+        q->setFetchInPages(true);
+        DataSource source(q.get());
+        GridTableView view(&window);
+        view.addColumn(QStringLiteral("N"), QStringLiteral("N"), 80);
+        view.setDataSource(&source);
+        showWindow();
+        q->open();
+        ASSERT_TRUE(q->isFetching());
+
+        view.setFocus();
+        QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_TRUE(q->isFetching()); // nothing waited for the rest
+        EXPECT_EQ(view.viewport()->cursor().shape(), Qt::WaitCursor);
+        EXPECT_EQ(q->recNo(), 1);
+        if (escape)
+            QTest::keyClick(&view, Qt::Key_Escape);
+        for (int i = 0; i < 20000 && q->isFetching(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QApplication::processEvents();
+        ASSERT_FALSE(q->isFetching());
+        EXPECT_EQ(q->recNo(), escape ? 1 : 200000);
+        EXPECT_EQ(view.currentIndex().row(), escape ? 0 : 199999);
+        EXPECT_NE(view.viewport()->cursor().shape(), Qt::WaitCursor);
+    }
+}

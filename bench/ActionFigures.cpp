@@ -1,0 +1,120 @@
+#include "Figures.h"
+
+#include "Report.h"
+#include "ScreenTimings.h"
+#include "ServerTimings.h"
+
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+QByteArray releaseCall(int order)
+{
+    return "select korva_pcp.pkg_ordem_transferencia__liberar_ordem_transferencia(" + QByteArray::number(order)
+        + ", 'BENCH')";
+}
+
+QByteArray undoCall(int order)
+{
+    return "select korva_pcp.pkg_ordem_transferencia__desfazer_ordem_transferencia(" + QByteArray::number(order) + ")";
+}
+
+QByteArray cancelCall(int order)
+{
+    return "select korva_pcp.pkg_ordem_transferencia__cancelar_ordem_transferencia(" + QByteArray::number(order)
+        + ", 'PEDIDO DESISTIDO PELA UNIDADE DE DESTINO')";
+}
+
+QByteArray situationOf(PGconn *conn, int order)
+{
+    PGresult *r = PQexec(conn, "select situacao from korva_pcp.ordem_transferencia where id_ordem_transferencia = "
+                                   + QByteArray::number(order));
+    const QByteArray situation = PQntuples(r) ? QByteArray(PQgetvalue(r, 0, 0)) : QByteArray();
+    PQclear(r);
+    return situation;
+}
+
+// The same rows the release writes for an order, into the same tables, in
+// two INSERT ... SELECT statements: the sales order and its items.
+QByteArray setBasedRelease(int order)
+{
+    const QByteArray id = QByteArray::number(order);
+    return "insert into korva_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante,"
+           "  sequencial_tabela_preco, sequencial_condicao_pagamento, id_especie_cobranca,"
+           "  sequencial_categoria_pedido, id_ordem_transferencia, data_pedido, data_entrega, situacao, usuario,"
+           "  necessita_aprovacao, valor_total)"
+           " select nextval('korva_ven.sq_pedido'), o.codigo_empresa,"
+           "  (select min(c.codigo_cliente) from korva_fin.cliente c join korva_fis.empresa e on e.cgc = c.cgc"
+           "    where e.codigo_empresa = o.codigo_empresa_destino),"
+           "  p.codigo_representante_ot, p.sequencial_tabela_preco_ot, p.sequencial_condicao_pagto_ot,"
+           "  p.id_especie_cobranca_ot, p.sequencial_categoria_pedido_ot, o.id_ordem_transferencia,"
+           "  localtimestamp(0), o.previsao_chegada, 'A', 'BENCH', o.necessita_aprovacao,"
+           "  (select round(sum(it.quantidade * it.valor_unitario), 2) from korva_pcp.ordem_transferencia_item it"
+           "    where it.id_ordem_transferencia = o.id_ordem_transferencia)"
+           " from korva_pcp.ordem_transferencia o"
+           " join korva_pcp.parametros_transferencia p on p.codigo_empresa = o.codigo_empresa"
+           " where o.id_ordem_transferencia = "
+        + id
+        + ";"
+          " insert into korva_ven.pedido_item (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
+          "  tipo_unidade, quantidade, valor_unitario)"
+          " select nextval('korva_ven.sq_pedido_item'), currval('korva_ven.sq_pedido'), it.sequencial_produto,"
+          "  it.tipo_unidade, it.quantidade, it.valor_unitario"
+          " from korva_pcp.ordem_transferencia_item it where it.id_ordem_transferencia = "
+        + id + " order by it.id_ordem_transferencia_item";
+}
+
+} // namespace
+
+void actionFigures(Bench &b)
+{
+    if (situationOf(b.server, orders::Pending8) != "P")
+        throw std::runtime_error("order " + std::to_string(orders::Pending8)
+                                 + " is not pending: run bench/run, which makes the benchmark's orders again");
+    const ListStatement statement = listStatement(b.server, 30);
+    const auto withFirstPage = [&](double routineMs) { return routineMs + fetchFirst(b.server, statement, 100).ms; };
+    b.screen->list(30);
+
+    Samples release, releaseReference, undo, undoReference;
+    for (int i = 0; i < b.runs; ++i) {
+        releaseReference.add(withFirstPage(msRolledBack(b.server, releaseCall(orders::Pending8))));
+        release.add(b.screen->releaseOrUndo(orders::Pending8));
+        undoReference.add(withFirstPage(msRolledBack(b.server, undoCall(orders::Pending8))));
+        undo.add(b.screen->releaseOrUndo(orders::Pending8));
+    }
+    const bool pendingAgain = situationOf(b.server, orders::Pending8) == "P";
+    Report::section("actions on order %d (8 items) in its editor, the 30-day list open behind it%s", orders::Pending8,
+                    pendingAgain ? "" : "; the order did not come back to pending");
+    Report::ratio("released, editor and list painted", release, "ms", "the release + one first page", releaseReference,
+                  1.5);
+    Report::ratio("undone, editor and list painted", undo, "ms", "the undo + one first page", undoReference, 1.5);
+    reportMessages(b, "the release and undo");
+
+    Samples cancel, cancelReference;
+    int order = orders::FirstToCancel;
+    for (int i = 0; i < b.runs; ++i) {
+        while (order <= orders::LastToCancel && situationOf(b.server, order) != "P")
+            ++order;
+        if (order > orders::LastToCancel)
+            break;
+        cancelReference.add(withFirstPage(msRolledBack(b.server, cancelCall(order))));
+        cancel.add(b.screen->cancel(order));
+    }
+    Report::section("cancellation from the 30-day list (orders of 3 items, one per run)");
+    Report::ratio("cancelled, list painted", cancel, "ms", "the cancellation + one first page", cancelReference, 1.5);
+    reportMessages(b, "the cancellation");
+}
+
+void serverReleaseFigure(Bench &b)
+{
+    Samples routine, setBased;
+    interleave(
+        b.runs, [&] { routine.add(msRolledBack(b.server, releaseCall(orders::Pending1000))); },
+        [&] { setBased.add(msRolledBack(b.owner, setBasedRelease(orders::Pending1000))); });
+    Report::section("release of order %d (1,000 items) on the server, rolled back", orders::Pending1000);
+    Report::ratio("the release routine", routine, "ms", "INSERT ... SELECT of the same rows", setBased, 2);
+}
+
+} // namespace bench
