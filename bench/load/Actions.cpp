@@ -35,13 +35,15 @@ data::Params listParams(const Fixture &f)
 
 const QStringList &listStatement()
 {
-    static const QStringList lines = framework::QueryTextMarkers::enclosed(Statements::ordens(), QStringLiteral("LISTA"));
+    static const QStringList lines
+        = framework::QueryTextMarkers::enclosed(Statements::ordens(), QStringLiteral("LISTA"));
     return lines;
 }
 
 const QStringList &orderRowStatement()
 {
-    static const QStringList lines = data::rowStatement(Statements::ordens(), {QStringLiteral("ID_ORDEM_TRANSFERENCIA")});
+    static const QStringList lines
+        = data::rowStatement(Statements::ordens(), {QStringLiteral("ID_ORDEM_TRANSFERENCIA")});
     return lines;
 }
 
@@ -202,8 +204,9 @@ void User::cancel()
 {
     Order order;
     order.id = m_created.takeAt(int(m_random.bounded(m_created.size())));
-    m_session.run(Statements::cancelaOrdem(),
-                  params({{"ID_ORDEM_TRANSFERENCIA", order.id}, {"MOTIVO_CANCELAMENTO", QStringLiteral("Carga desfeita")}}));
+    m_session.run(
+        Statements::cancelaOrdem(),
+        params({{"ID_ORDEM_TRANSFERENCIA", order.id}, {"MOTIVO_CANCELAMENTO", QStringLiteral("Carga desfeita")}}));
     readRow(order);
 }
 
@@ -250,15 +253,18 @@ void User::newOrder()
     m_session.run(Statements::itens(), params({{"ID_ORDEM_TRANSFERENCIA", id}}));
     m_session.run(Statements::aprovacaoOrdem(), params({{"ID_ORDEM_TRANSFERENCIA", id}}));
     // The destination chosen, then the shipping date.
-    const QVariantMap route = rowOf(m_session.run(
-        Statements::parametrosEmpresaDestino(), params({{"CODIGO_EMPRESA_DESTINO", destination}, {"CODIGO_EMPRESA", origin}})));
-    const double days = rowOf(m_session.run(Statements::diasTransito(), params({{"codigo_empresa", origin},
-                                                                                 {"codigo_empresa_destino", destination}})))
-                            .value(QStringLiteral("DIAS_TRANSITO"))
-                            .toDouble();
+    const QVariantMap route
+        = rowOf(m_session.run(Statements::parametrosEmpresaDestino(),
+                              params({{"CODIGO_EMPRESA_DESTINO", destination}, {"CODIGO_EMPRESA", origin}})));
+    const double days
+        = rowOf(m_session.run(Statements::diasTransito(),
+                              params({{"codigo_empresa", origin}, {"codigo_empresa_destino", destination}})))
+              .value(QStringLiteral("DIAS_TRANSITO"))
+              .toDouble();
     // Saved: the list's checks, then the header in a write transaction.
     m_session.run(Statements::parametrosOrigem(), params({{"CODIGO_EMPRESA", origin}}));
-    m_session.run(Statements::parametrosDestino(), params({{"CODIGO_EMPRESA_DESTINO", destination}, {"CODIGO_EMPRESA", origin}}));
+    m_session.run(Statements::parametrosDestino(),
+                  params({{"CODIGO_EMPRESA_DESTINO", destination}, {"CODIGO_EMPRESA", origin}}));
     const QDateTime shipping = m_fixture.today.startOfDay();
     inTransaction(m_session, [&] {
         m_session.run(Statements::insereOrdem(),
@@ -282,8 +288,9 @@ void User::checkCompanies()
 {
     const QVariantMap &h = m_open.header;
     m_session.run(Statements::parametrosOrigem(), params({{"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}}));
-    m_session.run(Statements::parametrosDestino(), params({{"CODIGO_EMPRESA_DESTINO", value(h, "CODIGO_EMPRESA_DESTINO")},
-                                                           {"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}}));
+    m_session.run(Statements::parametrosDestino(),
+                  params({{"CODIGO_EMPRESA_DESTINO", value(h, "CODIGO_EMPRESA_DESTINO")},
+                          {"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}}));
 }
 
 // In the save's transaction: the stored header, locked, must still be the one
@@ -302,7 +309,8 @@ void User::checkStoredHeader()
 // checked as it is left); unchanged, the save only checks the stored header.
 void User::storeHeader()
 {
-    m_session.run(Statements::parametrosEmpresa(), params({{"CODIGO_EMPRESA", value(m_open.header, "CODIGO_EMPRESA")}}));
+    m_session.run(Statements::parametrosEmpresa(),
+                  params({{"CODIGO_EMPRESA", value(m_open.header, "CODIGO_EMPRESA")}}));
     checkCompanies();
     inTransaction(m_session, [&] { checkStoredHeader(); });
 }

@@ -17,14 +17,17 @@ const Check kChecks[] = {
      "and p.id_ordem_transferencia = o.id_ordem_transferencia and p.situacao <> 'C')"},
     {"released orders whose sales order's items do not match their items",
      "select o.id_ordem_transferencia from korva_pcp.ordem_transferencia o where o.situacao = 'L' and ("
-     "exists (select 1 from korva_pcp.ordem_transferencia_item i where i.id_ordem_transferencia = o.id_ordem_transferencia "
-     "and not exists (select 1 from korva_ven.pedido_item pi where pi.sequencial_item_pedido = i.sequencial_item_pedido "
+     "exists (select 1 from korva_pcp.ordem_transferencia_item i where i.id_ordem_transferencia = "
+     "o.id_ordem_transferencia "
+     "and not exists (select 1 from korva_ven.pedido_item pi where pi.sequencial_item_pedido = "
+     "i.sequencial_item_pedido "
      "and pi.sequencial_pedido = o.transf_sequencial_pedido and pi.sequencial_produto = i.sequencial_produto "
      "and pi.tipo_unidade is not distinct from i.tipo_unidade and pi.quantidade = i.quantidade "
      "and pi.valor_unitario = i.valor_unitario)) "
      "or exists (select 1 from korva_ven.pedido_item pi where pi.sequencial_pedido = o.transf_sequencial_pedido "
      "and not exists (select 1 from korva_pcp.ordem_transferencia_item i "
-     "where i.sequencial_item_pedido = pi.sequencial_item_pedido and i.id_ordem_transferencia = o.id_ordem_transferencia)))"},
+     "where i.sequencial_item_pedido = pi.sequencial_item_pedido and i.id_ordem_transferencia = "
+     "o.id_ordem_transferencia)))"},
     {"sales-order items without their sales order",
      "select pi.sequencial_item_pedido from korva_ven.pedido_item pi where not exists "
      "(select 1 from korva_ven.pedido p where p.sequencial_pedido = pi.sequencial_pedido)"},
@@ -36,7 +39,8 @@ const Check kChecks[] = {
      "o.transf_sequencial_pedido is not null "
      "or exists (select 1 from korva_ven.pedido p where p.id_ordem_transferencia = o.id_ordem_transferencia "
      "and p.situacao <> 'C') "
-     "or exists (select 1 from korva_pcp.ordem_transferencia_item i where i.id_ordem_transferencia = o.id_ordem_transferencia "
+     "or exists (select 1 from korva_pcp.ordem_transferencia_item i where i.id_ordem_transferencia = "
+     "o.id_ordem_transferencia "
      "and i.sequencial_item_pedido is not null))"},
 };
 
@@ -52,7 +56,8 @@ QList<Inconsistency> inconsistencies(Pg &pg)
             for (int r = 0; r < PQntuples(res); ++r)
                 found.keys.insert(QString::fromLatin1(PQgetvalue(res, r, 0)));
         } else {
-            found.what += QStringLiteral(": the check failed: ") + QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+            found.what
+                += QStringLiteral(": the check failed: ") + QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
             found.keys.insert(QStringLiteral("check failed"));
         }
         PQclear(res);
@@ -69,7 +74,8 @@ QString inWords(const QString &what, QSet<QString> keys)
     examples.sort();
     return QStringLiteral("%1 %2 (%3%4)")
         .arg(keys.size())
-        .arg(what, examples.mid(0, 5).join(QStringLiteral(", ")), examples.size() > 5 ? QStringLiteral(", ...") : QString());
+        .arg(what, examples.mid(0, 5).join(QStringLiteral(", ")),
+             examples.size() > 5 ? QStringLiteral(", ...") : QString());
 }
 
 } // namespace

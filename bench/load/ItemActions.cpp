@@ -30,7 +30,8 @@ User::Terms User::readTerms()
                                        params({{"CLIENTE", number(t.customer, "CODIGO_CLIENTE")}})))
                        .value(QStringLiteral("ID_ESPECIE_COBRANCA"))
                        .toDouble();
-    t.parameters = rowOf(m_session.run(Statements::parametros(), params({{"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}})));
+    t.parameters
+        = rowOf(m_session.run(Statements::parametros(), params({{"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}})));
     return t;
 }
 
@@ -53,7 +54,8 @@ QVariantMap User::checkProduct(const Terms &t, const QString &code, bool inserti
     const QVariant table = value(t.parameters, "SEQUENCIAL_TABELA_PRECO_OT");
     const QVariant agent = value(t.customer, "CODIGO_REPRESENTANTE");
     QVariantMap item;
-    m_session.run(ItemStatements::produtoTabelaPreco(), params({{"CODIGO_PRODUTO", code}, {"SEQUENCIAL_TABELA_PRECO", table}}));
+    m_session.run(ItemStatements::produtoTabelaPreco(),
+                  params({{"CODIGO_PRODUTO", code}, {"SEQUENCIAL_TABELA_PRECO", table}}));
     m_session.run(ItemStatements::produtoLinha(), params({{"codigo_produto", code}}));
     if (inserting)
         item = rowOf(m_session.run(ItemStatements::produtoUnidade(), params({{"CODIGO_PRODUTO", code}})));
@@ -70,7 +72,8 @@ QVariantMap User::checkProduct(const Terms &t, const QString &code, bool inserti
                               {"DATA", value(h, "DATA_EMBARQUE")}};
         data::Params released = params(terms);
         released.add(QStringLiteral("CODIGO_CLIENTE"), value(t.customer, "CODIGO_CLIENTE"));
-        released.add(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"), value(t.parameters, "SEQUENCIAL_CONDICAO_PAGTO_OT"));
+        released.add(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
+                     value(t.parameters, "SEQUENCIAL_CONDICAO_PAGTO_OT"));
         if (m_session.run(ItemStatements::liberacaoPreco(), released).rowCount() == 0
             && m_session.run(ItemStatements::promocaoLinha(), params(terms)).rowCount() == 0)
             m_session.run(ItemStatements::promocaoProduto(), params(terms));
@@ -94,12 +97,14 @@ QVariantMap User::validateItem(const QVariantMap &item)
     const QString code = item.value(QStringLiteral("CODIGO_PRODUTO")).toString();
     const QVariant table = value(t.parameters, "SEQUENCIAL_TABELA_PRECO_OT");
     const QVariant agent = value(t.customer, "CODIGO_REPRESENTANTE");
-    m_session.run(ItemStatements::situacaoProduto(), params({{"CODIGO_PRODUTO", code}, {"SEQUENCIAL_TABELA_PRECO", table}}));
+    m_session.run(ItemStatements::situacaoProduto(),
+                  params({{"CODIGO_PRODUTO", code}, {"SEQUENCIAL_TABELA_PRECO", table}}));
     const double line = rowOf(m_session.run(ItemStatements::representante(),
                                             params({{"CODIGO_REPRESENTANTE", agent}, {"CODIGO_PRODUTO", code}})))
                             .value(QStringLiteral("SEQUENCIAL_LINHA"))
                             .toDouble();
-    const QVariantMap product = rowOf(m_session.run(ItemStatements::dadosProduto(), params({{"CODIGO_PRODUTO", code}})));
+    const QVariantMap product
+        = rowOf(m_session.run(ItemStatements::dadosProduto(), params({{"CODIGO_PRODUTO", code}})));
     const double quantity = number(item, "QUANTIDADE");
     const bool byWeight = item.value(QStringLiteral("TIPO_UNIDADE")).toString() == QLatin1String("P");
     m_session.run(ItemStatements::precos(),
@@ -164,7 +169,8 @@ void User::insertItem()
     item.remove(QStringLiteral("CODIGO_PRODUTO"));
     item.insert(QStringLiteral("ID_ORDEM_TRANSFERENCIA"), m_open.id);
     item.insert(QStringLiteral("SEQUENCIAL_PRODUTO"), stored.value(QStringLiteral("SEQUENCIAL")));
-    item.insert(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA"), stored.value(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA")));
+    item.insert(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA"),
+                stored.value(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA")));
     writeItem(Statements::insereItem(), item);
     m_items << std::make_pair(m_open.id, id);
     readItems();
@@ -181,13 +187,15 @@ void User::updateItem()
     const double quantity = number(old, "QUANTIDADE");
     item.insert(QStringLiteral("QUANTIDADE"), qint64(quantity) % 2 ? quantity - 1 : quantity + 1);
     validateItem(item);
-    writeItem(Statements::alteraItem(),
-              {{QStringLiteral("SEQUENCIAL_PRODUTO"), item.value(QStringLiteral("SEQUENCIAL_PRODUTO"))},
-               {QStringLiteral("TIPO_UNIDADE"), item.value(QStringLiteral("TIPO_UNIDADE"))},
-               {QStringLiteral("QUANTIDADE"), item.value(QStringLiteral("QUANTIDADE"))},
-               {QStringLiteral("VALOR_UNITARIO"), item.value(QStringLiteral("VALOR_UNITARIO"))},
-               {QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA"), item.value(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA"))},
-               {QStringLiteral("OLD_ID_ORDEM_TRANSFERENCIA_ITEM"), item.value(QStringLiteral("ID_ORDEM_TRANSFERENCIA_ITEM"))}});
+    writeItem(
+        Statements::alteraItem(),
+        {{QStringLiteral("SEQUENCIAL_PRODUTO"), item.value(QStringLiteral("SEQUENCIAL_PRODUTO"))},
+         {QStringLiteral("TIPO_UNIDADE"), item.value(QStringLiteral("TIPO_UNIDADE"))},
+         {QStringLiteral("QUANTIDADE"), item.value(QStringLiteral("QUANTIDADE"))},
+         {QStringLiteral("VALOR_UNITARIO"), item.value(QStringLiteral("VALOR_UNITARIO"))},
+         {QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA"), item.value(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA"))},
+         {QStringLiteral("OLD_ID_ORDEM_TRANSFERENCIA_ITEM"),
+          item.value(QStringLiteral("ID_ORDEM_TRANSFERENCIA_ITEM"))}});
     readItems();
     readRow(m_open);
 }

@@ -40,7 +40,8 @@ QString outcomeOf(const data::DatabaseError &e)
     if (state == QLatin1String("40001"))
         return QStringLiteral("error: 40001 serialization failure");
     if (state == QLatin1String("P0001")
-        || (state == QLatin1String("23505") && e.message().contains(QLatin1String("uk_ordem_transferencia_item_produto"))))
+        || (state == QLatin1String("23505")
+            && e.message().contains(QLatin1String("uk_ordem_transferencia_item_produto"))))
         return QStringLiteral("refused: ") + refusalKind(e);
     return QStringLiteral("error: other: ") + refusalKind(e);
 }

@@ -67,12 +67,16 @@ Fixture makeFixture(Pg &pg, int company)
     f.company = company;
     f.today = QDate::fromString(pg.value(QStringLiteral("select current_date")), Qt::ISODate);
     const QString c = QString::number(company);
-    f.orders = numbers(column(pg, QStringLiteral(
-        "select o.id_ordem_transferencia from korva_pcp.ordem_transferencia o where o.codigo_empresa = %1 "
-        "and o.situacao = 'P' and o.data_embarque >= current_date - 30 and o.codigo_empresa_destino is not null "
-        "and o.id_ordem_transferencia not between 900001 and 900999 "
-        "and exists (select 1 from korva_pcp.ordem_transferencia_item i where i.id_ordem_transferencia = o.id_ordem_transferencia) "
-        "order by o.id_ordem_transferencia limit 40").arg(c)));
+    f.orders = numbers(column(
+        pg,
+        QStringLiteral(
+            "select o.id_ordem_transferencia from korva_pcp.ordem_transferencia o where o.codigo_empresa = %1 "
+            "and o.situacao = 'P' and o.data_embarque >= current_date - 30 and o.codigo_empresa_destino is not null "
+            "and o.id_ordem_transferencia not between 900001 and 900999 "
+            "and exists (select 1 from korva_pcp.ordem_transferencia_item i where i.id_ordem_transferencia = "
+            "o.id_ordem_transferencia) "
+            "order by o.id_ordem_transferencia limit 40")
+            .arg(c)));
     f.products = column(pg, QStringLiteral(
         "select p.codigo_produto from korva_ven.produto p "
         "join korva_pcp.parametros_transferencia t on t.codigo_empresa = %1 "
