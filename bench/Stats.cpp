@@ -18,12 +18,7 @@ double Samples::max() const
 
 double Samples::median() const
 {
-    if (m_values.empty())
-        return 0;
-    std::vector<double> sorted = m_values;
-    std::sort(sorted.begin(), sorted.end());
-    const size_t n = sorted.size();
-    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    return percentile(m_values, 50);
 }
 
 void interleave(int runs, const std::function<void()> &module, const std::function<void()> &reference)
@@ -32,6 +27,17 @@ void interleave(int runs, const std::function<void()> &module, const std::functi
         module();
         reference();
     }
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const double rank = std::clamp(p, 0.0, 100.0) / 100 * double(values.size() - 1);
+    const size_t below = size_t(rank);
+    const size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (rank - double(below));
 }
 
 long long residentBytes()

@@ -22,6 +22,10 @@ private:
     std::vector<double> m_values;
 };
 
+// The p-th percentile (0..100) of a set of measurements, interpolated
+// between the two nearest ranks (0 when there are none); the 50th is the median.
+double percentile(std::vector<double> values, double p);
+
 // Runs the module's measurement and its reference alternately (module,
 // reference, module, ...), `runs` times each, so that both meet the same
 // moments of a busy machine.
