@@ -306,13 +306,12 @@ void User::checkStoredHeader()
 
 // What the editor does before an item action, a release or an undo: it
 // stores the header it holds in edit (the origin box, which has the focus,
-// checked as it is left); unchanged, the save only checks the stored header.
+// checked as it is left); unchanged, there is nothing to store.
 void User::storeHeader()
 {
     m_session.run(Statements::parametrosEmpresa(),
                   params({{"CODIGO_EMPRESA", value(m_open.header, "CODIGO_EMPRESA")}}));
     checkCompanies();
-    inTransaction(m_session, [&] { checkStoredHeader(); });
 }
 
 void User::saveHeader()

@@ -75,7 +75,7 @@ Fixture makeFixture(Pg &pg, int company)
             "and o.id_ordem_transferencia not between 900001 and 900999 "
             "and exists (select 1 from korva_pcp.ordem_transferencia_item i where i.id_ordem_transferencia = "
             "o.id_ordem_transferencia) "
-            "order by o.id_ordem_transferencia limit 40")
+            "order by o.id_ordem_transferencia desc limit 400")
             .arg(c)));
     f.products = column(pg, QStringLiteral(
         "select p.codigo_produto from korva_ven.produto p "
@@ -139,7 +139,7 @@ bool report(int users, const LevelSettings &s, const LevelResult &r, QMap<int, d
     const bool first = reference.isEmpty();
     line(QStringLiteral("%1 user%2: %3 actions in %4 s, %5 actions/s (level took %6 s)")
              .arg(users)
-             .arg(users == 1 ? QString() : QStringLiteral("s"))
+             .arg(users == 1 ? QStringLiteral(", the reference (a tenth of the think time)") : QStringLiteral("s"))
              .arg(r.samples.size())
              .arg(s.seconds)
              .arg(double(r.samples.size()) / s.seconds, 0, 'f', 2)
@@ -240,7 +240,14 @@ int main(int argc, char **argv)
     for (int users : levels) {
         line();
         s.users = users;
-        const LevelResult result = runLevel(s, fixture);
+        // The single user's reference: the same actions, more of them (a
+        // tenth of the think time), so that each has a median of its own.
+        LevelSettings level = s;
+        if (users == 1) {
+            level.thinkMinMs /= 10;
+            level.thinkMaxMs /= 10;
+        }
+        const LevelResult result = runLevel(level, fixture);
         clean = report(users, s, result, reference) && clean;
         deleteItemsLeft(s.conninfo, fixture, result.itemsLeft);
     }
