@@ -62,13 +62,15 @@ const std::vector<SessionSetting> &planSettings()
 const std::vector<SessionSetting> &sessionSettings()
 {
     static const std::vector<SessionSetting> settings = [] {
-        std::vector<SessionSetting> all{
+        // Plans made for the bound values stay with the list's cursor
+        // transactions: a statement by key (an order's row read again, the
+        // editor's statements) keeps the plan the server caches for it.
+        return std::vector<SessionSetting>{
             {"standard_conforming_strings", "on"},
             {"DateStyle", "SQL, DMY"},
             {"client_encoding", "UTF8"},
+            {"jit", "off"},
         };
-        all.insert(all.end(), planSettings().begin(), planSettings().end());
-        return all;
     }();
     return settings;
 }

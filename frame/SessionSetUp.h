@@ -42,7 +42,7 @@ struct SessionSetting
 // What each list cursor's transaction sets for itself: JIT off and plans made
 // for the bound values.
 const std::vector<SessionSetting> &planSettings();
-// What a connection of the module's own keeps for its life: the plan settings,
+// What a connection of the module's own keeps for its life: JIT off,
 // standard_conforming_strings on, the date style SQL, DMY and UTF-8.
 const std::vector<SessionSetting> &sessionSettings();
 
