@@ -2,6 +2,7 @@
 
 #include <widgets/DataControl.h>
 #include <widgets/ErrorRouting.h>
+#include <widgets/GridExport.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -48,6 +49,7 @@ void Form::assignPopupMenu(QWidget *control, QMenu *menu)
         if (!control->actions().contains(action))
             control->addAction(action);
     }
+    widgets::GridExport::addToMenu(control, menu);
     control->setContextMenuPolicy(Qt::CustomContextMenu);
     QPointer<QMenu> guarded(menu);
     connect(control, &QWidget::customContextMenuRequested, menu, [control, guarded](const QPoint &pos) {

@@ -5,6 +5,7 @@
 #include <widgets/DBGrid.h>
 #include <widgets/DataSetModel.h>
 #include <widgets/DataSource.h>
+#include <widgets/GridExport.h>
 #include <widgets/SpeedButton.h>
 #include <widgets/ToolbarStrip.h>
 
@@ -130,6 +131,7 @@ void LookupDialog::Cancela()
 void LookupDialog::setControlMenu(QWidget *control, QMenu *menu)
 {
     m_menus.insert(control, menu);
+    widgets::GridExport::addToMenu(control, menu);
     control->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(control, &QWidget::customContextMenuRequested, this, [control, menu](const QPoint &pos) {
         QWidget *origin = control;

@@ -22,6 +22,7 @@
 #include <widgets/DataControl.h>
 #include <widgets/ErrorRouting.h>
 #include <widgets/GridColumn.h>
+#include <widgets/GridExport.h>
 #include <widgets/GridStyle.h>
 #include <widgets/GridTableView.h>
 #include <widgets/MessageService.h>
@@ -266,6 +267,7 @@ void TF_OrdemTransferencia::criaGrade()
     cxGridPrincipalDBTableView = view;
     view->setObjectName(QStringLiteral("cxGridPrincipalDBTableView"));
     view->setDataSource(&DS_MainTable);
+    widgets::GridExport::of(view)->setFilter([this] { return filtroMostrado(); });
     bindHeaderClick(view);
     view->addColumn({}, QStringLiteral("DESCRICAO_SITUACAO"), 143);
     view->addColumn({}, QStringLiteral("ID_ORDEM_TRANSFERENCIA"), 79);
@@ -380,6 +382,21 @@ void TF_OrdemTransferencia::chkPeriodoClick()
         date->setReadOnly(!on);
         date->setBackgroundColor(background);
     }
+}
+
+QString TF_OrdemTransferencia::filtroMostrado() const
+{
+    const auto semAtalho = [](const QString &text) { return QString(text).remove(QLatin1Char('&')); };
+    QStringList situacoes;
+    for (const auto &[situacao, caixa] : m_caixasSituacao)
+        if (caixa->isChecked())
+            situacoes << semAtalho(caixa->text());
+    QStringList partes{semAtalho(lblEmpresa->text()) + QStringLiteral(": ") + cmbEmpresa->displayText(),
+                       situacoes.join(QStringLiteral(", "))};
+    if (chkPeriodo->isChecked())
+        partes << semAtalho(chkPeriodo->text()) + QStringLiteral(": ") + edtDataInicial->text()
+                      + QStringLiteral(" - ") + edtDataFinal->text();
+    return partes.join(QStringLiteral(" | "));
 }
 
 QString TF_OrdemTransferencia::recusaDoPeriodo() const

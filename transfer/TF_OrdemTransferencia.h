@@ -96,6 +96,10 @@ public:
     // the server enforces (update permission and a company the user may use).
     bool podeAlterarOrdemDe(const QVariant &origem) const;
 
+    // The filter as the panel shows it (company, situations, period): the
+    // line above an exported list.
+    QString filtroMostrado() const;
+
     // The warning the search would stop with for the period as typed (empty
     // when the period can be searched).
     QString recusaDoPeriodo() const;

@@ -1325,6 +1325,37 @@ Please set up the Transfer Parameters for the selected company!</translation>
     </message>
 </context>
 <context>
+    <name>widgets::GridExport</name>
+    <message>
+        <source>Exportar para planilha...</source>
+        <translation>Export to Spreadsheet...</translation>
+    </message>
+    <message>
+        <source>Lendo as linhas da lista...</source>
+        <translation>Reading the rows of the list...</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
+        <translation>The file &quot;%1&quot; could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Gravando a planilha...</source>
+        <translation>Writing the spreadsheet...</translation>
+    </message>
+    <message>
+        <source>Planilha Excel (*.xlsx)</source>
+        <translation>Excel spreadsheet (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exportar para planilha</source>
+        <translation>Export to Spreadsheet</translation>
+    </message>
+</context>
+<context>
     <name>widgets::Texts</name>
     <message>
         <source>Data inválida</source>

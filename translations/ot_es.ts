@@ -1325,6 +1325,37 @@ Por favor, configure os Parâmetros de Transferência para a empresa selecionada
     </message>
 </context>
 <context>
+    <name>widgets::GridExport</name>
+    <message>
+        <source>Exportar para planilha...</source>
+        <translation>Exportar a hoja de cálculo...</translation>
+    </message>
+    <message>
+        <source>Lendo as linhas da lista...</source>
+        <translation>Leyendo las filas de la lista...</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
+        <translation>No fue posible grabar el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Gravando a planilha...</source>
+        <translation>Grabando la hoja de cálculo...</translation>
+    </message>
+    <message>
+        <source>Planilha Excel (*.xlsx)</source>
+        <translation>Hoja de cálculo Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exportar para planilha</source>
+        <translation>Exportar a hoja de cálculo</translation>
+    </message>
+</context>
+<context>
     <name>widgets::Texts</name>
     <message>
         <source>Data inválida</source>

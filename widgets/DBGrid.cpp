@@ -2,6 +2,7 @@
 
 #include "DataSetModel.h"
 #include "DataSource.h"
+#include "GridExport.h"
 
 #include <data/Query.h>
 
@@ -65,6 +66,7 @@ DBGrid::DBGrid(QWidget *parent)
     , m_model(new DataSetModel(this))
 {
     setModel(m_model);
+    new GridExport(this, m_model);
     setVerticalHeader(new RowIndicator(this, m_model));
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     verticalHeader()->hide();

@@ -119,6 +119,12 @@ void DataSetModel::setColumnTranslatesValues(int column, bool translates)
         emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
 }
 
+bool DataSetModel::columnTranslatesValues(int column) const
+{
+    return column >= 0 && column < static_cast<int>(m_columns.size())
+        && m_columns[static_cast<size_t>(column)].translatesValues;
+}
+
 QString DataSetModel::effectiveDisplayFormat(int column) const
 {
     const QString own = columnDisplayFormat(column);
@@ -344,8 +350,7 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (isCheckBoxColumn(index.column()))
             return {};
-        if (raw.typeId() == QMetaType::QString && index.column() < static_cast<int>(m_columns.size())
-            && m_columns[static_cast<size_t>(index.column())].translatesValues)
+        if (raw.typeId() == QMetaType::QString && columnTranslatesValues(index.column()))
             return DataTexts::shown(raw.toString());
         return DisplayFormat::display(raw, effectiveDisplayFormat(index.column()));
     case Qt::EditRole:

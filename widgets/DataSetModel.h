@@ -56,6 +56,7 @@ public:
     void setColumnDisplayFormat(int column, const QString &format);
     // Whether the column shows its text values in the user's language (DataTexts).
     void setColumnTranslatesValues(int column, bool translates);
+    bool columnTranslatesValues(int column) const;
     // The format in effect: the column's own, else the field's.
     QString effectiveDisplayFormat(int column) const;
     bool isCheckBoxColumn(int column) const;

@@ -6,6 +6,7 @@
 #include "ErrorRouting.h"
 #include "GridBand.h"
 #include "GridCellDelegate.h"
+#include "GridExport.h"
 #include "GridFooter.h"
 #include "GridHeaderView.h"
 #include "Texts.h"
@@ -48,6 +49,7 @@ GridTableView::GridTableView(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setGridStyle(GridStyle());
+    new GridExport(this, m_model);
 
     connect(m_model, &DataSetModel::reloaded, this, &GridTableView::modelReloaded);
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { m_footer->update(); });
