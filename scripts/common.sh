@@ -14,6 +14,7 @@ OT_PACKAGES=(
   libpq-dev postgresql-15 postgresql-client-15
   googletest libgtest-dev libgmock-dev
   xvfb xauth
+  poppler-utils
 )
 
 ot_as_root() {

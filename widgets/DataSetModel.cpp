@@ -216,6 +216,14 @@ QString DataSetModel::displayText(int row, int column) const
     return DisplayFormat::display(value(row, fieldOfColumn(column)), effectiveDisplayFormat(column));
 }
 
+QString DataSetModel::shownText(int column, const QVariant &raw) const
+{
+    if (raw.typeId() == QMetaType::QString && column >= 0 && column < static_cast<int>(m_columns.size())
+        && m_columns[static_cast<size_t>(column)].translatesValues)
+        return DataTexts::shown(raw.toString());
+    return DisplayFormat::display(raw, effectiveDisplayFormat(column));
+}
+
 int DataSetModel::currentRow() const
 {
     data::Query *q = dataSet();
@@ -344,10 +352,7 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (isCheckBoxColumn(index.column()))
             return {};
-        if (raw.typeId() == QMetaType::QString && index.column() < static_cast<int>(m_columns.size())
-            && m_columns[static_cast<size_t>(index.column())].translatesValues)
-            return DataTexts::shown(raw.toString());
-        return DisplayFormat::display(raw, effectiveDisplayFormat(index.column()));
+        return shownText(index.column(), raw);
     case Qt::EditRole:
         if (DisplayFormat::isNumeric(raw))
             return DisplayFormat::plainNumber(raw.toDouble());
