@@ -64,8 +64,12 @@ QString OrderPrint::filtro(const TF_OrdemTransferencia &lista)
     const QString periodo = param(QStringLiteral("PERIODO")).toDouble() == 1.0
         ? tr("%1 a %2").arg(dia(param(QStringLiteral("DATA_INICIAL"))), dia(param(QStringLiteral("DATA_FINAL"))))
         : tr("qualquer data");
-    return tr("Empresa: %1; Situações: %2; Embarque: %3")
-        .arg(empresa, situacoes.isEmpty() ? tr("nenhuma") : situacoes.join(QStringLiteral(", ")), periodo);
+    QString situacao = situacoes.join(QStringLiteral(", "));
+    if (situacoes.isEmpty())
+        situacao = tr("nenhuma");
+    else if (situacoes.size() == Situation::listed().size())
+        situacao = tr("todas");
+    return tr("Empresa: %1; Situações: %2; Embarque: %3").arg(empresa, situacao, periodo);
 }
 
 std::unique_ptr<framework::GridListing> OrderPrint::listagem(TF_OrdemTransferencia &lista)

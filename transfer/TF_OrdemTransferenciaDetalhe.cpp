@@ -546,8 +546,8 @@ void TF_OrdemTransferenciaDetalhe::posicionaBotoes()
         B_Grava,
         Panel_ToolBar->findChild<QWidget *>(QStringLiteral("Template_Separator2")),
         m_liberarExpedicao,
-        m_imprimirOrdem,
         B_Sair,
+        m_imprimirOrdem,
     };
     int position = 0;
     for (QWidget *w : order) {

@@ -62,7 +62,7 @@ public:
 
     // The controls others drive or read (the rest by their object names).
     widgets::SpeedButton *B_LiberarExpedicao() const; // toolbar, placed by posicionaBotoes
-    widgets::SpeedButton *B_ImprimirOrdem() const;    // toolbar, after the release; Ctrl+P
+    widgets::SpeedButton *B_ImprimirOrdem() const;    // toolbar, after the exit; Ctrl+P
     widgets::DBText *txtOrdemTransferencia() const;
     widgets::DBLookupComboBox *cmbEmpresa() const;
     widgets::DBLookupComboBox *cmbDestino() const;
