@@ -178,18 +178,58 @@ int TF_Relatorio_Default5::rowsPerPage() const
     const ReportBand *detail = self->detailBand();
     if (!detail || detail->height() <= 0)
         return 0;
+    return qMax(1, detailRoom() / detail->height());
+}
+
+int TF_Relatorio_Default5::detailRoom() const
+{
+    auto *self = const_cast<TF_Relatorio_Default5 *>(this);
     const ReportBand *columns = self->columnHeaderBand();
-    const int room = pageHeight() - QRBand2.height() - (columns ? columns->height() : 0) - QRBand4.height();
-    return qMax(1, room / detail->height());
+    return pageHeight() - QRBand2.height() - (columns ? columns->height() : 0) - QRBand4.height();
+}
+
+int TF_Relatorio_Default5::rowsOnFirstPage() const
+{
+    auto *self = const_cast<TF_Relatorio_Default5 *>(this);
+    const ReportBand *title = self->titleBand();
+    const ReportBand *detail = self->detailBand();
+    if (!title || !detail || detail->height() <= 0)
+        return rowsPerPage();
+    return qMax(1, (detailRoom() - title->height()) / detail->height());
+}
+
+int TF_Relatorio_Default5::firstRowOf(int page) const
+{
+    return page <= 1 ? 0 : rowsOnFirstPage() + (page - 2) * rowsPerPage();
 }
 
 int TF_Relatorio_Default5::pageCount() const
 {
+    auto *self = const_cast<TF_Relatorio_Default5 *>(this);
     const int perPage = rowsPerPage();
     const int rows = rowCount();
-    if (perPage <= 0 || rows == 0)
-        return 1;
-    return (rows + perPage - 1) / perPage;
+    const int first = rowsOnFirstPage();
+    int pages = 1;
+    if (perPage > 0 && rows > first)
+        pages += (rows - first + perPage - 1) / perPage;
+    const ReportBand *summary = self->summaryBand();
+    if (!summary)
+        return pages;
+    // the summary goes under the last row when it fits there
+    const ReportBand *title = self->titleBand();
+    const ReportBand *detail = self->detailBand();
+    int used = pages == 1 && title ? title->height() : 0;
+    if (detail)
+        used += qMax(0, qMin(rows - firstRowOf(pages), pages == 1 ? first : perPage)) * detail->height();
+    return used + summary->height() > detailRoom() ? pages + 1 : pages;
+}
+
+QString TF_Relatorio_Default5::dataText(const ReportElement &element, int row) const
+{
+    const data::Field *field = DataSet && DataSet->isOpen() ? DataSet->findField(element.fieldName) : nullptr;
+    if (!field)
+        return {};
+    return widgets::DisplayFormat::display(DataSet->valueAt(row, field->index()), field->displayFormat());
 }
 
 void TF_Relatorio_Default5::paintBand(QPainter &painter, ReportBand &band, int top, int page, int row)
@@ -229,12 +269,9 @@ void TF_Relatorio_Default5::paintBand(QPainter &painter, ReportBand &band, int t
         case ReportElement::Kind::PageNumber:
             text = QString::number(page);
             break;
-        case ReportElement::Kind::DataText: {
-            const data::Field *field = DataSet && DataSet->isOpen() ? DataSet->findField(e->fieldName) : nullptr;
-            if (field)
-                text = widgets::DisplayFormat::display(DataSet->valueAt(row, field->index()), field->displayFormat());
+        case ReportElement::Kind::DataText:
+            text = dataText(*e, row);
             break;
-        }
         default:
             break;
         }
@@ -259,24 +296,32 @@ void TF_Relatorio_Default5::paintPage(QPainter &painter, int page)
 {
     if (!m_issuedAt.isValid())
         m_issuedAt = QDateTime::currentDateTime();
+    ReportBand *title = titleBand();
     ReportBand *columns = columnHeaderBand();
     ReportBand *detail = detailBand();
+    ReportBand *summary = summaryBand();
     int y = 0;
     QRBand2BeforePrint();
     paintBand(painter, QRBand2, y, page);
     y += QRBand2.height();
+    if (title && page == 1) {
+        paintBand(painter, *title, y, page);
+        y += title->height();
+    }
     if (columns) {
         paintBand(painter, *columns, y, page);
         y += columns->height();
     }
     if (detail) {
-        const int perPage = rowsPerPage();
+        const int perPage = page == 1 ? rowsOnFirstPage() : rowsPerPage();
         const int rows = rowCount();
-        for (int row = (page - 1) * perPage, n = 0; n < perPage && row < rows; ++n, ++row) {
+        for (int row = firstRowOf(page), n = 0; n < perPage && row < rows; ++n, ++row) {
             paintBand(painter, *detail, y, page, row);
             y += detail->height();
         }
     }
+    if (summary && page == pageCount())
+        paintBand(painter, *summary, y, page);
     paintBand(painter, QRBand4, pageHeight() - QRBand4.height(), page);
 }
 

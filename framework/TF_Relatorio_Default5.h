@@ -94,12 +94,19 @@ public:
     QDateTime issuedAt() const { return m_issuedAt; }
 
 protected:
-    // The bands between the page header and the page footer: a column header
-    // printed on each page and a detail band printed once per row (either
-    // may be null).
+    // The bands between the page header and the page footer: a title band
+    // printed once under the first page header, a column header printed on
+    // each page, a detail band printed once per row and a summary band
+    // printed once after the last row (on a page of its own when the last
+    // page has no room left for it). Any of them may be null.
+    virtual ReportBand *titleBand() { return nullptr; }
     virtual ReportBand *columnHeaderBand() { return nullptr; }
     virtual ReportBand *detailBand() { return nullptr; }
+    virtual ReportBand *summaryBand() { return nullptr; }
+    // The text a data element prints for a row of the data set.
+    virtual QString dataText(const ReportElement &element, int row) const;
     int rowCount() const;
+    // Rows of a page after the first (the first also holds the title band).
     int rowsPerPage() const;
     // Paints a band at top; data texts show the data set's row (0-based).
     void paintBand(QPainter &painter, ReportBand &band, int top, int page, int row = -1);
@@ -107,6 +114,11 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // Height between the page header (and column header) and the page footer.
+    int detailRoom() const;
+    int rowsOnFirstPage() const;
+    int firstRowOf(int page) const;
+
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
     QDateTime m_issuedAt;
     bool m_titleSet = false;

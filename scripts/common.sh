@@ -14,6 +14,7 @@ OT_PACKAGES=(
   libpq-dev postgresql-15 postgresql-client-15 libxlsxwriter-dev
   googletest libgtest-dev libgmock-dev python3-openpyxl
   xvfb xauth
+  poppler-utils
 )
 
 ot_as_root() {

@@ -1,5 +1,6 @@
 #include "TF_OrdemTransferencia.h"
 
+#include "OrderPrint.h"
 #include "ScreenSupport.h"
 #include "ServerNames.h"
 #include "Situation.h"
@@ -35,6 +36,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -105,6 +107,18 @@ TF_OrdemTransferencia::TF_OrdemTransferencia(QWidget *parent)
     B_Filtro->hide();
     B_Print->setEnabled(false);
     B_Print->hide();
+    B_Imprimir = Panel_ToolBar->addButton(QStringLiteral("B_Imprimir"), {}, {},
+                                          style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    if (auto *row = qobject_cast<QBoxLayout *>(Panel_ToolBar->toolBar()->layout())) {
+        row->removeWidget(B_Imprimir);
+        row->insertWidget(row->indexOf(B_Print) + 1, B_Imprimir, 0, Qt::AlignVCenter);
+    }
+    bindClick(B_Imprimir, [this] { B_ImprimirClick(); });
+    Imprime1->setVisible(false);
+    Imprimir1 = addMenuItem(PopupMenu1, QStringLiteral("Imprimir1"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                            [this] { performClick(B_Imprimir); });
+    PopupMenu1->removeAction(Imprimir1);
+    PopupMenu1->insertAction(Imprime1, Imprimir1);
     Separator_Cancelar = Panel_ToolBar->addSeparator(QStringLiteral("Separator_Cancelar"),
                                                      widgets::ToolbarStrip::SeparatorKind::Divider);
     B_Cancelar = Panel_ToolBar->addButton(QStringLiteral("B_Cancelar"), {}, {},
@@ -304,6 +318,9 @@ void TF_OrdemTransferencia::retranslateUi()
         return; // the base's captions, while the base is being made
     B_Cancelar->setText(tr("&Cancelar"));
     B_Cancelar->setToolTip(tr("Cancelar Ordem de Transferência"));
+    B_Imprimir->setText(tr("&Imprimir"));
+    B_Imprimir->setToolTip(tr("Imprimir a lista (Ctrl+P)"));
+    Imprimir1->setText(tr("&Imprimir"));
     lblEmpresa->setText(tr("Empresa"));
     for (const auto &[situacao, caixa] : m_caixasSituacao)
         caixa->setText(situacao.filterCaption());
@@ -494,6 +511,11 @@ void TF_OrdemTransferencia::B_CancelarClick()
 }
 
 // --- main query events -------------------------------------------------------
+
+void TF_OrdemTransferencia::B_ImprimirClick()
+{
+    OrderPrint::listagem(*this)->showPreview();
+}
 
 void TF_OrdemTransferencia::MainTableAfterOpen(data::Query &DataSet)
 {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 
@@ -65,6 +66,10 @@ public:
     QWidget *cxGridPrincipal = nullptr;
     widgets::GridTableView *cxGridPrincipalDBTableView = nullptr;
 
+    // Beside the base's (hidden) print button; Ctrl+P and the grid's menu
+    // entry Imprimir1 (in place of the base's Imprime1, hidden) click it.
+    widgets::SpeedButton *B_Imprimir = nullptr;
+    QAction *Imprimir1 = nullptr;
     // After a divider, at the end of the toolbar.
     QWidget *Separator_Cancelar = nullptr;
     widgets::SpeedButton *B_Cancelar = nullptr;
@@ -129,6 +134,8 @@ public:
     void B_ExcluiClick() override;
     void B_LocalizaClick() override;
     virtual void B_CancelarClick();
+    // Previews the listing of the orders the list shows (OrderPrint::listagem).
+    virtual void B_ImprimirClick();
     virtual void chkPeriodoClick();
     void MainTableAfterOpen(data::Query &DataSet) override;
     virtual void MainTableAfterInsert(data::Query &DataSet);

@@ -1,6 +1,7 @@
 #include "TF_OrdemTransferenciaDetalhe.h"
 #include "ui_TF_OrdemTransferenciaDetalhe.h"
 
+#include "OrderPrint.h"
 #include "ScreenSupport.h"
 #include "Statements.h"
 #include "TF_OrdemTransferencia.h"
@@ -126,6 +127,15 @@ TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia
     m_liberarExpedicao = Panel_ToolBar->addButton(QStringLiteral("B_LiberarExpedicao"), {}, {},
                                                   style()->standardIcon(QStyle::SP_DialogApplyButton));
     bindClick(m_liberarExpedicao, [this] { B_LiberarExpedicaoClick(); });
+    m_imprimirOrdem = Panel_ToolBar->addButton(QStringLiteral("B_ImprimirOrdem"), {}, {},
+                                               style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    bindClick(m_imprimirOrdem, [this] { B_ImprimirOrdemClick(); });
+    auto *imprimir = new QAction(this);
+    imprimir->setObjectName(QStringLiteral("ImprimirOrdem1"));
+    imprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    imprimir->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(imprimir, &QAction::triggered, this, [this] { performClick(m_imprimirOrdem); });
+    addAction(imprimir);
 
     ligaCabecalho();
     criaGrade();
@@ -145,6 +155,7 @@ TF_OrdemTransferenciaDetalhe::~TF_OrdemTransferenciaDetalhe()
 }
 
 widgets::SpeedButton *TF_OrdemTransferenciaDetalhe::B_LiberarExpedicao() const { return m_liberarExpedicao; }
+widgets::SpeedButton *TF_OrdemTransferenciaDetalhe::B_ImprimirOrdem() const { return m_imprimirOrdem; }
 widgets::DBText *TF_OrdemTransferenciaDetalhe::txtOrdemTransferencia() const { return ui->txtOrdemTransferencia; }
 widgets::DBLookupComboBox *TF_OrdemTransferenciaDetalhe::cmbEmpresa() const { return ui->cmbEmpresa; }
 widgets::DBLookupComboBox *TF_OrdemTransferenciaDetalhe::cmbDestino() const { return ui->cmbDestino; }
@@ -277,6 +288,8 @@ void TF_OrdemTransferenciaDetalhe::retranslateUi()
     for (const auto &[field, caption] : columns)
         view->columnByField(QString::fromLatin1(field))->setCaption(caption);
 
+    m_imprimirOrdem->setText(tr("&Imprimir"));
+    m_imprimirOrdem->setToolTip(tr("Imprimir a ordem (Ctrl+P)"));
     ajustaBotaoLiberar(m_pedido);
     alinhaRotulos();
 }
@@ -517,6 +530,11 @@ void TF_OrdemTransferenciaDetalhe::ajustaBotaoLiberar(double sequencialPedido)
     }
 }
 
+void TF_OrdemTransferenciaDetalhe::B_ImprimirOrdemClick()
+{
+    OrderPrint::ordem(*this)->showPreview();
+}
+
 void TF_OrdemTransferenciaDetalhe::posicionaBotoes()
 {
     auto *row = qobject_cast<QBoxLayout *>(Panel_ToolBar->toolBar()->layout());
@@ -529,6 +547,7 @@ void TF_OrdemTransferenciaDetalhe::posicionaBotoes()
         Panel_ToolBar->findChild<QWidget *>(QStringLiteral("Template_Separator2")),
         m_liberarExpedicao,
         B_Sair,
+        m_imprimirOrdem,
     };
     int position = 0;
     for (QWidget *w : order) {

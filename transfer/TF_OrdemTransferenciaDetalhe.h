@@ -62,6 +62,7 @@ public:
 
     // The controls others drive or read (the rest by their object names).
     widgets::SpeedButton *B_LiberarExpedicao() const; // toolbar, placed by posicionaBotoes
+    widgets::SpeedButton *B_ImprimirOrdem() const;    // toolbar, after the exit; Ctrl+P
     widgets::DBText *txtOrdemTransferencia() const;
     widgets::DBLookupComboBox *cmbEmpresa() const;
     widgets::DBLookupComboBox *cmbDestino() const;
@@ -126,6 +127,8 @@ public:
     // Releases the order to shipping, or undoes its release, and brings the
     // list and the editor up to date with what the server stored.
     virtual void B_LiberarExpedicaoClick();
+    // Previews the order with its items (OrderPrint::ordem).
+    virtual void B_ImprimirOrdemClick();
 
     // Items: add, alter and delete through the item dialog, each item stored
     // in its own transaction after the header.
@@ -192,6 +195,7 @@ private:
     TF_OrdemTransferencia *m_lista;
     std::unique_ptr<Ui::TF_OrdemTransferenciaDetalhe> ui;
     widgets::SpeedButton *m_liberarExpedicao = nullptr;
+    widgets::SpeedButton *m_imprimirOrdem = nullptr;
     QPointer<TF_OrdemTransferenciaDetalheProduto> m_detalheProduto;
     double m_pedido = 0; // the sales order the release button was last set for
     bool m_itensEditaveis = false; // the situation and the rights allow item changes

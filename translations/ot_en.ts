@@ -872,6 +872,73 @@ The data on the screen were kept; the next operation offers to reconnect again.<
     </message>
 </context>
 <context>
+    <name>transfer::OrderPrint</name>
+    <message>
+        <source>todas</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>qualquer data</source>
+        <translation>any date</translation>
+    </message>
+    <message>
+        <source>Empresa: %1; Situações: %2; Embarque: %3</source>
+        <translation>Company: %1; Status: %2; Shipping: %3</translation>
+    </message>
+    <message>
+        <source>nenhuma</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Ordens de Transferência</source>
+        <translation>Transfer Orders</translation>
+    </message>
+    <message>
+        <source>Ordens listadas: %1</source>
+        <translation>Orders listed: %1</translation>
+    </message>
+    <message>
+        <source>Ordem de Transferência %1</source>
+        <translation>Transfer Order %1</translation>
+    </message>
+    <message>
+        <source>Ordem de Transferência:</source>
+        <translation>Transfer Order:</translation>
+    </message>
+    <message>
+        <source>Origem:</source>
+        <translation>Origin:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destination:</translation>
+    </message>
+    <message>
+        <source>Data de Embarque:</source>
+        <translation>Shipping Date:</translation>
+    </message>
+    <message>
+        <source>Previsão de Chegada:</source>
+        <translation>Expected Arrival:</translation>
+    </message>
+    <message>
+        <source>Situação:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Observação:</source>
+        <translation>Shipping Notes:</translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation>Totals</translation>
+    </message>
+</context>
+<context>
     <name>transfer::TF_OrdemTransferencia</name>
     <message>
         <source>Ordem de Transferência</source>
@@ -968,6 +1035,14 @@ The data on the screen were kept; the next operation offers to reconnect again.<
     <message>
         <source>Valor Total</source>
         <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir a lista (Ctrl+P)</source>
+        <translation>Print the list (Ctrl+P)</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1201,14 @@ The data on the screen were kept; the next operation offers to reconnect again.<
     <message>
         <source>Desfazer Processo</source>
         <translation>Undo Release</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir a ordem (Ctrl+P)</source>
+        <translation>Print the order (Ctrl+P)</translation>
     </message>
 </context>
 <context>

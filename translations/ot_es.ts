@@ -872,6 +872,73 @@ Los datos de la pantalla se conservaron; la próxima operación ofrece reconecta
     </message>
 </context>
 <context>
+    <name>transfer::OrderPrint</name>
+    <message>
+        <source>todas</source>
+        <translation>todas</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>qualquer data</source>
+        <translation>cualquier fecha</translation>
+    </message>
+    <message>
+        <source>Empresa: %1; Situações: %2; Embarque: %3</source>
+        <translation>Empresa: %1; Situaciones: %2; Embarque: %3</translation>
+    </message>
+    <message>
+        <source>nenhuma</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Ordens de Transferência</source>
+        <translation>Órdenes de Transferencia</translation>
+    </message>
+    <message>
+        <source>Ordens listadas: %1</source>
+        <translation>Órdenes listadas: %1</translation>
+    </message>
+    <message>
+        <source>Ordem de Transferência %1</source>
+        <translation>Orden de Transferencia %1</translation>
+    </message>
+    <message>
+        <source>Ordem de Transferência:</source>
+        <translation>Orden de Transferencia:</translation>
+    </message>
+    <message>
+        <source>Origem:</source>
+        <translation>Origen:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>Data de Embarque:</source>
+        <translation>Fecha de Embarque:</translation>
+    </message>
+    <message>
+        <source>Previsão de Chegada:</source>
+        <translation>Previsión de Llegada:</translation>
+    </message>
+    <message>
+        <source>Situação:</source>
+        <translation>Situación:</translation>
+    </message>
+    <message>
+        <source>Observação:</source>
+        <translation>Observación:</translation>
+    </message>
+    <message>
+        <source>Totais</source>
+        <translation>Totales</translation>
+    </message>
+</context>
+<context>
     <name>transfer::TF_OrdemTransferencia</name>
     <message>
         <source>Ordem de Transferência</source>
@@ -968,6 +1035,14 @@ Los datos de la pantalla se conservaron; la próxima operación ofrece reconecta
     <message>
         <source>Valor Total</source>
         <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir a lista (Ctrl+P)</source>
+        <translation>Imprimir la lista (Ctrl+P)</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1201,14 @@ Los datos de la pantalla se conservaron; la próxima operación ofrece reconecta
     <message>
         <source>Desfazer Processo</source>
         <translation>Deshacer Proceso</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir a ordem (Ctrl+P)</source>
+        <translation>Imprimir la orden (Ctrl+P)</translation>
     </message>
 </context>
 <context>

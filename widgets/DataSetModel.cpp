@@ -222,6 +222,13 @@ QString DataSetModel::displayText(int row, int column) const
     return DisplayFormat::display(value(row, fieldOfColumn(column)), effectiveDisplayFormat(column));
 }
 
+QString DataSetModel::shownText(int column, const QVariant &raw) const
+{
+    if (raw.typeId() == QMetaType::QString && columnTranslatesValues(column))
+        return DataTexts::shown(raw.toString());
+    return DisplayFormat::display(raw, effectiveDisplayFormat(column));
+}
+
 int DataSetModel::currentRow() const
 {
     data::Query *q = dataSet();
@@ -350,9 +357,7 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (isCheckBoxColumn(index.column()))
             return {};
-        if (raw.typeId() == QMetaType::QString && columnTranslatesValues(index.column()))
-            return DataTexts::shown(raw.toString());
-        return DisplayFormat::display(raw, effectiveDisplayFormat(index.column()));
+        return shownText(index.column(), raw);
     case Qt::EditRole:
         if (DisplayFormat::isNumeric(raw))
             return DisplayFormat::plainNumber(raw.toDouble());

@@ -59,6 +59,8 @@ public:
     bool columnTranslatesValues(int column) const;
     // The format in effect: the column's own, else the field's.
     QString effectiveDisplayFormat(int column) const;
+    // The text a cell of the column shows for a value (format, translated words).
+    QString shownText(int column, const QVariant &raw) const;
     bool isCheckBoxColumn(int column) const;
     void setCheckBoxColumn(int column, bool on);
     // Type of the column's field (Unknown while closed or when absent).

@@ -1,4 +1,5 @@
 #include <frame/DatabaseAlias.h>
+#include <framework/GridListing.h>
 #include <framework/TF_Listagem5.h>
 
 #include <widgets/DBGrid.h>
@@ -290,4 +291,39 @@ TEST_F(ListingTest, PreviewOpensMaximisedWithItsTitle)
     });
     report.showPreview();
     EXPECT_TRUE(seen);
+}
+
+TEST_F(ListingTest, GridListingPutsItsTitleLinesOnTheFirstPageAndItsSummaryAfterTheLastRow)
+{
+    // 54 rows a page; the title line leaves 53 on the first; the summary needs
+    // 22 of the 927 pixels between the column header and the footer
+    struct Case
+    {
+        int rows;
+        int pages;
+    };
+    const Case cases[] = {{52, 1}, {53, 2}, {106, 2}, {107, 3}};
+    for (const Case &c : cases) {
+        rows.close();
+        rows.paramByName(QStringLiteral("QUANTOS")).setValue(c.rows);
+        rows.open();
+        widgets::GridTableView view;
+        view.setDataSource(&source);
+        view.addColumn(QStringLiteral("Código"), QStringLiteral("CODIGO"), 50);
+        view.addColumn(QStringLiteral("Escondida"), QStringLiteral("NOME"), 150, false);
+        view.addColumn(QStringLiteral("Valor"), QStringLiteral("VALOR"), 80)->setFooterSum(QStringLiteral("0.00"));
+        framework::GridListing report;
+        report.logoLoader = [] { return QImage(); };
+        report.build(&view);
+        report.addTitleLine(QStringLiteral("Filtro:"), QStringLiteral("todos"));
+        report.setSummaryCaption(QStringLiteral("Total"));
+        EXPECT_EQ(texts(report.ColumnHeaderBand1), (QStringList{QStringLiteral("Código"), QStringLiteral("Valor")}));
+        const ReportElement *total = report.SummaryBand1.find(QStringLiteral("Total_VALOR"));
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ(total->text, view.footerText(view.columnByField(QStringLiteral("VALOR"))));
+        EXPECT_EQ(report.pageCount(), c.pages) << c.rows;
+        const QString path = dir.filePath(QStringLiteral("resumo%1.pdf").arg(c.rows));
+        ASSERT_TRUE(report.renderToPdf(path));
+        EXPECT_EQ(readPdf(path).pages, c.pages) << c.rows;
+    }
 }

@@ -1,0 +1,151 @@
+#include "GridListing.h"
+
+#include <widgets/DataSetModel.h>
+#include <widgets/GridBand.h>
+#include <widgets/GridColumn.h>
+#include <widgets/GridTableView.h>
+
+#include <data/Field.h>
+#include <data/Query.h>
+
+#include <QFontMetrics>
+
+namespace framework {
+
+namespace {
+
+constexpr int ColumnGap = 10;
+constexpr int LineHeight = 17;
+constexpr int CaptionWidth = 150;
+constexpr int BandCaptionHeight = 16;
+
+} // namespace
+
+GridListing::GridListing(QObject *parent)
+    : TF_Listagem5(parent)
+    , TitleBand1(QStringLiteral("TitleBand1"), ReportBand::Kind::Detail, 0)
+    , SummaryBand1(QStringLiteral("SummaryBand1"), ReportBand::Kind::Detail, 22)
+{
+    setObjectName(QStringLiteral("GridListing"));
+    SummaryBand1.setFrameTop(true);
+}
+
+GridListing::~GridListing() = default;
+
+void GridListing::build(widgets::GridTableView *view)
+{
+    m_view = view;
+    DataSet = view ? view->dataSet() : nullptr;
+    if (!DataSet)
+        return;
+    QList<widgets::GridColumn *> columns;
+    int width = 0;
+    for (widgets::GridColumn *column : view->columns()) {
+        if (column->isVisible()) {
+            columns << column;
+            width += column->width();
+        }
+    }
+    setOrientation(QPageLayout::Landscape);
+    const int room = bandWidth() - 1 - ColumnGap * qMax(0, int(columns.size()) - 1);
+    setOrientation(QPageLayout::Portrait);
+    const double scale = width > room ? double(room) / width : 1.0;
+    for (widgets::GridColumn *column : columns)
+        AdicionaColuna(column->caption(), column->fieldName(), int(column->width() * scale),
+                       column->alignment().testFlag(Qt::AlignRight));
+    captionBands(columns);
+    for (widgets::GridColumn *column : columns) {
+        const QString footer = view->footerText(column);
+        if (!footer.isEmpty())
+            setTotal(column->fieldName(), footer);
+    }
+}
+
+void GridListing::captionBands(const QList<widgets::GridColumn *> &columns)
+{
+    const QList<ReportElement *> titles = ColumnHeaderBand1.elements();
+    bool anyCaption = false;
+    for (int i = 0; i < columns.size() && i < titles.size(); ++i) {
+        const widgets::GridBand *band = columns.at(i)->band();
+        if (!band || band->caption().isEmpty())
+            continue;
+        // one caption over the band's columns, centred
+        const QString name = QStringLiteral("QRLabel_Banda%1").arg(band->index());
+        ReportElement *caption = ColumnHeaderBand1.find(name);
+        if (!caption) {
+            ReportElement element(name, ReportElement::Kind::Label, titles.at(i)->geometry);
+            element.text = band->caption();
+            element.font = titles.at(i)->font;
+            element.alignment = Qt::AlignHCenter;
+            caption = ColumnHeaderBand1.add(element);
+        }
+        caption->geometry.setRight(titles.at(i)->geometry.right());
+        anyCaption = true;
+    }
+    if (!anyCaption)
+        return;
+    for (ReportElement *title : titles)
+        title->geometry.translate(0, BandCaptionHeight);
+    ColumnHeaderBand1.setHeight(ColumnHeaderBand1.height() + BandCaptionHeight);
+}
+
+QString GridListing::dataText(const ReportElement &element, int row) const
+{
+    const int column = m_view ? m_view->dataModel()->columnOfField(element.fieldName) : -1;
+    const data::Field *field = DataSet && DataSet->isOpen() ? DataSet->findField(element.fieldName) : nullptr;
+    if (column < 0 || !field)
+        return TF_Listagem5::dataText(element, row);
+    return m_view->dataModel()->shownText(column, DataSet->valueAt(row, field->index()));
+}
+
+void GridListing::addTitleLine(const QString &caption, const QString &value)
+{
+    const int top = TitleBand1.height() + (TitleBand1.count() == 0 ? 4 : 0);
+    const int line = TitleBand1.count();
+    int left = 1;
+    if (!caption.isEmpty()) {
+        ReportElement label(QStringLiteral("TitleCaption%1").arg(line), ReportElement::Kind::Label,
+                            QRect(left, top, CaptionWidth, 15));
+        label.text = caption;
+        label.font = QRLabel4->font;
+        label.font.setBold(true);
+        TitleBand1.add(label);
+        left += CaptionWidth;
+    }
+    ReportElement text(QStringLiteral("TitleValue%1").arg(line), ReportElement::Kind::Label,
+                       QRect(left, top, bandWidth() - left, 15));
+    text.text = value;
+    text.font = QRLabel4->font;
+    TitleBand1.add(text);
+    TitleBand1.setHeight(top + LineHeight);
+}
+
+ReportElement *GridListing::summaryText(const QString &name, const QRect &geometry, Qt::Alignment alignment)
+{
+    ReportElement *existing = SummaryBand1.find(name);
+    if (existing)
+        return existing;
+    ReportElement text(name, ReportElement::Kind::Label, geometry);
+    text.font = QRLabel4->font;
+    text.font.setBold(true);
+    text.alignment = alignment;
+    return SummaryBand1.add(text);
+}
+
+void GridListing::setSummaryCaption(const QString &caption)
+{
+    summaryText(QStringLiteral("SummaryCaption"), QRect(1, 4, 0, 15), Qt::AlignLeft)->text = caption;
+}
+
+void GridListing::setTotal(const QString &fieldName, const QString &text)
+{
+    for (const ReportElement *value : DetailBand1.elements()) {
+        if (value->fieldName == fieldName) {
+            summaryText(QStringLiteral("Total_") + fieldName, value->geometry.translated(0, 3), Qt::AlignRight)->text =
+                text;
+            return;
+        }
+    }
+}
+
+} // namespace framework
