@@ -24,8 +24,10 @@ bool TF_OrdemTransferencia::mostraOrdem(double id, std::initializer_list<Situati
 
     const QString chave = QStringLiteral("ID_ORDEM_TRANSFERENCIA");
     if (MainTable.isOpen() && filtroBuscado()
-        && MainTable.refreshRow({id}) == data::Query::RowRefresh::Updated)
-        return MainTable.locate(chave, {id});
+        && MainTable.refreshRow({id}) == data::Query::RowRefresh::Updated) {
+        // Usually the current row already: no scan of the rows held.
+        return MainTable.fieldByName(chave)->asFloat() == id || MainTable.locate(chave, {id});
+    }
     return buscaOrdem(id);
 }
 
