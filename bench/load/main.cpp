@@ -122,6 +122,18 @@ QString ms(double value)
     return QString::number(value, 'f', 1);
 }
 
+// A count by kind under its title; returns the total.
+int printKinds(const QString &title, const QMap<QString, int> &byKind)
+{
+    int total = 0;
+    for (int n : byKind)
+        total += n;
+    line(QStringLiteral("  %1: %2").arg(title).arg(total));
+    for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
+        line(QStringLiteral("    %1  %2").arg(it.value(), 5).arg(it.key()));
+    return total;
+}
+
 // The figures of a level; the reference medians come from the first level
 // (filled by it).
 bool report(int users, const LevelSettings &s, const LevelResult &r, QMap<int, double> &reference)
@@ -173,18 +185,8 @@ bool report(int users, const LevelSettings &s, const LevelResult &r, QMap<int, d
                  .arg(ratio, 11)
                  .arg(verdict));
     }
-    int refused = 0;
-    for (int n : refusals)
-        refused += n;
-    line(QStringLiteral("  refusals (intended): %1").arg(refused));
-    for (auto it = refusals.cbegin(); it != refusals.cend(); ++it)
-        line(QStringLiteral("    %1  %2").arg(it.value(), 5).arg(it.key()));
-    int failed = 0;
-    for (int n : errors)
-        failed += n;
-    line(QStringLiteral("  errors: %1").arg(failed));
-    for (auto it = errors.cbegin(); it != errors.cend(); ++it)
-        line(QStringLiteral("    %1  %2").arg(it.value(), 5).arg(it.key()));
+    printKinds(QStringLiteral("refusals (intended)"), refusals);
+    const int failed = printKinds(QStringLiteral("errors"), errors);
     for (const QString &f : r.failures)
         line(QStringLiteral("  failure: ") + f);
     return failed == 0 && r.failures.isEmpty();
