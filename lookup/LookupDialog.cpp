@@ -1,5 +1,7 @@
 #include "LookupDialog.h"
 
+#include "Texts.h"
+
 #include <data/Query.h>
 #include <frame/DatabaseAlias.h>
 #include <widgets/DBGrid.h>
@@ -69,6 +71,7 @@ LookupDialog::LookupDialog(QWidget *parent)
     m_grid->setDataSource(DataSource1);
     m_grid->setReadOnly(true);
     m_grid->setRowIndicator(true);
+    m_grid->setFieldTitles(&Texts::tituloColuna);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

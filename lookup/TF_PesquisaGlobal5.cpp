@@ -83,7 +83,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defau
 void TF_PesquisaGlobal5::removeRowIdEntry()
 {
     for (int i = ComboBox1()->count() - 1; i >= 0; --i) {
-        if (isRowId(ComboBox1()->itemText(i)))
+        if (isRowId(ComboBox1()->itemData(i).toString()))
             ComboBox1()->removeItem(i);
     }
 }

@@ -151,7 +151,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         bindGridColumns();
 
         for (int i = ComboBox1()->count() - 1; i >= 0; --i) {
-            if (!m_nomeCampoAtivo.isEmpty() && ComboBox1()->itemText(i).toUpper() == m_nomeCampoAtivo.toUpper())
+            if (!m_nomeCampoAtivo.isEmpty() && ComboBox1()->itemData(i).toString().toUpper() == m_nomeCampoAtivo.toUpper())
                 ComboBox1()->removeItem(i);
         }
         if (ComboBox1()->count() > 3) {
@@ -162,7 +162,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         }
         if (m_multi) {
             for (int i = ComboBox1()->count() - 1; i >= 0; --i) {
-                if (ComboBox1()->itemText(i).toUpper() == selField())
+                if (ComboBox1()->itemData(i).toString().toUpper() == selField())
                     ComboBox1()->removeItem(i);
             }
         }

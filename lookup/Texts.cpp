@@ -21,4 +21,17 @@ QString Texts::campoResultadoInexistente(int position, int columns)
         .arg(columns);
 }
 
+QString Texts::tituloColuna(const QString &nome)
+{
+    static const char *const nomes[] = {
+        QT_TRANSLATE_NOOP("lookup::Colunas", "Descrição"),
+        QT_TRANSLATE_NOOP("lookup::Colunas", "Código"),
+        QT_TRANSLATE_NOOP("lookup::Colunas", "Razão Social"),
+    };
+    for (const char *n : nomes)
+        if (nome == QString::fromUtf8(n))
+            return QCoreApplication::translate("lookup::Colunas", n);
+    return nome;
+}
+
 } // namespace lookup

@@ -14,6 +14,11 @@ public:
     static QString erroNoFiltro();
     // A caller asked for a column the statement does not have.
     static QString campoResultadoInexistente(int position, int columns);
+    // A column of a lookup statement as the user reads it: the statements
+    // name their columns in Portuguese ("Descrição", "Código"), and these
+    // names are translated (context "lookup::Colunas"); any other name is
+    // shown as it is.
+    static QString tituloColuna(const QString &nome);
 };
 
 } // namespace lookup

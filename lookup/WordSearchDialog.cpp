@@ -94,7 +94,7 @@ QString WordSearchDialog::searchCondition()
     }
     const QString op = ui->ComboBox2->currentData().toString();
     Predicado(op, value);
-    return Statements::condicao(ui->ComboBox1->currentText(), letterCase, op);
+    return Statements::condicao(ui->ComboBox1->currentData().toString(), letterCase, op);
 }
 
 void WordSearchDialog::applySearchTo(QStringList &lines)
@@ -130,7 +130,7 @@ void WordSearchDialog::fillColumnList()
 {
     ui->ComboBox1->clear();
     for (int i = 0; i < Query->fieldCount(); ++i)
-        ui->ComboBox1->addItem(Query->field(i)->name());
+        ui->ComboBox1->addItem(Texts::tituloColuna(Query->field(i)->name()), Query->field(i)->name());
 }
 
 void WordSearchDialog::selectColumnAt(int defaultField)

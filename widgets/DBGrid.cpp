@@ -140,6 +140,11 @@ void DBGrid::setColumnTitle(int column, const QString &title)
     m_model->setColumnTitle(column, title);
 }
 
+void DBGrid::setFieldTitles(std::function<QString(const QString &)> titleOf)
+{
+    m_model->setFieldTitles(std::move(titleOf));
+}
+
 void DBGrid::setColumnDisplayFormat(int column, const QString &format)
 {
     m_model->setColumnDisplayFormat(column, format);

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <functional>
+
 namespace data {
 class Query;
 }
@@ -40,6 +42,8 @@ public:
     QString columnField(int column) const;
     QString columnTitle(int column) const;
     void setColumnTitle(int column, const QString &title);
+    // The titles of columns without one of their own, from their fields' names.
+    void setFieldTitles(std::function<QString(const QString &)> titleOf);
     bool isColumnVisible(int column) const { return !isColumnHidden(column); }
     void setColumnVisible(int column, bool visible) { setColumnHidden(column, !visible); }
     void setColumnDisplayFormat(int column, const QString &format);

@@ -9,11 +9,17 @@
 #include <data/Field.h>
 #include <data/Query.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QToolTip>
 #include <QWheelEvent>
+
+#include <utility>
 
 namespace widgets {
 
@@ -50,6 +56,12 @@ DBLookupComboBox::DBLookupComboBox(QWidget *parent)
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_updating)
             userChose(index);
+    });
+    m_typedKeyPause.setSingleShot(true);
+    m_typedKeyPause.setInterval(2 * QApplication::keyboardInputInterval());
+    connect(&m_typedKeyPause, &QTimer::timeout, this, [this] {
+        if (pickTypedKey())
+            emit typedKeyPicked();
     });
 }
 
@@ -148,6 +160,12 @@ void DBLookupComboBox::reloadList()
         addItem(DisplayFormat::display(row[1]));
     }
     m_updating = false;
+    // The list opens as wide as its longest entry.
+    const QFontMetrics metrics(view()->font());
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(itemText(i)));
+    view()->setMinimumWidth(widest + 2 * view()->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
     showKey(keyValue());
 }
 
@@ -224,6 +242,21 @@ void DBLookupComboBox::hidePopup()
     }
 }
 
+bool DBLookupComboBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QRect label = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        if (fontMetrics().horizontalAdvance(currentText()) > label.width())
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), currentText(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QComboBox::event(event);
+}
+
 void DBLookupComboBox::paintEvent(QPaintEvent *)
 {
     // Drawn as a field, as the edit boxes are: its background is the field's
@@ -246,6 +279,8 @@ void DBLookupComboBox::focusInEvent(QFocusEvent *event)
 
 void DBLookupComboBox::focusOutEvent(QFocusEvent *event)
 {
+    if (!isTransient(event->reason()))
+        pickTypedKey();
     QComboBox::focusOutEvent(event);
     if (!isTransient(event->reason()))
         emit focusLeft();
@@ -273,7 +308,72 @@ void DBLookupComboBox::keyPressEvent(QKeyEvent *event)
             break;
         }
     }
+    if (typeKey(event))
+        return;
     QComboBox::keyPressEvent(event);
+}
+
+bool DBLookupComboBox::typeKey(QKeyEvent *event)
+{
+    if (!m_picksTypedKey || m_readOnly || (view() && view()->isVisible()))
+        return false;
+    const QString text = event->text();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && text.size() == 1 && text.at(0).isDigit()) {
+        m_typedKey += text;
+        showTypedKey(tr("Código: %1").arg(m_typedKey));
+        m_typedKeyPause.start();
+        return true;
+    }
+    if (m_typedKey.isEmpty())
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        m_typedKey.chop(1);
+        showTypedKey(m_typedKey.isEmpty() ? QString() : tr("Código: %1").arg(m_typedKey));
+        m_typedKeyPause.start();
+        return true;
+    case Qt::Key_Escape:
+        m_typedKey.clear();
+        m_typedKeyPause.stop();
+        showTypedKey({});
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (pickTypedKey())
+            emit typedKeyPicked();
+        return false; // Enter goes on as it would
+    default:
+        return false;
+    }
+}
+
+bool DBLookupComboBox::pickTypedKey()
+{
+    m_typedKeyPause.stop();
+    if (m_typedKey.isEmpty())
+        return false;
+    const QString typed = std::exchange(m_typedKey, QString());
+    bool isNumber = false;
+    const qlonglong code = typed.toLongLong(&isNumber);
+    const int index = isNumber ? indexOfKey(QVariant(code)) : -1;
+    if (index < 0) {
+        showTypedKey(tr("Nenhuma entrada da lista tem o código %1.").arg(typed));
+        QApplication::beep();
+        return false;
+    }
+    showTypedKey({});
+    if (index != currentIndex())
+        setCurrentIndex(index);
+    return true;
+}
+
+void DBLookupComboBox::showTypedKey(const QString &text)
+{
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), text, this);
 }
 
 void DBLookupComboBox::wheelEvent(QWheelEvent *event)

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
 
 namespace widgets {
@@ -56,6 +57,15 @@ public:
     void commitPending() {}
     void refresh();
 
+    // Digits typed while the list is closed choose the row whose key is that
+    // number, once the typing pauses or at Enter, Tab or leaving the control
+    // (Backspace takes a digit back, Escape drops them); the code typed so
+    // far shows beside the control. Off by default.
+    void setPicksTypedKey(bool on) { m_picksTypedKey = on; }
+    bool picksTypedKey() const { return m_picksTypedKey; }
+    // The code typed and not yet taken.
+    QString typedKey() const { return m_typedKey; }
+
     void setReadOnly(bool readOnly);
     bool isReadOnly() const { return m_readOnly; }
     void setBackgroundColor(const QColor &color);
@@ -71,8 +81,13 @@ signals:
     void closeUp();
     // The user chose an entry (after it was written).
     void keyValueChanged(const QVariant &key);
+    // A typed code chose its entry while the control keeps the focus (the
+    // pause or Enter; leaving the control signals focusLeft instead).
+    void typedKeyPicked();
 
 protected:
+    // A text cut to the control's width shows whole as its tooltip.
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -84,6 +99,10 @@ private:
     void showKey(const QVariant &key);
     void userChose(int index);
     int indexOfKey(const QVariant &key) const;
+    bool typeKey(QKeyEvent *event);
+    // Chooses the entry of the typed code; false when no entry has it.
+    bool pickTypedKey();
+    void showTypedKey(const QString &text);
 
     FieldDataLink m_link;
     QPointer<DataSource> m_listSource;
@@ -95,6 +114,9 @@ private:
     bool m_updating = false;
     bool m_readOnly = false;
     bool m_popupShown = false;
+    bool m_picksTypedKey = false;
+    QString m_typedKey;
+    QTimer m_typedKeyPause;
 };
 
 } // namespace widgets

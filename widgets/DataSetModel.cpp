@@ -81,9 +81,21 @@ QString DataSetModel::columnTitle(int column) const
         if (column < 0 || column >= static_cast<int>(m_columns.size()))
             return {};
         const Column &c = m_columns[static_cast<size_t>(column)];
-        return c.title.isNull() ? c.field : c.title;
+        return c.title.isNull() ? fieldTitle(c.field) : c.title;
     }
-    return m_fieldNames.value(column);
+    return fieldTitle(m_fieldNames.value(column));
+}
+
+QString DataSetModel::fieldTitle(const QString &field) const
+{
+    return m_titleOf && !field.isEmpty() ? m_titleOf(field) : field;
+}
+
+void DataSetModel::setFieldTitles(std::function<QString(const QString &)> titleOf)
+{
+    m_titleOf = std::move(titleOf);
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void DataSetModel::setColumnTitle(int column, const QString &title)

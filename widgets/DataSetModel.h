@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace data {
@@ -52,6 +53,9 @@ public:
     QString columnField(int column) const;
     QString columnTitle(int column) const;
     void setColumnTitle(int column, const QString &title);
+    // The title of a column that has none of its own, from its field's name
+    // (the name itself when no rule is set).
+    void setFieldTitles(std::function<QString(const QString &)> titleOf);
     QString columnDisplayFormat(int column) const; // own format; "" = the field's
     void setColumnDisplayFormat(int column, const QString &format);
     // Whether the column shows its text values in the user's language (DataTexts).
@@ -121,6 +125,7 @@ private:
     void sourceRowsFetched(int first, int count);
     void readFieldNames();
     int fieldOfColumn(int column) const;
+    QString fieldTitle(const QString &field) const;
 
     QPointer<DataSource> m_source;
     QList<QMetaObject::Connection> m_connections;
@@ -130,6 +135,7 @@ private:
     data::Query::State m_state = data::Query::Inactive;
     bool m_readOnly = true;
     bool m_autoColumns = true;
+    std::function<QString(const QString &)> m_titleOf;
 };
 
 } // namespace widgets

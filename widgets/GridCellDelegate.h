@@ -15,6 +15,11 @@ public:
     explicit GridCellDelegate(GridTableView *view);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // A cell whose text is cut shows it whole as its tooltip.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+    // Whether the cell's text is cut to fit its rectangle.
+    bool isElided(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
 private:
     GridTableView *m_view;
