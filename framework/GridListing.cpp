@@ -17,6 +17,7 @@ namespace {
 constexpr int ColumnGap = 10;
 constexpr int LineHeight = 17;
 constexpr int CaptionWidth = 150;
+constexpr int CaptionGap = 8; // between a caption and its value
 constexpr int BandCaptionHeight = 16;
 
 } // namespace
@@ -104,13 +105,16 @@ void GridListing::addTitleLine(const QString &caption, const QString &value)
     const int line = TitleBand1.count();
     int left = 1;
     if (!caption.isEmpty()) {
+        QFont bold = QRLabel4->font;
+        bold.setBold(true);
+        // A caption wider than the column pushes its value right, never under it.
+        const int width = qMax(CaptionWidth, QFontMetrics(bold).horizontalAdvance(caption) + CaptionGap);
         ReportElement label(QStringLiteral("TitleCaption%1").arg(line), ReportElement::Kind::Label,
-                            QRect(left, top, CaptionWidth, 15));
+                            QRect(left, top, width, 15));
         label.text = caption;
-        label.font = QRLabel4->font;
-        label.font.setBold(true);
+        label.font = bold;
         TitleBand1.add(label);
-        left += CaptionWidth;
+        left += width;
     }
     ReportElement text(QStringLiteral("TitleValue%1").arg(line), ReportElement::Kind::Label,
                        QRect(left, top, bandWidth() - left, 15));

@@ -18,6 +18,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QStyle>
@@ -60,6 +62,25 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
     panelLayout->addStretch(1);
     layout->addWidget(Template_Panel1);
 
+    pnlCriterio = new QWidget(this);
+    pnlCriterio->setObjectName(QStringLiteral("pnlCriterio"));
+    pnlCriterio->setAutoFillBackground(true);
+    pnlCriterio->setBackgroundRole(QPalette::ToolTipBase);
+    auto *criterioLayout = new QHBoxLayout(pnlCriterio);
+    criterioLayout->setContentsMargins(6, 2, 2, 2);
+    lblCriterio = new QLabel(pnlCriterio);
+    lblCriterio->setObjectName(QStringLiteral("lblCriterio"));
+    lblCriterio->setForegroundRole(QPalette::ToolTipText);
+    lblCriterio->setTextFormat(Qt::PlainText);
+    lblCriterio->setMinimumWidth(1); // a long criterion is cut, whole in the tooltip
+    criterioLayout->addWidget(lblCriterio, 1);
+    B_LimpaFiltro = new widgets::SpeedButton(pnlCriterio);
+    B_LimpaFiltro->setObjectName(QStringLiteral("B_LimpaFiltro"));
+    B_LimpaFiltro->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    criterioLayout->addWidget(B_LimpaFiltro);
+    pnlCriterio->hide();
+    layout->addWidget(pnlCriterio);
+
     Body = new QWidget(this);
     Body->setObjectName(QStringLiteral("Body"));
     layout->addWidget(Body, 1);
@@ -85,6 +106,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
     bindClick(B_Exclui, [this] { B_ExcluiClick(); });
     bindClick(B_Localiza, [this] { B_LocalizaClick(); });
     bindClick(B_Filtro, [this] { B_FiltroClick(); });
+    bindClick(B_LimpaFiltro, [this] { B_LimpaFiltroClick(); });
     bindClick(B_Print, [this] { B_PrintClick(); });
     bindClick(B_Sair, [this] { B_SairClick(); });
 
@@ -98,6 +120,9 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
     N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
     Filtro1 = addMenuItem(PopupMenu1, QStringLiteral("Filtro1"), QKeySequence(Qt::CTRL | Qt::Key_F),
                           [this] { Filtro1Click(); });
+    LimpaFiltro1 = addMenuItem(PopupMenu1, QStringLiteral("LimpaFiltro1"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+                               [this] { performClick(B_LimpaFiltro); });
+    LimpaFiltro1->setVisible(false);
     Imprime1 = addMenuItem(PopupMenu1, QStringLiteral("Imprime1"), QKeySequence(Qt::CTRL | Qt::Key_P),
                            [this] { Imprime1Click(); });
     N2 = addMenuSeparator(PopupMenu1, QStringLiteral("N2"));
@@ -159,6 +184,10 @@ void TF_EntryGrid5::retranslateUi()
     Altera1->setText(tr("&Altera"));
     Exclui1->setText(tr("&Exclui"));
     Filtro1->setText(tr("&Filtro"));
+    LimpaFiltro1->setText(tr("&Limpar Filtro"));
+    B_LimpaFiltro->setText(tr("&Limpar Filtro"));
+    B_LimpaFiltro->setToolTip(tr("Mostra a lista sem os critérios do filtro (Ctrl+Shift+F)"));
+    mostraCriterio();
     Imprime1->setText(tr("&Imprime"));
     Sair1->setText(tr("&Sair"));
 }
@@ -186,6 +215,7 @@ void TF_EntryGrid5::FormClose(bool &CanClose)
 {
     Form::FormClose(CanClose);
     Q_Criterio_Filtro2.close();
+    mostraCriterio();
 }
 
 void TF_EntryGrid5::FormKeyPress(QChar &Key)
@@ -224,9 +254,58 @@ void TF_EntryGrid5::B_FiltroClick()
     const auto release = qScopeGuard([this] { F_FiltroGlobal2 = nullptr; });
 
     TF_FiltroGlobal2::CopiaCriterios(Q_Criterio_Filtro2, dialog->Q_Criterio);
+    dialog->Legendas = legendasDosCampos();
     dialog->Filtro(MainTable);
     if (dialog->OK)
         TF_FiltroGlobal2::CopiaCriterios(dialog->Q_Criterio, Q_Criterio_Filtro2);
+    mostraCriterio();
+}
+
+void TF_EntryGrid5::B_LimpaFiltroClick()
+{
+    if (!Q_Criterio_Filtro2.isOpen() || Q_Criterio_Filtro2.isEmpty())
+        return;
+    PendingEdit::takeFocusAway(this);
+    QStringList text = MainTable.sql();
+    QueryTextMarkers::replaceWherePart(text, {});
+    const bool wasOpen = MainTable.isOpen();
+    MainTable.close();
+    MainTable.setSql(text);
+    Q_Criterio_Filtro2.close(); // a closed table holds no criteria
+    mostraCriterio();
+    if (wasOpen)
+        MainTable.open();
+}
+
+void TF_EntryGrid5::mostraCriterio()
+{
+    const QString criterio = Q_Criterio_Filtro2.isOpen()
+                                 ? TF_FiltroGlobal2::descricao(Q_Criterio_Filtro2, legendasDosCampos())
+                                 : QString();
+    lblCriterio->setText(criterio.isEmpty() ? QString() : tr("Filtro: %1").arg(criterio));
+    lblCriterio->setToolTip(criterio);
+    pnlCriterio->setVisible(!criterio.isEmpty());
+    LimpaFiltro1->setVisible(!criterio.isEmpty());
+}
+
+QHash<QString, QString> TF_EntryGrid5::legendasDosCampos() const
+{
+    QHash<QString, QString> legendas;
+    QList<widgets::GridTableView *> views = Body->findChildren<widgets::GridTableView *>();
+    for (widgets::GridTableView *view : {cxGridTV.data(), static_cast<widgets::GridTableView *>(cxGridBandTV.data())})
+        if (view && !views.contains(view))
+            views << view;
+    for (const widgets::GridTableView *view : views) {
+        for (int i = 0; i < view->columnCount(); ++i)
+            if (const widgets::GridColumn *column = view->column(i); !column->caption().isEmpty())
+                legendas.insert(column->fieldName(), QString(column->caption()).remove(QLatin1Char('&')));
+    }
+    if (Grid) {
+        for (int i = 0; i < Grid->columnCount(); ++i)
+            if (const QString title = Grid->columnTitle(i); !title.isEmpty())
+                legendas.insert(Grid->columnField(i), title);
+    }
+    return legendas;
 }
 
 void TF_EntryGrid5::B_PrintClick()

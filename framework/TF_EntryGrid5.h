@@ -14,6 +14,7 @@
 #include <QPointer>
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace widgets {
@@ -58,6 +59,11 @@ public:
     widgets::SpeedButton *B_Filtro = nullptr;
     widgets::SpeedButton *B_Print = nullptr;
     widgets::SpeedButton *B_Sair = nullptr;
+    // Below the strip while criteria filter the list: what they are, and
+    // the button that clears them.
+    QWidget *pnlCriterio = nullptr;
+    QLabel *lblCriterio = nullptr;
+    widgets::SpeedButton *B_LimpaFiltro = nullptr;
     // The window body below the strip (filter panel and grid of the screen).
     QWidget *Body = nullptr;
 
@@ -68,6 +74,7 @@ public:
     QAction *Exclui1 = nullptr;
     QAction *N1 = nullptr;
     QAction *Filtro1 = nullptr;
+    QAction *LimpaFiltro1 = nullptr; // Ctrl+Shift+F, while criteria filter the list
     QAction *Imprime1 = nullptr;
     QAction *N2 = nullptr;
     QAction *Sair1 = nullptr;
@@ -102,6 +109,8 @@ public:
     virtual void B_ExcluiClick() {}
     virtual void B_LocalizaClick();
     virtual void B_FiltroClick();
+    // Forgets the criteria and reads the list again without them.
+    virtual void B_LimpaFiltroClick();
     virtual void B_PrintClick();
     virtual void B_SairClick();
     virtual void Novo1Click();
@@ -124,6 +133,11 @@ public:
     void bindTitleClick(widgets::DBGrid *grid);
     void bindHeaderClick(widgets::GridTableView *view);
 
+    // The captions of the main query's fields as the screen shows them (the
+    // grid's column titles): the criteria dialog and the notice of the
+    // active criteria name the fields by them.
+    virtual QHash<QString, QString> legendasDosCampos() const;
+
     // The translated "Listagem " that prefixes the listing title.
     QString IDS_0() const;
 
@@ -138,6 +152,8 @@ protected:
     void FormShow() override;
     // Forgets the remembered criteria.
     void FormClose(bool &CanClose) override;
+    // The notice of the active criteria, shown while the list is filtered by them.
+    void mostraCriterio();
     void FormKeyPress(QChar &Key) override;
     void retranslateUi() override;
 

@@ -307,6 +307,32 @@ QString TF_FiltroGlobal2::operadorSql(const QString &operador)
     return table.value(operador);
 }
 
+QString TF_FiltroGlobal2::legenda(const QString &campo) const
+{
+    return Legendas.value(campo, campo);
+}
+
+QString TF_FiltroGlobal2::descricao(data::Query &criterios, const QHash<QString, QString> &legendas)
+{
+    QStringList partes;
+    if (!criterios.isOpen())
+        return {};
+    for (criterios.first(); !criterios.isEmpty() && !criterios.eof(); criterios.next()) {
+        const QString operador = textOf(criterios, Operador);
+        const QString campo = textOf(criterios, Campo);
+        QString parte = legendas.value(campo, campo) + QLatin1Char(' ') + palavraCriterio(operador);
+        if (operador != QLatin1String("NULO"))
+            parte += QLatin1Char(' ') + textOf(criterios, Valor1);
+        if (operador == QLatin1String("ENTRE"))
+            parte += QLatin1Char(' ') + palavraCriterio(QStringLiteral("E")) + QLatin1Char(' ') + textOf(criterios, Valor2);
+        if (!partes.isEmpty())
+            parte = palavraCriterio(textOf(criterios, Conector)) + QLatin1Char(' ') + parte;
+        partes << parte;
+    }
+    criterios.first();
+    return partes.join(QLatin1Char(' '));
+}
+
 QString TF_FiltroGlobal2::erroCriterio()
 {
     return tr("Erro no Critério de Seleção!");
@@ -527,7 +553,7 @@ void TF_FiltroGlobal2::Filtro(data::Query &MTable)
     ui->DBComboBox1->clear();
     CampoDefault.clear();
     for (int i = 0; i < MTable.fieldCount(); ++i)
-        ui->DBComboBox1->addItem(MTable.field(i)->name(), MTable.field(i)->name());
+        ui->DBComboBox1->addItem(legenda(MTable.field(i)->name()), MTable.field(i)->name());
     if (MTable.fieldCount() > 0)
         CampoDefault = MTable.field(0)->name();
     // 2. its parameter values
@@ -551,7 +577,7 @@ void TF_FiltroGlobal2::Filtro(data::Query &MTable)
             widgets::MessageService::error(dataInvalida(), this);
         } catch (const InvalidCriteria &invalid) {
             widgets::MessageService::error(
-                invalid.campo.isEmpty() ? erroCriterio() : valorInvalido(invalid.campo, invalid.valor), this);
+                invalid.campo.isEmpty() ? erroCriterio() : valorInvalido(legenda(invalid.campo), invalid.valor), this);
         }
         Q_Criterio.first();
         showCurrentRow();

@@ -3,6 +3,7 @@
 #include <data/Query.h>
 
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
@@ -56,6 +57,11 @@ public:
     QString CampoDefault;
     // The main query's parameter values, in parameter order, while Filtro runs.
     QVariantList ParametersValues;
+    // The captions the screen shows for the main query's fields, in the
+    // user's language: the field list and the messages name a field by its
+    // caption (by its name when it has none).
+    QHash<QString, QString> Legendas;
+    QString legenda(const QString &campo) const;
 
     // The criteria table: columns CONECTOR, CAMPO, OPERADOR, VALOR1, VALOR2
     // (texts), rows held on the client only, never written to the server.
@@ -82,6 +88,10 @@ public:
     // ("" when unknown).
     static QString conectorSql(const QString &conector);
     static QString operadorSql(const QString &operador);
+    // The rows of a criteria table in words, fields by their captions
+    // ("Destino IGUAL 2 E Valor Total MAIOR 100"); empty for no rows. The
+    // table is left on its first row.
+    static QString descricao(data::Query &criterios, const QHash<QString, QString> &legendas);
 
     // Texts of the boxes.
     static QString erroCriterio();   // "Erro no Critério de Seleção!"

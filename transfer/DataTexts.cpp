@@ -23,5 +23,11 @@ namespace {
     QT_TRANSLATE_NOOP("DataTexts", "ENCERRADA"),
 };
 
+// the unit an item is counted in (DESCRICAO_UNIDADE of the item dialog)
+[[maybe_unused]] const char *const unitTexts[] = {
+    QT_TRANSLATE_NOOP("DataTexts", "UNIDADE"),
+    QT_TRANSLATE_NOOP("DataTexts", "QUILOS"),
+};
+
 } // namespace
 } // namespace transfer

@@ -3,6 +3,7 @@
 #include "ServerNames.h"
 
 #include <frame/FrameStatements.h>
+#include <lookup/LookupStatements.h>
 
 namespace transfer {
 
@@ -269,6 +270,11 @@ const QStringList &Statements::empresasDestino()
     return lines;
 }
 
+QString Statements::pesquisaDestino()
+{
+    return QStringLiteral("SELECT /*PRG# 0000*/ RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM KORVA_FIS.EMPRESA WHERE KORVA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA) = 1 AND CODIGO_EMPRESA <> :CODIGO_EMPRESA ORDER BY RAZAO_SOCIAL");
+}
+
 // The transfer parameters of the header's origin company.
 const QStringList &Statements::parametros()
 {
@@ -522,6 +528,8 @@ const std::vector<data::NamedStatement> &Statements::all()
         {"ordemGravada", &Statements::ordemGravada},
         {"empresasOrigem", &Statements::empresasOrigem},
         {"empresasDestino", &Statements::empresasDestino},
+        // As the lookup dialog sends it.
+        {"pesquisaDestino", [] { return lookup::Statements::pesquisa(pesquisaDestino()); }},
         {"parametros", &Statements::parametros},
         {"diasTransito", &Statements::diasTransito},
         {"parametrosEmpresa", &Statements::parametrosEmpresa},

@@ -27,6 +27,8 @@ public:
     // Editor.
     static const QStringList &empresasOrigem();
     static const QStringList &empresasDestino();
+    // The destination lookup (F3): the same companies, by name, with their codes.
+    static QString pesquisaDestino();
     static const QStringList &parametros();
     static const QStringList &diasTransito();
     static const QStringList &parametrosEmpresa();

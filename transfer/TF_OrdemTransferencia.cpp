@@ -413,6 +413,8 @@ QString TF_OrdemTransferencia::filtroMostrado() const
     if (chkPeriodo->isChecked())
         partes << semAtalho(chkPeriodo->text()) + QStringLiteral(": ") + edtDataInicial->text()
                       + QStringLiteral(" - ") + edtDataFinal->text();
+    if (!pnlCriterio->isHidden())
+        partes << lblCriterio->text();
     return partes.join(QStringLiteral(" | "));
 }
 

@@ -104,6 +104,8 @@ public:
     // The filter as the panel shows it (company, situations, period): the
     // line above an exported list.
     QString filtroMostrado() const;
+    // The grid's titles and a caption for every other field of the list.
+    QHash<QString, QString> legendasDosCampos() const override;
 
     // The warning the search would stop with for the period as typed (empty
     // when the period can be searched).

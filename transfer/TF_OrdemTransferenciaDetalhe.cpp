@@ -215,6 +215,7 @@ void TF_OrdemTransferenciaDetalhe::ligaCabecalho()
     });
     connect(ui->cmbDestino, &widgets::DBLookupComboBox::closeUp, this,
             guarded(&TF_OrdemTransferenciaDetalhe::cmbDestinoCloseUp));
+    ligaDestino();
     connect(ui->edtDataExpedicao, &widgets::DBDateEdit::focusLeft, this,
             guarded(&TF_OrdemTransferenciaDetalhe::edtDataExpedicaoExit));
 }

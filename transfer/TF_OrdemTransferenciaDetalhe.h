@@ -112,6 +112,9 @@ public:
     virtual void cmbEmpresaExit();
     virtual void cmbDestinoExit(QObject *Sender = nullptr);
     virtual void cmbDestinoCloseUp();
+    // F3 on the destination: the company lookup; the company picked there
+    // passes the same check as one picked from the list.
+    virtual void cmbDestinoPesquisa();
     virtual void edtDataExpedicaoExit();
     // The customer standing for the destination, the origin's agent, the
     // customer's sales region and collection kind (zero when not found).
@@ -155,6 +158,8 @@ private:
     void FormCreate();
     // Binds the header's controls to the list's row and connects their handlers.
     void ligaCabecalho();
+    // The destination takes a typed company code and F3 besides the list.
+    void ligaDestino();
     void alinhaRotulos();
     void criaGrade();
     void preparaBotoesItem();

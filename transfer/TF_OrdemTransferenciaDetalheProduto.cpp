@@ -54,6 +54,7 @@ TF_OrdemTransferenciaDetalheProduto::TF_OrdemTransferenciaDetalheProduto(TF_Orde
     ui->rgTipoUnidadeMedida->setColumns(2);
     ui->edtQuantidade->setDataSource(source);
     ui->txtUnidadeMedida->setDataSource(source);
+    ui->txtUnidadeMedida->setTranslatesValues(true);
     ui->edtValorUnitario->setDataSource(source);
     ui->txtValorTotal->setDataSource(source);
     ui->btnProduto->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));

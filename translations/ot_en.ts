@@ -79,6 +79,14 @@
         <source>ENCERRADA</source>
         <translation>FINISHED</translation>
     </message>
+    <message>
+        <source>UNIDADE</source>
+        <translation>UNITS</translation>
+    </message>
+    <message>
+        <source>QUILOS</source>
+        <translation>KILOGRAMS</translation>
+    </message>
 </context>
 <context>
     <name>MessageService</name>
@@ -546,6 +554,18 @@ The data on the screen were kept; the next operation offers to reconnect again.<
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
+    <message>
+        <source>&amp;Limpar Filtro</source>
+        <translation>C&amp;lear Filter</translation>
+    </message>
+    <message>
+        <source>Mostra a lista sem os critérios do filtro (Ctrl+Shift+F)</source>
+        <translation>Shows the list without the filter's criteria (Ctrl+Shift+F)</translation>
+    </message>
+    <message>
+        <source>Filtro: %1</source>
+        <translation>Filter: %1</translation>
+    </message>
 </context>
 <context>
     <name>framework::TF_FiltroGlobal2</name>
@@ -712,6 +732,21 @@ The data on the screen were kept; the next operation offers to reconnect again.<
     <message>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>lookup::Colunas</name>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1078,74 @@ The data on the screen were kept; the next operation offers to reconnect again.<
     <message>
         <source>Imprimir a lista (Ctrl+P)</source>
         <translation>Print the list (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Código da Situação</source>
+        <translation>Status Code</translation>
+    </message>
+    <message>
+        <source>Data Liberação Expedição</source>
+        <translation>Release to Shipping Date</translation>
+    </message>
+    <message>
+        <source>Usuário Liberação Expedição</source>
+        <translation>Released to Shipping By</translation>
+    </message>
+    <message>
+        <source>Observação Expedição</source>
+        <translation>Shipping Notes</translation>
+    </message>
+    <message>
+        <source>Data Cancelamento</source>
+        <translation>Cancellation Date</translation>
+    </message>
+    <message>
+        <source>Motivo Cancelamento</source>
+        <translation>Cancellation Reason</translation>
+    </message>
+    <message>
+        <source>Usuário Cancelamento</source>
+        <translation>Cancelled By</translation>
+    </message>
+    <message>
+        <source>Data Emissão NFe</source>
+        <translation>Invoice Issue Date</translation>
+    </message>
+    <message>
+        <source>Código Transportadora</source>
+        <translation>Carrier Code</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Sequencial Nota Saída</source>
+        <translation>Outgoing Invoice Sequence</translation>
+    </message>
+    <message>
+        <source>NFe</source>
+        <translation>e-Invoice</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Incoming Invoice</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
     </message>
 </context>
 <context>
@@ -1405,6 +1508,17 @@ Please set up the Transfer Parameters for the selected company!</translation>
     <message>
         <source>Ordem Transferência: %1</source>
         <translation>Transfer Order: %1</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::DBLookupComboBox</name>
+    <message>
+        <source>Código: %1</source>
+        <translation>Code: %1</translation>
+    </message>
+    <message>
+        <source>Nenhuma entrada da lista tem o código %1.</source>
+        <translation>No entry of the list has the code %1.</translation>
     </message>
 </context>
 <context>

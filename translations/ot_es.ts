@@ -79,6 +79,14 @@
         <source>ENCERRADA</source>
         <translation>FINALIZADA</translation>
     </message>
+    <message>
+        <source>UNIDADE</source>
+        <translation>UNIDAD</translation>
+    </message>
+    <message>
+        <source>QUILOS</source>
+        <translation>KILOS</translation>
+    </message>
 </context>
 <context>
     <name>MessageService</name>
@@ -546,6 +554,18 @@ Los datos de la pantalla se conservaron; la próxima operación ofrece reconecta
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
     </message>
+    <message>
+        <source>&amp;Limpar Filtro</source>
+        <translation>&amp;Quitar Filtro</translation>
+    </message>
+    <message>
+        <source>Mostra a lista sem os critérios do filtro (Ctrl+Shift+F)</source>
+        <translation>Muestra la lista sin los criterios del filtro (Ctrl+Shift+F)</translation>
+    </message>
+    <message>
+        <source>Filtro: %1</source>
+        <translation>Filtro: %1</translation>
+    </message>
 </context>
 <context>
     <name>framework::TF_FiltroGlobal2</name>
@@ -712,6 +732,21 @@ Los datos de la pantalla se conservaron; la próxima operación ofrece reconecta
     <message>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancela</translation>
+    </message>
+</context>
+<context>
+    <name>lookup::Colunas</name>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1078,74 @@ Los datos de la pantalla se conservaron; la próxima operación ofrece reconecta
     <message>
         <source>Imprimir a lista (Ctrl+P)</source>
         <translation>Imprimir la lista (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Código da Situação</source>
+        <translation>Código de la Situación</translation>
+    </message>
+    <message>
+        <source>Data Liberação Expedição</source>
+        <translation>Fecha Liberación Expedición</translation>
+    </message>
+    <message>
+        <source>Usuário Liberação Expedição</source>
+        <translation>Usuario Liberación Expedición</translation>
+    </message>
+    <message>
+        <source>Observação Expedição</source>
+        <translation>Observación Expedición</translation>
+    </message>
+    <message>
+        <source>Data Cancelamento</source>
+        <translation>Fecha Anulación</translation>
+    </message>
+    <message>
+        <source>Motivo Cancelamento</source>
+        <translation>Motivo Anulación</translation>
+    </message>
+    <message>
+        <source>Usuário Cancelamento</source>
+        <translation>Usuario Anulación</translation>
+    </message>
+    <message>
+        <source>Data Emissão NFe</source>
+        <translation>Fecha Emisión Factura</translation>
+    </message>
+    <message>
+        <source>Código Transportadora</source>
+        <translation>Código Transportista</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Patente</translation>
+    </message>
+    <message>
+        <source>Sequencial Nota Saída</source>
+        <translation>Secuencial Factura Salida</translation>
+    </message>
+    <message>
+        <source>NFe</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Factura Entrada</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
     </message>
 </context>
 <context>
@@ -1405,6 +1508,17 @@ Por favor, configure os Parâmetros de Transferência para a empresa selecionada
     <message>
         <source>Ordem Transferência: %1</source>
         <translation>Orden Transferencia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::DBLookupComboBox</name>
+    <message>
+        <source>Código: %1</source>
+        <translation>Código: %1</translation>
+    </message>
+    <message>
+        <source>Nenhuma entrada da lista tem o código %1.</source>
+        <translation>Ninguna entrada de la lista tiene el código %1.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <transfer/TF_OrdemTransferenciaCancelamento.h>
 #include <widgets/Retranslator.h>
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 
 using frame::LanguageDispatcher;
@@ -154,5 +155,34 @@ TEST_F(WindowLanguages, NoWindowKeepsPortugueseInSpanishOrEnglish)
         });
         EXPECT_TRUE(checked);
     }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// The criteria dialog names the list's fields as the screens call them, in
+// the session's language.
+TEST_F(WindowLanguages, TheCriteriaDialogOffersTheListsFieldsByTheirCaptions)
+{
+    for (int language : {LanguageDispatcher::Spanish, LanguageDispatcher::English}) {
+        SCOPED_TRACE(LanguageDispatcher::languageName(language).toStdString());
+        setLanguage(language);
+        QStringList offered;
+        whileModal([&](QWidget *window) {
+            auto *dialog = qobject_cast<framework::TF_FiltroGlobal2 *>(window);
+            ASSERT_NE(dialog, nullptr);
+            for (int i = 0; i < dialog->DBComboBox1()->count(); ++i)
+                offered << dialog->DBComboBox1()->itemText(i);
+            dialog->B_Cancela()->click();
+        });
+        list->B_FiltroClick();
+        ASSERT_TRUE(modalRan);
+        ASSERT_EQ(offered.size(), list->MainTable.fieldCount());
+        for (int i = 0; i < list->MainTable.fieldCount(); ++i) {
+            const QString name = list->MainTable.field(i)->name();
+            EXPECT_FALSE(offered.contains(name, Qt::CaseInsensitive)) << name.toStdString();
+        }
+        for (const QString &caption : offered)
+            EXPECT_FALSE(caption.contains(QLatin1Char('_'))) << caption.toStdString();
+    }
+    setLanguage(LanguageDispatcher::Portuguese);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }

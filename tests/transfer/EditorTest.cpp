@@ -2,6 +2,9 @@
 
 #include <transfer/Texts.h>
 
+#include <lookup/LookupDialogs.h>
+#include <lookup/TF_PesquisaGlobal5.h>
+
 #include <widgets/CellStyle.h>
 #include <widgets/DBDateEdit.h>
 #include <widgets/DBLookupComboBox.h>
@@ -15,6 +18,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -205,6 +209,68 @@ TEST_F(TransferEditor, TheDestinationCheckSetsTheOperationAndTheItemButtons)
         EXPECT_EQ(field("OPERACAO")->asString(), QStringLiteral("T")); // kept
         EXPECT_FALSE(e.pnlDataAbate()->isVisible());
     });
+}
+
+// A destination typed by its code or picked with F3 passes the same check as
+// one picked from the list.
+TEST_F(TransferEditor, TheDestinationTakesATypedCodeAndF3)
+{
+    lookup::CreateLookupDialogs();
+    const auto freeLookups = qScopeGuard([] { lookup::FreeLookupDialogs(); });
+    onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // 1 -> 2, pending, operation T
+        widgets::DBLookupComboBox *destino = e.cmbDestino();
+        const auto typeCode = [&](const char *code, Qt::Key end) {
+            destino->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClicks(destino, QString::fromLatin1(code));
+            QTest::keyClick(destino, end);
+            QApplication::processEvents();
+        };
+
+        typeCode("4", Qt::Key_Tab); // the slaughter pair
+        EXPECT_EQ(field("CODIGO_EMPRESA_DESTINO")->asInteger(), 4);
+        EXPECT_EQ(field("OPERACAO")->asString(), QStringLiteral("A"));
+        EXPECT_TRUE(e.pnlDataAbate()->isVisible());
+
+        typeCode("999", Qt::Key_Tab); // no such company: nothing changes
+        EXPECT_EQ(field("CODIGO_EMPRESA_DESTINO")->asInteger(), 4);
+        EXPECT_TRUE(destino->typedKey().isEmpty());
+
+        typeCode("35", Qt::Key_Backspace); // 3, taken at Enter
+        QTest::keyClick(destino, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(field("CODIGO_EMPRESA_DESTINO")->asInteger(), 3);
+        EXPECT_EQ(field("OPERACAO")->asString(), QStringLiteral("T"));
+        EXPECT_FALSE(e.pnlDataAbate()->isVisible());
+
+        QStringList offered;
+        whileDialog(&e, [&](QDialog *) {
+            data::Query &rows = *lookup::F_PesquisaGlobal5->Query;
+            for (int row = 0; row < rows.recordCount(); ++row)
+                offered << rows.valueAt(row, 1).toString();
+            ASSERT_TRUE(rows.locate(QStringLiteral("Código"), {4}));
+            lookup::F_PesquisaGlobal5->Confirma();
+        });
+        destino->setFocus();
+        QTest::keyClick(destino, Qt::Key_F3);
+        ASSERT_TRUE(dialogRan);
+        EXPECT_FALSE(offered.contains(QStringLiteral("1"))); // never the origin
+        EXPECT_TRUE(offered.contains(QStringLiteral("5")));
+        EXPECT_EQ(field("CODIGO_EMPRESA_DESTINO")->asInteger(), 4);
+        EXPECT_EQ(field("OPERACAO")->asString(), QStringLiteral("A"));
+
+        whileDialog(&e, [&](QDialog *) {
+            ASSERT_TRUE(lookup::F_PesquisaGlobal5->Query->locate(QStringLiteral("Código"), {5}));
+            lookup::F_PesquisaGlobal5->Confirma();
+        });
+        QApplication::setActiveWindow(&e); // the lookup gave the activation back
+        destino->setFocus();
+        QTest::keyClick(destino, Qt::Key_F3); // not a destination of company 1
+        ASSERT_TRUE(dialogRan);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown.front().text, Texts::destinoSemParametros(QStringLiteral("5"), QStringLiteral("1")));
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(TransferEditor, TheArrivalForecastIsProposedFromTheTransitDays)

@@ -15,6 +15,7 @@
 #include <widgets/SpeedButton.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QDate>
 #include <QHeaderView>
 #include <QTest>
@@ -367,17 +368,35 @@ TEST_F(TransferList, CtrlFFiltersTheListedOrdersByACriterionInTheirOrder)
         criteria.post();
         dialog->B_OK()->click();
     });
+    EXPECT_FALSE(l.pnlCriterio->isVisible());
     QTest::keyClick(&l, Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(modalRan);
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
     const QString company = QStringLiteral(" and ") + kCompany1;
     EXPECT_EQ(listedIds(), idsWhere(QStringLiteral("situacao <> 'C'") + company));
     EXPECT_FALSE(listedIds().isEmpty());
+    // The list says what filters it, by the field's caption.
+    EXPECT_TRUE(l.pnlCriterio->isVisible());
+    EXPECT_EQ(l.lblCriterio->text(), QStringLiteral("Filtro: Código da Situação DIFERENTE C"));
 
     // The list's own filters still apply beside the criteria.
     l.chkPendente->setChecked(false);
     l.B_Localiza->click();
     EXPECT_EQ(listedIds(), idsWhere(QStringLiteral("situacao not in ('C', 'P')") + company));
+    EXPECT_TRUE(l.pnlCriterio->isVisible());
+
+    // One action drops the criteria and keeps the list's own filters.
+    QTest::keyClick(&l, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(l.pnlCriterio->isVisible());
+    EXPECT_EQ(listedIds(), idsWhere(QStringLiteral("situacao <> 'P'") + company));
+    whileModal([&](QWidget *window) {
+        auto *dialog = qobject_cast<framework::TF_FiltroGlobal2 *>(window);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->Q_Criterio.isEmpty());
+        dialog->B_Cancela()->click();
+    });
+    QTest::keyClick(&l, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(modalRan);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 
