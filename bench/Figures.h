@@ -38,6 +38,11 @@ void stallFigure(Bench &b);
 // The memory figure's child ("ot-bench --child memory CONNINFO"): prints the
 // resident bytes per held row and the rows.
 int runMemoryChild(const QString &conninfo);
+// The whole range exported to .xlsx and .csv beside its load, each in a
+// process of its own; the child ("ot-bench --child export CONNINFO") prints
+// its figures.
+void exportFigure(Bench &b);
+int runExportChild(const QString &conninfo);
 
 // The editor on a pending and a released 500-item order; an item saved.
 void editorFigures(Bench &b);

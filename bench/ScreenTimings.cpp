@@ -13,6 +13,7 @@
 #include <transfer/TF_OrdemTransferenciaDetalheProduto.h>
 #include <transfer/TransferScreens.h>
 #include <widgets/DBDateEdit.h>
+#include <widgets/GridExport.h>
 #include <widgets/GridBandedTableView.h>
 #include <widgets/GridTableView.h>
 #include <widgets/MessageService.h>
@@ -20,6 +21,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -278,6 +281,24 @@ double ScreenTimings::longestStall(bool pressEnd)
     tick.start();
     loop.exec();
     return longest;
+}
+
+ExportTiming ScreenTimings::exportList(const QString &path)
+{
+    widgets::GridExport *exporter = widgets::GridExport::of(m_list->cxGridPrincipalDBTableView);
+    if (!exporter)
+        throw std::runtime_error("the list's grid has no export");
+    const long long before = residentBytes();
+    resetPeakResident();
+    ExportTiming t;
+    QElapsedTimer timer;
+    timer.start();
+    if (!exporter->write(path))
+        throw std::runtime_error("the list was not exported to " + path.toStdString());
+    t.ms = ms(timer);
+    t.peakExtraBytes = peakResidentBytes() - before;
+    t.fileBytes = QFileInfo(path).size();
+    return t;
 }
 
 } // namespace bench

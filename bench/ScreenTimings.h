@@ -37,6 +37,13 @@ struct ItemSaveTiming
     bool stored = false;     // false when the item's checks refused the save
 };
 
+struct ExportTiming
+{
+    double ms = 0;               // the file written, from the grid's rows
+    long long peakExtraBytes = 0; // the most resident memory above the list's while writing
+    long long fileBytes = 0;
+};
+
 // The module's transfer-order list on a connection of its own, as the host
 // opens it (session rows, DBSync), shown off screen. A question box gets its
 // default answer unless a measurement answers it; warnings and errors are
@@ -73,6 +80,9 @@ public:
     // once, or no key): the longest gap between two ticks of a 10 ms timer
     // until every row is held.
     double longestStall(bool pressEnd);
+    // Exports the open list's grid, every row held, to the file (its suffix
+    // chooses .xlsx or .csv) as its export action does.
+    ExportTiming exportList(const QString &path);
 
     // The warnings and errors shown since the last call.
     QStringList takeMessages();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 #include <unistd.h>
 
 namespace bench {
@@ -46,6 +47,26 @@ long long residentBytes()
     long long size = 0, resident = 0;
     statm >> size >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+long long peakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long long kilobytes = 0;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> kilobytes;
+            break;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return kilobytes * 1024;
+}
+
+void resetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 } // namespace bench

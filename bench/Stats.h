@@ -33,6 +33,10 @@ void interleave(int runs, const std::function<void()> &module, const std::functi
 
 // Resident memory of this process, as it holds it.
 long long residentBytes();
+// The most resident memory this process held since it started or since the
+// peak was last reset (the kernel's high-water mark).
+long long peakResidentBytes();
+void resetPeakResident();
 
 // Milliseconds since the timer started, with fractions.
 inline double ms(const QElapsedTimer &timer)

@@ -47,6 +47,7 @@ int runBenchmark(const QString &db, const QString &owner, const QString &demo, c
     memoryFigure(b);
     freshConnectionFigure(b);
     stallFigure(b);
+    exportFigure(b);
     editorFigures(b);
     itemSaveFigure(b);
     actionFigures(b);
@@ -67,6 +68,8 @@ int main(int argc, char **argv)
             return runTextChild();
         if (QByteArray(argv[2]) == "memory")
             return argc >= 4 ? runMemoryChild(QString::fromLocal8Bit(argv[3])) : 2;
+        if (QByteArray(argv[2]) == "export")
+            return argc >= 4 ? runExportChild(QString::fromLocal8Bit(argv[3])) : 2;
         return argc >= 5 ? runModuleChild(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4])) : 2;
     }
     QApplication app(argc, argv);
