@@ -12,9 +12,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QStringList>
 
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <utility>
 
 using namespace bench;
 
@@ -30,8 +33,10 @@ void reportMessages(Bench &b, const char *figure)
 
 namespace {
 
-int runBenchmark(const QString &db, const QString &owner, const QString &demo, const QString &modulePath, int runs)
+int runBenchmark(const QString &db, const QString &owner, const QString &demo, const QString &modulePath, int runs,
+                 const QStringList &only)
 {
+    const auto wanted = [&](const char *group) { return only.isEmpty() || only.contains(QLatin1String(group)); };
     Bench b;
     b.db = db;
     b.runs = runs;
@@ -43,16 +48,21 @@ int runBenchmark(const QString &db, const QString &owner, const QString &demo, c
     b.screen = &screen;
 
     Report::header(runs);
-    listFigures(b);
-    memoryFigure(b);
-    freshConnectionFigure(b);
-    stallFigure(b);
-    exportFigure(b);
-    editorFigures(b);
-    itemSaveFigure(b);
-    actionFigures(b);
-    serverReleaseFigure(b);
-    startupFigures(runs, demo, db, modulePath);
+    const std::pair<const char *, std::function<void()>> groups[] = {
+        {"list", [&] { listFigures(b); }},
+        {"memory", [&] { memoryFigure(b); }},
+        {"fresh", [&] { freshConnectionFigure(b); }},
+        {"stall", [&] { stallFigure(b); }},
+        {"export", [&] { exportFigure(b); }},
+        {"editor", [&] { editorFigures(b); }},
+        {"item", [&] { itemSaveFigure(b); }},
+        {"actions", [&] { actionFigures(b); }},
+        {"server", [&] { serverReleaseFigure(b); }},
+        {"startup", [&] { startupFigures(runs, demo, db, modulePath); }},
+    };
+    for (const auto &[group, figures] : groups)
+        if (wanted(group))
+            figures();
 
     for (PGconn *conn : {b.server, b.stock, b.owner})
         PQfinish(conn);
@@ -87,14 +97,17 @@ int main(int argc, char **argv)
                                     QStringLiteral("path"));
     const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Runs per figure."), QStringLiteral("n"),
                                   QStringLiteral("5"));
-    parser.addOptions({db, owner, demo, module, runs});
+    const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Only these groups of figures (comma-separated)."),
+                                  QStringLiteral("groups"));
+    parser.addOptions({db, owner, demo, module, runs, only});
     parser.process(app);
     const QString modulePath = parser.isSet(module)
         ? parser.value(module)
         : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libordemtransferencia.so"));
     try {
         return runBenchmark(parser.value(db), parser.value(owner), parser.value(demo), modulePath,
-                            std::max(1, parser.value(runs).toInt()));
+                            std::max(1, parser.value(runs).toInt()),
+                            parser.value(only).split(QLatin1Char(','), Qt::SkipEmptyParts));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "ot-bench: %s\n", e.what());
         return 1;

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -74,8 +75,10 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
     lblCriterio->setTextFormat(Qt::PlainText);
     lblCriterio->setMinimumWidth(1); // a long criterion is cut, whole in the tooltip
     criterioLayout->addWidget(lblCriterio, 1);
-    B_LimpaFiltro = new widgets::SpeedButton(pnlCriterio);
+    B_LimpaFiltro = new QToolButton(pnlCriterio);
     B_LimpaFiltro->setObjectName(QStringLiteral("B_LimpaFiltro"));
+    B_LimpaFiltro->setAutoRaise(true);
+    B_LimpaFiltro->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     B_LimpaFiltro->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
     criterioLayout->addWidget(B_LimpaFiltro);
     pnlCriterio->hide();

@@ -16,6 +16,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QToolButton;
 
 namespace widgets {
 class GridColumn;
@@ -63,7 +64,7 @@ public:
     // the button that clears them.
     QWidget *pnlCriterio = nullptr;
     QLabel *lblCriterio = nullptr;
-    widgets::SpeedButton *B_LimpaFiltro = nullptr;
+    QToolButton *B_LimpaFiltro = nullptr;
     // The window body below the strip (filter panel and grid of the screen).
     QWidget *Body = nullptr;
 

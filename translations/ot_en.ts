@@ -981,7 +981,7 @@ The data on the screen were kept; the next operation offers to reconnect again.<
     </message>
     <message>
         <source>&amp;Cancelar</source>
-        <translation>Cancel &amp;Order</translation>
+        <translation>&amp;Void</translation>
     </message>
     <message>
         <source>Cancelar Ordem de Transferência</source>
