@@ -10,6 +10,9 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+#include <cmath>
+
 namespace framework {
 
 namespace {
@@ -107,8 +110,21 @@ void GridListing::addTitleLine(const QString &caption, const QString &value)
     if (!caption.isEmpty()) {
         QFont bold = QRLabel4->font;
         bold.setBold(true);
-        // A caption wider than the column pushes its value right, never under it.
-        const int width = qMax(CaptionWidth, QFontMetrics(bold).horizontalAdvance(caption) + CaptionGap);
+        // The values line up after the widest caption, never under one; a
+        // printer's unhinted text runs about a tenth wider than the screen's.
+        const int measured = int(std::ceil(QFontMetricsF(bold).horizontalAdvance(caption) * 1.1));
+        const int width = std::max({CaptionWidth, m_titleCaptionWidth, measured + CaptionGap});
+        if (width > m_titleCaptionWidth) {
+            m_titleCaptionWidth = width;
+            for (int earlier = 0; earlier < line; ++earlier) {
+                ReportElement *label = TitleBand1.find(QStringLiteral("TitleCaption%1").arg(earlier));
+                ReportElement *text = TitleBand1.find(QStringLiteral("TitleValue%1").arg(earlier));
+                if (!label || !text)
+                    continue;
+                label->geometry.setWidth(width);
+                text->geometry.setLeft(label->geometry.left() + width);
+            }
+        }
         ReportElement label(QStringLiteral("TitleCaption%1").arg(line), ReportElement::Kind::Label,
                             QRect(left, top, width, 15));
         label.text = caption;

@@ -44,6 +44,7 @@ private:
     ReportElement *summaryText(const QString &name, const QRect &geometry, Qt::Alignment alignment);
 
     widgets::GridTableView *m_view = nullptr;
+    int m_titleCaptionWidth = 0; // of the title lines' captions, the widest
 };
 
 } // namespace framework
