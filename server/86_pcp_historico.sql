@@ -1,0 +1,353 @@
+-- korva_pcp: the history of every order and item, and the announcement of
+-- each change.
+--
+-- Triggers on korva_pcp.ordem_transferencia and korva_pcp.ordem_transferencia_item
+-- (AFTER, once per statement, with the statement's old and new rows) write
+-- korva_pcp.ordem_transferencia_historico in the writer's transaction,
+-- whoever writes: the module, the package routines, another program. Per
+-- order or item:
+-- - an insert or a delete: one row holding the whole row (as JSON, without
+--   its empty columns) in valor_novo or valor_anterior;
+-- - an update: one row per column whose value changed, with the old and the
+--   new value as text (dates as 2026-12-18T14:30:00, numbers with a point).
+-- Each row says who (the login and the application user of the session),
+-- when (server time), from where (terminal and client address), and which
+-- change it belongs to (evento): inclusao, cabecalho, itens, liberacao,
+-- desfazer, cancelamento, situacao, aprovacao, exclusao.
+--
+-- The same triggers announce the change on the channel
+-- korva_ordem_transferencia, once per order and change of the statement,
+-- delivered at commit (never on rollback), with the payload
+-- {"ordem": 12, "evento": "itens", "pid": 4711, "usuario": "ot_admin"}.
+--
+-- Nobody writes the history but these triggers (owner's rights); a user
+-- reads the history of the orders of its companies (88_seguranca.sql).
+
+CREATE TABLE IF NOT EXISTS korva_pcp.ordem_transferencia_historico (
+    id_historico                bigint       GENERATED ALWAYS AS IDENTITY,
+    data_hora                   timestamp(0) NOT NULL,
+    id_ordem_transferencia      integer      NOT NULL,
+    -- NULL for a change of the order's header
+    id_ordem_transferencia_item integer,
+    sequencial_produto          integer,
+    -- origin and destination of the order when it changed: the rows a user
+    -- reads, also after the order is deleted
+    codigo_empresa              integer,
+    codigo_empresa_destino      integer,
+    -- INSERT, UPDATE or DELETE
+    operacao                    varchar(6)   NOT NULL,
+    evento                      varchar(20)  NOT NULL,
+    -- NULL for an insert or a delete
+    coluna                      varchar(63),
+    valor_anterior              text,
+    valor_novo                  text,
+    usuario                     varchar(63)  NOT NULL,
+    usuario_aplicacao           varchar(100),
+    terminal                    varchar(100),
+    endereco_cliente            varchar(50),
+    pid                         integer,
+    CONSTRAINT pk_ordem_transferencia_historico PRIMARY KEY (id_historico),
+    CONSTRAINT ck_ordem_transferencia_historico_operacao CHECK (operacao IN ('INSERT', 'UPDATE', 'DELETE'))
+);
+CREATE INDEX IF NOT EXISTS ix_ordem_transferencia_historico_ordem
+    ON korva_pcp.ordem_transferencia_historico (id_ordem_transferencia, id_historico);
+
+-- Where a change comes from: the terminal the release names (set for its own
+-- statements), else the client program's application_name; and the client's
+-- address (NULL over a local socket).
+CREATE OR REPLACE FUNCTION korva_pcp.historico_origem(OUT terminal varchar, OUT endereco_cliente varchar)
+LANGUAGE sql STABLE
+SET search_path = pg_catalog, pg_temp
+AS $$
+    SELECT left(COALESCE(NULLIF(current_setting('korva.terminal', true), ''),
+                         NULLIF(current_setting('application_name', true), '')), 100)::varchar,
+           host(inet_client_addr())::varchar
+$$;
+
+-- Announces a change of each order once: rows of (order, evento).
+CREATE OR REPLACE FUNCTION korva_pcp.anuncia_ordens(p_ordens integer[], p_eventos text[])
+RETURNS void
+LANGUAGE sql VOLATILE
+SET search_path = pg_catalog, pg_temp
+AS $$
+    SELECT pg_catalog.pg_notify('korva_ordem_transferencia',
+                                pg_catalog.jsonb_build_object('ordem', a.ordem, 'evento', a.evento,
+                                                              'pid', pg_catalog.pg_backend_pid(),
+                                                              'usuario', session_user)::text)
+      FROM (SELECT DISTINCT u.ordem, u.evento
+              FROM unnest(p_ordens, p_eventos) AS u (ordem, evento)
+             ORDER BY u.ordem, u.evento) a
+$$;
+
+-- The header: one function for the three triggers below.
+CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_historico()
+RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER
+SET search_path = pg_catalog, pg_temp
+AS $$
+DECLARE
+    v_agora   timestamp(0) := CAST(statement_timestamp() AS timestamp(0));
+    v_usuario varchar(100) := korva.usuario_aplicacao();
+    v_origem  record;
+    v_ordens  integer[];
+    v_eventos text[];
+BEGIN
+    SELECT * INTO v_origem FROM korva_pcp.historico_origem();
+    IF TG_OP = 'INSERT' THEN
+        WITH h AS (
+            INSERT INTO korva_pcp.ordem_transferencia_historico
+                   (data_hora, id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, operacao, evento,
+                    valor_novo, usuario, usuario_aplicacao, terminal, endereco_cliente, pid)
+            SELECT v_agora, n.id_ordem_transferencia, n.codigo_empresa, n.codigo_empresa_destino, 'INSERT', 'inclusao',
+                   jsonb_strip_nulls(to_jsonb(n))::text, session_user, v_usuario, v_origem.terminal,
+                   v_origem.endereco_cliente, pg_backend_pid()
+              FROM novos n
+            RETURNING id_ordem_transferencia, evento)
+        SELECT array_agg(h.id_ordem_transferencia), array_agg(h.evento) INTO v_ordens, v_eventos FROM h;
+    ELSIF TG_OP = 'DELETE' THEN
+        WITH h AS (
+            INSERT INTO korva_pcp.ordem_transferencia_historico
+                   (data_hora, id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, operacao, evento,
+                    valor_anterior, usuario, usuario_aplicacao, terminal, endereco_cliente, pid)
+            SELECT v_agora, o.id_ordem_transferencia, o.codigo_empresa, o.codigo_empresa_destino, 'DELETE', 'exclusao',
+                   jsonb_strip_nulls(to_jsonb(o))::text, session_user, v_usuario, v_origem.terminal,
+                   v_origem.endereco_cliente, pg_backend_pid()
+              FROM antigos o
+            RETURNING id_ordem_transferencia, evento)
+        SELECT array_agg(h.id_ordem_transferencia), array_agg(h.evento) INTO v_ordens, v_eventos FROM h;
+    ELSE
+        -- One row per changed column; the change is named after what the
+        -- situation did (release, undo, cancellation), else after the
+        -- approval flag when only it changed, else a header change.
+        WITH m AS MATERIALIZED (
+            SELECT n.id_ordem_transferencia, n.codigo_empresa, n.codigo_empresa_destino,
+                   to_jsonb(o) AS velho, to_jsonb(n) AS novo,
+                   CASE WHEN o.situacao = 'P' AND n.situacao = 'L' THEN 'liberacao'
+                        WHEN o.situacao IN ('L', 'E') AND n.situacao = 'P' THEN 'desfazer'
+                        WHEN n.situacao = 'C' AND o.situacao <> 'C' THEN 'cancelamento'
+                        WHEN n.situacao <> o.situacao THEN 'situacao'
+                        WHEN to_jsonb(n) - 'necessita_aprovacao' = to_jsonb(o) - 'necessita_aprovacao' THEN 'aprovacao'
+                        ELSE 'cabecalho'
+                   END AS evento
+              FROM novos n
+              JOIN antigos o ON o.id_ordem_transferencia = n.id_ordem_transferencia),
+        h AS (
+            INSERT INTO korva_pcp.ordem_transferencia_historico
+                   (data_hora, id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, operacao, evento,
+                    coluna, valor_anterior, valor_novo, usuario, usuario_aplicacao, terminal, endereco_cliente, pid)
+            SELECT v_agora, m.id_ordem_transferencia, m.codigo_empresa, m.codigo_empresa_destino, 'UPDATE', m.evento,
+                   c.key, m.velho ->> c.key, m.novo ->> c.key, session_user, v_usuario, v_origem.terminal,
+                   v_origem.endereco_cliente, pg_backend_pid()
+              FROM m
+             CROSS JOIN LATERAL jsonb_each(m.novo) c
+             WHERE c.value IS DISTINCT FROM m.velho -> c.key
+            RETURNING id_ordem_transferencia, evento)
+        SELECT array_agg(h.id_ordem_transferencia), array_agg(h.evento) INTO v_ordens, v_eventos FROM h;
+    END IF;
+    IF v_ordens IS NOT NULL THEN
+        PERFORM korva_pcp.anuncia_ordens(v_ordens, v_eventos);
+    END IF;
+    RETURN NULL;
+END
+$$;
+
+-- The company of the order of an item: the order's, or, when the order is
+-- gone in the same statement (a delete of the order deletes its items), the
+-- one its history last recorded.
+CREATE OR REPLACE FUNCTION korva_pcp.historico_empresas(p_id_ordem_transferencia integer,
+                                                        OUT codigo_empresa integer,
+                                                        OUT codigo_empresa_destino integer)
+LANGUAGE sql STABLE
+SET search_path = pg_catalog, pg_temp
+AS $$
+    -- The second part runs only when the first finds no order.
+    (SELECT ot.codigo_empresa, ot.codigo_empresa_destino
+       FROM korva_pcp.ordem_transferencia ot
+      WHERE ot.id_ordem_transferencia = p_id_ordem_transferencia)
+    UNION ALL
+    (SELECT h.codigo_empresa, h.codigo_empresa_destino
+       FROM korva_pcp.ordem_transferencia_historico h
+      WHERE h.id_ordem_transferencia = p_id_ordem_transferencia
+        AND h.id_ordem_transferencia_item IS NULL
+      ORDER BY h.id_historico DESC
+      LIMIT 1)
+    LIMIT 1
+$$;
+
+-- The items: one function for the three triggers below.
+CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico()
+RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER
+SET search_path = pg_catalog, pg_temp
+AS $$
+DECLARE
+    v_agora   timestamp(0) := CAST(statement_timestamp() AS timestamp(0));
+    v_usuario varchar(100) := korva.usuario_aplicacao();
+    v_origem  record;
+    v_linhas  jsonb[];
+    v_ordens  integer[];
+BEGIN
+    SELECT * INTO v_origem FROM korva_pcp.historico_origem();
+    -- A statement's rows are named only in the triggers of its own event.
+    IF TG_OP = 'INSERT' THEN
+        SELECT array_agg(to_jsonb(n)) INTO v_linhas FROM novos n;
+    ELSIF TG_OP = 'DELETE' THEN
+        SELECT array_agg(to_jsonb(o)) INTO v_linhas FROM antigos o;
+    END IF;
+    IF TG_OP IN ('INSERT', 'DELETE') THEN
+        WITH r AS (
+            SELECT (l ->> 'id_ordem_transferencia')::integer AS id_ordem_transferencia,
+                   (l ->> 'id_ordem_transferencia_item')::integer AS id_ordem_transferencia_item,
+                   (l ->> 'sequencial_produto')::integer AS sequencial_produto,
+                   jsonb_strip_nulls(l)::text AS linha
+              FROM unnest(v_linhas) l),
+        e AS MATERIALIZED (
+            SELECT d.id_ordem_transferencia, x.codigo_empresa, x.codigo_empresa_destino
+              FROM (SELECT DISTINCT r.id_ordem_transferencia FROM r) d
+             CROSS JOIN LATERAL korva_pcp.historico_empresas(d.id_ordem_transferencia) x),
+        h AS (
+            INSERT INTO korva_pcp.ordem_transferencia_historico
+                   (data_hora, id_ordem_transferencia, id_ordem_transferencia_item, sequencial_produto,
+                    codigo_empresa, codigo_empresa_destino, operacao, evento, valor_anterior, valor_novo,
+                    usuario, usuario_aplicacao, terminal, endereco_cliente, pid)
+            SELECT v_agora, r.id_ordem_transferencia, r.id_ordem_transferencia_item, r.sequencial_produto,
+                   e.codigo_empresa, e.codigo_empresa_destino, TG_OP, 'itens',
+                   CASE WHEN TG_OP = 'DELETE' THEN r.linha END, CASE WHEN TG_OP = 'INSERT' THEN r.linha END,
+                   session_user, v_usuario, v_origem.terminal, v_origem.endereco_cliente, pg_backend_pid()
+              FROM r
+              JOIN e ON e.id_ordem_transferencia = r.id_ordem_transferencia
+            RETURNING id_ordem_transferencia)
+        SELECT array_agg(DISTINCT h.id_ordem_transferencia) INTO v_ordens FROM h;
+    ELSE
+        WITH m AS MATERIALIZED (
+            SELECT n.id_ordem_transferencia, n.id_ordem_transferencia_item, n.sequencial_produto,
+                   to_jsonb(o) AS velho, to_jsonb(n) AS novo
+              FROM novos n
+              JOIN antigos o ON o.id_ordem_transferencia_item = n.id_ordem_transferencia_item),
+        c AS (
+            SELECT m.id_ordem_transferencia, m.id_ordem_transferencia_item, m.sequencial_produto,
+                   k.key AS coluna, m.velho ->> k.key AS anterior, m.novo ->> k.key AS novo
+              FROM m
+             CROSS JOIN LATERAL jsonb_each(m.novo) k
+             WHERE k.value IS DISTINCT FROM m.velho -> k.key),
+        e AS MATERIALIZED (
+            SELECT d.id_ordem_transferencia, x.codigo_empresa, x.codigo_empresa_destino
+              FROM (SELECT DISTINCT c.id_ordem_transferencia FROM c) d
+             CROSS JOIN LATERAL korva_pcp.historico_empresas(d.id_ordem_transferencia) x),
+        h AS (
+            INSERT INTO korva_pcp.ordem_transferencia_historico
+                   (data_hora, id_ordem_transferencia, id_ordem_transferencia_item, sequencial_produto,
+                    codigo_empresa, codigo_empresa_destino, operacao, evento, coluna, valor_anterior, valor_novo,
+                    usuario, usuario_aplicacao, terminal, endereco_cliente, pid)
+            SELECT v_agora, c.id_ordem_transferencia, c.id_ordem_transferencia_item, c.sequencial_produto,
+                   e.codigo_empresa, e.codigo_empresa_destino, 'UPDATE', 'itens', c.coluna, c.anterior, c.novo,
+                   session_user, v_usuario, v_origem.terminal, v_origem.endereco_cliente, pg_backend_pid()
+              FROM c
+              JOIN e ON e.id_ordem_transferencia = c.id_ordem_transferencia
+            RETURNING id_ordem_transferencia)
+        SELECT array_agg(DISTINCT h.id_ordem_transferencia) INTO v_ordens FROM h;
+    END IF;
+    IF v_ordens IS NOT NULL THEN
+        PERFORM korva_pcp.anuncia_ordens(v_ordens, array_fill('itens'::text, ARRAY[cardinality(v_ordens)]));
+    END IF;
+    RETURN NULL;
+END
+$$;
+
+-- PostgreSQL gives a trigger with the statement's rows one event only.
+CREATE OR REPLACE TRIGGER tg_ordem_transferencia_historico_ins
+    AFTER INSERT ON korva_pcp.ordem_transferencia
+    REFERENCING NEW TABLE AS novos
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_historico();
+CREATE OR REPLACE TRIGGER tg_ordem_transferencia_historico_upd
+    AFTER UPDATE ON korva_pcp.ordem_transferencia
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_historico();
+CREATE OR REPLACE TRIGGER tg_ordem_transferencia_historico_del
+    AFTER DELETE ON korva_pcp.ordem_transferencia
+    REFERENCING OLD TABLE AS antigos
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_historico();
+
+CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_historico_ins
+    AFTER INSERT ON korva_pcp.ordem_transferencia_item
+    REFERENCING NEW TABLE AS novos
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico();
+CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_historico_upd
+    AFTER UPDATE ON korva_pcp.ordem_transferencia_item
+    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico();
+CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_historico_del
+    AFTER DELETE ON korva_pcp.ordem_transferencia_item
+    REFERENCING OLD TABLE AS antigos
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico();
+
+-- The columns of an order and of an item in words, for the history window.
+CREATE OR REPLACE FUNCTION korva_pcp.nome_coluna_historico(p_coluna varchar)
+RETURNS varchar
+LANGUAGE sql IMMUTABLE
+SET search_path = pg_catalog, pg_temp
+AS $$
+    SELECT COALESCE((SELECT g.nome FROM korva_pcp.colunas_gerenciadas() g WHERE g.coluna = p_coluna),
+                    CASE p_coluna
+                      WHEN 'codigo_empresa' THEN 'Empresa Origem'
+                      WHEN 'codigo_empresa_destino' THEN 'Empresa Destino'
+                      WHEN 'data_embarque' THEN 'Data de Embarque'
+                      WHEN 'previsao_chegada' THEN 'Previsão de Chegada'
+                      WHEN 'data_abate' THEN 'Data de Abate'
+                      WHEN 'operacao' THEN 'Operação'
+                      WHEN 'observacao_expedicao' THEN 'Observação da Expedição'
+                      WHEN 'transf_numero_nota_saida' THEN 'Nota Fiscal de Saída'
+                      WHEN 'transf_romaneio' THEN 'Romaneio'
+                      WHEN 'transf_data_emissao_ns' THEN 'Emissão da Nota Fiscal'
+                      WHEN 'transf_seq_transportadora' THEN 'Transportadora'
+                      WHEN 'transf_placa_veiculo' THEN 'Placa do Veículo'
+                      WHEN 'sequencial_nota_entrada' THEN 'Nota Fiscal de Entrada'
+                      WHEN 'data_entrada_nota' THEN 'Data de Entrada da Nota'
+                      WHEN 'situacao_nota_entrada' THEN 'Situação da Nota de Entrada'
+                      WHEN 'id_recepcao_produto' THEN 'Recepção'
+                      WHEN 'data_recepcao_produto' THEN 'Data da Recepção'
+                      WHEN 'situacao_recepcao' THEN 'Situação da Recepção'
+                      WHEN 'id_ordem_transferencia' THEN 'Ordem de Transferência'
+                      WHEN 'sequencial_produto' THEN 'Produto'
+                      WHEN 'tipo_unidade' THEN 'Tipo de Unidade'
+                      WHEN 'quantidade' THEN 'Quantidade'
+                      WHEN 'valor_unitario' THEN 'Valor Unitário'
+                      WHEN 'permite_carregar_producao_dia' THEN 'Carregar Produção do Dia'
+                      WHEN 'sequencial_item_pedido' THEN 'Item do Pedido de Venda'
+                      WHEN 'quantidade_expedido' THEN 'Quantidade Expedida'
+                      WHEN 'peso_expedido' THEN 'Peso Expedido'
+                      WHEN 'quantidade_recebida' THEN 'Quantidade Recebida'
+                      WHEN 'peso_recebido' THEN 'Peso Recebido'
+                    END,
+                    p_coluna)::varchar
+$$;
+
+-- The history of an order, newest first, as the history window shows it:
+-- the column in words, the situation as a word (valor_*_exibicao), and for
+-- an item its product and, when it was inserted or deleted, its quantity
+-- and unit type. The user's row rights apply (it runs with the caller's).
+CREATE OR REPLACE FUNCTION korva_pcp.pkg_ordem_transferencia__historico(p_id_ordem_transferencia numeric)
+RETURNS TABLE (id_historico bigint, data_hora timestamp(0), operacao varchar, evento varchar,
+               id_ordem_transferencia_item integer, codigo_produto varchar, descricao_produto varchar,
+               quantidade text, tipo_unidade text, coluna varchar, nome_coluna varchar,
+               valor_anterior text, valor_novo text, valor_anterior_exibicao text, valor_novo_exibicao text,
+               usuario varchar, usuario_aplicacao varchar, terminal varchar, endereco_cliente varchar)
+LANGUAGE sql STABLE
+SET search_path = pg_catalog, pg_temp
+AS $$
+    SELECT h.id_historico, h.data_hora, h.operacao, h.evento, h.id_ordem_transferencia_item,
+           p.codigo_produto, p.descricao,
+           CASE WHEN h.coluna IS NULL AND h.id_ordem_transferencia_item IS NOT NULL
+                THEN COALESCE(h.valor_novo, h.valor_anterior)::jsonb ->> 'quantidade' END,
+           CASE WHEN h.coluna IS NULL AND h.id_ordem_transferencia_item IS NOT NULL
+                THEN COALESCE(h.valor_novo, h.valor_anterior)::jsonb ->> 'tipo_unidade' END,
+           h.coluna, CASE WHEN h.coluna IS NOT NULL THEN korva_pcp.nome_coluna_historico(h.coluna) END,
+           h.valor_anterior, h.valor_novo,
+           CASE WHEN h.coluna = 'situacao' THEN korva_pcp.descricao_situacao(h.valor_anterior) ELSE h.valor_anterior END,
+           CASE WHEN h.coluna = 'situacao' THEN korva_pcp.descricao_situacao(h.valor_novo) ELSE h.valor_novo END,
+           h.usuario, h.usuario_aplicacao, h.terminal, h.endereco_cliente
+      FROM korva_pcp.ordem_transferencia_historico h
+      LEFT JOIN korva_ven.produto p ON p.sequencial_produto = h.sequencial_produto
+     WHERE h.id_ordem_transferencia = p_id_ordem_transferencia
+     ORDER BY h.id_historico DESC
+$$;
