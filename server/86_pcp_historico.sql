@@ -46,11 +46,11 @@ CREATE TABLE IF NOT EXISTS korva_pcp.ordem_transferencia_historico (
     terminal                    varchar(100),
     endereco_cliente            varchar(50),
     pid                         integer,
-    CONSTRAINT pk_ordem_transferencia_historico PRIMARY KEY (id_historico),
+    -- One index, the one an order's history is read by: a release writes a
+    -- row per item.
+    CONSTRAINT pk_ordem_transferencia_historico PRIMARY KEY (id_ordem_transferencia, id_historico),
     CONSTRAINT ck_ordem_transferencia_historico_operacao CHECK (operacao IN ('INSERT', 'UPDATE', 'DELETE'))
 );
-CREATE INDEX IF NOT EXISTS ix_ordem_transferencia_historico_ordem
-    ON korva_pcp.ordem_transferencia_historico (id_ordem_transferencia, id_historico);
 
 -- Where a change comes from: the terminal the release names (set for its own
 -- statements), else the client program's application_name; and the client's
