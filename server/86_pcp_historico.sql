@@ -18,7 +18,7 @@
 -- The same triggers announce the change on the channel
 -- korva_ordem_transferencia, once per order and change of the statement,
 -- delivered at commit (never on rollback), with the payload
--- {"ordem": 12, "evento": "itens", "pid": 4711, "usuario": "ot_admin"}.
+-- {"pid": 4711, "ordem": 12, "evento": "itens", "usuario": "ot_admin"}.
 --
 -- Nobody writes the history but these triggers (owner's rights); a user
 -- reads the history of the orders of its companies (88_seguranca.sql).
@@ -79,78 +79,6 @@ AS $$
              ORDER BY u.ordem, u.evento) a
 $$;
 
--- The header: one function for the three triggers below.
-CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_historico()
-RETURNS trigger
-LANGUAGE plpgsql SECURITY DEFINER
-SET search_path = pg_catalog, pg_temp
-AS $$
-DECLARE
-    v_agora   timestamp(0) := CAST(statement_timestamp() AS timestamp(0));
-    v_usuario varchar(100) := korva.usuario_aplicacao();
-    v_origem  record;
-    v_ordens  integer[];
-    v_eventos text[];
-BEGIN
-    SELECT * INTO v_origem FROM korva_pcp.historico_origem();
-    IF TG_OP = 'INSERT' THEN
-        WITH h AS (
-            INSERT INTO korva_pcp.ordem_transferencia_historico
-                   (data_hora, id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, operacao, evento,
-                    valor_novo, usuario, usuario_aplicacao, terminal, endereco_cliente, pid)
-            SELECT v_agora, n.id_ordem_transferencia, n.codigo_empresa, n.codigo_empresa_destino, 'INSERT', 'inclusao',
-                   jsonb_strip_nulls(to_jsonb(n))::text, session_user, v_usuario, v_origem.terminal,
-                   v_origem.endereco_cliente, pg_backend_pid()
-              FROM novos n
-            RETURNING id_ordem_transferencia, evento)
-        SELECT array_agg(h.id_ordem_transferencia), array_agg(h.evento) INTO v_ordens, v_eventos FROM h;
-    ELSIF TG_OP = 'DELETE' THEN
-        WITH h AS (
-            INSERT INTO korva_pcp.ordem_transferencia_historico
-                   (data_hora, id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, operacao, evento,
-                    valor_anterior, usuario, usuario_aplicacao, terminal, endereco_cliente, pid)
-            SELECT v_agora, o.id_ordem_transferencia, o.codigo_empresa, o.codigo_empresa_destino, 'DELETE', 'exclusao',
-                   jsonb_strip_nulls(to_jsonb(o))::text, session_user, v_usuario, v_origem.terminal,
-                   v_origem.endereco_cliente, pg_backend_pid()
-              FROM antigos o
-            RETURNING id_ordem_transferencia, evento)
-        SELECT array_agg(h.id_ordem_transferencia), array_agg(h.evento) INTO v_ordens, v_eventos FROM h;
-    ELSE
-        -- One row per changed column; the change is named after what the
-        -- situation did (release, undo, cancellation), else after the
-        -- approval flag when only it changed, else a header change.
-        WITH m AS MATERIALIZED (
-            SELECT n.id_ordem_transferencia, n.codigo_empresa, n.codigo_empresa_destino,
-                   to_jsonb(o) AS velho, to_jsonb(n) AS novo,
-                   CASE WHEN o.situacao = 'P' AND n.situacao = 'L' THEN 'liberacao'
-                        WHEN o.situacao IN ('L', 'E') AND n.situacao = 'P' THEN 'desfazer'
-                        WHEN n.situacao = 'C' AND o.situacao <> 'C' THEN 'cancelamento'
-                        WHEN n.situacao <> o.situacao THEN 'situacao'
-                        WHEN to_jsonb(n) - 'necessita_aprovacao' = to_jsonb(o) - 'necessita_aprovacao' THEN 'aprovacao'
-                        ELSE 'cabecalho'
-                   END AS evento
-              FROM novos n
-              JOIN antigos o ON o.id_ordem_transferencia = n.id_ordem_transferencia),
-        h AS (
-            INSERT INTO korva_pcp.ordem_transferencia_historico
-                   (data_hora, id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, operacao, evento,
-                    coluna, valor_anterior, valor_novo, usuario, usuario_aplicacao, terminal, endereco_cliente, pid)
-            SELECT v_agora, m.id_ordem_transferencia, m.codigo_empresa, m.codigo_empresa_destino, 'UPDATE', m.evento,
-                   c.key, m.velho ->> c.key, m.novo ->> c.key, session_user, v_usuario, v_origem.terminal,
-                   v_origem.endereco_cliente, pg_backend_pid()
-              FROM m
-             CROSS JOIN LATERAL jsonb_each(m.novo) c
-             WHERE c.value IS DISTINCT FROM m.velho -> c.key
-            RETURNING id_ordem_transferencia, evento)
-        SELECT array_agg(h.id_ordem_transferencia), array_agg(h.evento) INTO v_ordens, v_eventos FROM h;
-    END IF;
-    IF v_ordens IS NOT NULL THEN
-        PERFORM korva_pcp.anuncia_ordens(v_ordens, v_eventos);
-    END IF;
-    RETURN NULL;
-END
-$$;
-
 -- The company of the order of an item: the order's, or, when the order is
 -- gone in the same statement (a delete of the order deletes its items), the
 -- one its history last recorded.
@@ -174,81 +102,91 @@ AS $$
     LIMIT 1
 $$;
 
--- The items: one function for the three triggers below.
-CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico()
+-- One function for the six triggers below, of the order and of its items.
+-- The statement's rows, old and new, are paired by their key: a row only
+-- new was inserted, only old deleted, both updated.
+CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_historico()
 RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
+    v_item    boolean := TG_TABLE_NAME = 'ordem_transferencia_item';
+    v_chave   text := CASE WHEN TG_TABLE_NAME = 'ordem_transferencia_item'
+                           THEN 'id_ordem_transferencia_item' ELSE 'id_ordem_transferencia' END;
     v_agora   timestamp(0) := CAST(statement_timestamp() AS timestamp(0));
     v_usuario varchar(100) := korva.usuario_aplicacao();
     v_origem  record;
-    v_linhas  jsonb[];
+    v_velhos  jsonb[];
+    v_novos   jsonb[];
     v_ordens  integer[];
+    v_eventos text[];
 BEGIN
     SELECT * INTO v_origem FROM korva_pcp.historico_origem();
     -- A statement's rows are named only in the triggers of its own event.
-    IF TG_OP = 'INSERT' THEN
-        SELECT array_agg(to_jsonb(n)) INTO v_linhas FROM novos n;
-    ELSIF TG_OP = 'DELETE' THEN
-        SELECT array_agg(to_jsonb(o)) INTO v_linhas FROM antigos o;
+    IF TG_OP IN ('UPDATE', 'DELETE') THEN
+        SELECT array_agg(to_jsonb(o)) INTO v_velhos FROM antigos o;
     END IF;
-    IF TG_OP IN ('INSERT', 'DELETE') THEN
-        WITH r AS (
-            SELECT (l ->> 'id_ordem_transferencia')::integer AS id_ordem_transferencia,
-                   (l ->> 'id_ordem_transferencia_item')::integer AS id_ordem_transferencia_item,
-                   (l ->> 'sequencial_produto')::integer AS sequencial_produto,
-                   jsonb_strip_nulls(l)::text AS linha
-              FROM unnest(v_linhas) l),
-        e AS MATERIALIZED (
-            SELECT d.id_ordem_transferencia, x.codigo_empresa, x.codigo_empresa_destino
-              FROM (SELECT DISTINCT r.id_ordem_transferencia FROM r) d
-             CROSS JOIN LATERAL korva_pcp.historico_empresas(d.id_ordem_transferencia) x),
-        h AS (
-            INSERT INTO korva_pcp.ordem_transferencia_historico
-                   (data_hora, id_ordem_transferencia, id_ordem_transferencia_item, sequencial_produto,
-                    codigo_empresa, codigo_empresa_destino, operacao, evento, valor_anterior, valor_novo,
-                    usuario, usuario_aplicacao, terminal, endereco_cliente, pid)
-            SELECT v_agora, r.id_ordem_transferencia, r.id_ordem_transferencia_item, r.sequencial_produto,
-                   e.codigo_empresa, e.codigo_empresa_destino, TG_OP, 'itens',
-                   CASE WHEN TG_OP = 'DELETE' THEN r.linha END, CASE WHEN TG_OP = 'INSERT' THEN r.linha END,
-                   session_user, v_usuario, v_origem.terminal, v_origem.endereco_cliente, pg_backend_pid()
-              FROM r
-              JOIN e ON e.id_ordem_transferencia = r.id_ordem_transferencia
-            RETURNING id_ordem_transferencia)
-        SELECT array_agg(DISTINCT h.id_ordem_transferencia) INTO v_ordens FROM h;
-    ELSE
-        WITH m AS MATERIALIZED (
-            SELECT n.id_ordem_transferencia, n.id_ordem_transferencia_item, n.sequencial_produto,
-                   to_jsonb(o) AS velho, to_jsonb(n) AS novo
-              FROM novos n
-              JOIN antigos o ON o.id_ordem_transferencia_item = n.id_ordem_transferencia_item),
-        c AS (
-            SELECT m.id_ordem_transferencia, m.id_ordem_transferencia_item, m.sequencial_produto,
-                   k.key AS coluna, m.velho ->> k.key AS anterior, m.novo ->> k.key AS novo
-              FROM m
-             CROSS JOIN LATERAL jsonb_each(m.novo) k
-             WHERE k.value IS DISTINCT FROM m.velho -> k.key),
-        e AS MATERIALIZED (
-            SELECT d.id_ordem_transferencia, x.codigo_empresa, x.codigo_empresa_destino
-              FROM (SELECT DISTINCT c.id_ordem_transferencia FROM c) d
-             CROSS JOIN LATERAL korva_pcp.historico_empresas(d.id_ordem_transferencia) x),
-        h AS (
-            INSERT INTO korva_pcp.ordem_transferencia_historico
-                   (data_hora, id_ordem_transferencia, id_ordem_transferencia_item, sequencial_produto,
-                    codigo_empresa, codigo_empresa_destino, operacao, evento, coluna, valor_anterior, valor_novo,
-                    usuario, usuario_aplicacao, terminal, endereco_cliente, pid)
-            SELECT v_agora, c.id_ordem_transferencia, c.id_ordem_transferencia_item, c.sequencial_produto,
-                   e.codigo_empresa, e.codigo_empresa_destino, 'UPDATE', 'itens', c.coluna, c.anterior, c.novo,
-                   session_user, v_usuario, v_origem.terminal, v_origem.endereco_cliente, pg_backend_pid()
-              FROM c
-              JOIN e ON e.id_ordem_transferencia = c.id_ordem_transferencia
-            RETURNING id_ordem_transferencia)
-        SELECT array_agg(DISTINCT h.id_ordem_transferencia) INTO v_ordens FROM h;
+    IF TG_OP IN ('UPDATE', 'INSERT') THEN
+        SELECT array_agg(to_jsonb(n)) INTO v_novos FROM novos n;
     END IF;
+
+    WITH m AS MATERIALIZED (
+        SELECT (COALESCE(n.l, o.l) ->> 'id_ordem_transferencia')::integer AS id_ordem_transferencia,
+               CASE WHEN v_item THEN (COALESCE(n.l, o.l) ->> 'id_ordem_transferencia_item')::integer END AS id_item,
+               CASE WHEN v_item THEN (COALESCE(n.l, o.l) ->> 'sequencial_produto')::integer END AS produto,
+               COALESCE(n.l, o.l) AS linha, o.l AS velho, n.l AS novo,
+               -- An order's change is named after what its situation did
+               -- (release, undo, cancellation), else after the approval flag
+               -- when only it changed.
+               CASE WHEN v_item THEN 'itens'
+                    WHEN o.l IS NULL THEN 'inclusao'
+                    WHEN n.l IS NULL THEN 'exclusao'
+                    WHEN o.l ->> 'situacao' = 'P' AND n.l ->> 'situacao' = 'L' THEN 'liberacao'
+                    WHEN o.l ->> 'situacao' IN ('L', 'E') AND n.l ->> 'situacao' = 'P' THEN 'desfazer'
+                    WHEN n.l ->> 'situacao' = 'C' AND o.l ->> 'situacao' <> 'C' THEN 'cancelamento'
+                    WHEN n.l ->> 'situacao' <> o.l ->> 'situacao' THEN 'situacao'
+                    WHEN n.l - 'necessita_aprovacao' = o.l - 'necessita_aprovacao' THEN 'aprovacao'
+                    ELSE 'cabecalho'
+               END AS evento
+          FROM unnest(v_novos) n (l)
+          FULL JOIN unnest(v_velhos) o (l) ON n.l -> v_chave = o.l -> v_chave),
+    c AS (
+        SELECT m.id_ordem_transferencia, m.id_item, m.produto, m.linha, m.evento,
+               CASE WHEN m.velho IS NULL THEN 'INSERT' ELSE 'DELETE' END AS operacao, NULL::text AS coluna,
+               CASE WHEN m.novo IS NULL THEN jsonb_strip_nulls(m.velho)::text END AS anterior,
+               CASE WHEN m.velho IS NULL THEN jsonb_strip_nulls(m.novo)::text END AS novo
+          FROM m
+         WHERE m.velho IS NULL OR m.novo IS NULL
+        UNION ALL
+        SELECT m.id_ordem_transferencia, m.id_item, m.produto, m.linha, m.evento,
+               'UPDATE', k.key, m.velho ->> k.key, m.novo ->> k.key
+          FROM m
+         CROSS JOIN LATERAL jsonb_each(m.novo) k
+         WHERE m.velho IS NOT NULL AND m.novo IS NOT NULL
+           AND k.value IS DISTINCT FROM m.velho -> k.key),
+    -- An item's order as it is now, or as its history last saw it.
+    e AS MATERIALIZED (
+        SELECT d.id_ordem_transferencia, x.codigo_empresa, x.codigo_empresa_destino
+          FROM (SELECT DISTINCT c.id_ordem_transferencia FROM c WHERE v_item) d
+         CROSS JOIN LATERAL korva_pcp.historico_empresas(d.id_ordem_transferencia) x),
+    h AS (
+        INSERT INTO korva_pcp.ordem_transferencia_historico
+               (data_hora, id_ordem_transferencia, id_ordem_transferencia_item, sequencial_produto,
+                codigo_empresa, codigo_empresa_destino, operacao, evento, coluna, valor_anterior, valor_novo,
+                usuario, usuario_aplicacao, terminal, endereco_cliente, pid)
+        SELECT v_agora, c.id_ordem_transferencia, c.id_item, c.produto,
+               CASE WHEN v_item THEN e.codigo_empresa ELSE (c.linha ->> 'codigo_empresa')::integer END,
+               CASE WHEN v_item THEN e.codigo_empresa_destino ELSE (c.linha ->> 'codigo_empresa_destino')::integer END,
+               c.operacao, c.evento, c.coluna, c.anterior, c.novo,
+               session_user, v_usuario, v_origem.terminal, v_origem.endereco_cliente, pg_backend_pid()
+          FROM c
+          LEFT JOIN e ON e.id_ordem_transferencia = c.id_ordem_transferencia
+        RETURNING id_ordem_transferencia, evento)
+    SELECT array_agg(h.id_ordem_transferencia), array_agg(h.evento) INTO v_ordens, v_eventos FROM h;
+
     IF v_ordens IS NOT NULL THEN
-        PERFORM korva_pcp.anuncia_ordens(v_ordens, array_fill('itens'::text, ARRAY[cardinality(v_ordens)]));
+        PERFORM korva_pcp.anuncia_ordens(v_ordens, v_eventos);
     END IF;
     RETURN NULL;
 END
@@ -271,15 +209,15 @@ CREATE OR REPLACE TRIGGER tg_ordem_transferencia_historico_del
 CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_historico_ins
     AFTER INSERT ON korva_pcp.ordem_transferencia_item
     REFERENCING NEW TABLE AS novos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico();
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_historico();
 CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_historico_upd
     AFTER UPDATE ON korva_pcp.ordem_transferencia_item
     REFERENCING OLD TABLE AS antigos NEW TABLE AS novos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico();
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_historico();
 CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_historico_del
     AFTER DELETE ON korva_pcp.ordem_transferencia_item
     REFERENCING OLD TABLE AS antigos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico();
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_historico();
 
 -- The columns of an order and of an item in words, for the history window.
 CREATE OR REPLACE FUNCTION korva_pcp.nome_coluna_historico(p_coluna varchar)
