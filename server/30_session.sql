@@ -59,18 +59,10 @@ CREATE OR REPLACE TRIGGER tg_korva_session_limpa
     FOR EACH STATEMENT EXECUTE FUNCTION korva.korva_session_limpa();
 
 -- The application user of the session: the name the host gives in its row
--- "*BDE*USER NAME" stays with the session (the setting korva.usuario_aplicacao)
--- after the module has read and deleted the rows; without one, the login.
+-- "*BDE*USER NAME" stays with the session, in the setting
+-- korva.usuario_aplicacao, after the module has read and deleted the rows.
 -- The order history records it next to the login, which no session can
--- change.
-CREATE OR REPLACE FUNCTION korva.usuario_aplicacao()
-RETURNS varchar
-LANGUAGE sql STABLE
-SET search_path = pg_catalog, pg_temp
-AS $$
-    SELECT left(COALESCE(NULLIF(btrim(current_setting('korva.usuario_aplicacao', true)), ''), session_user), 100)::varchar
-$$;
-
+-- change (a session can write the setting itself).
 CREATE OR REPLACE FUNCTION korva.tg_korva_session_usuario()
 RETURNS trigger
 LANGUAGE plpgsql

@@ -23,9 +23,15 @@
 -- Nobody writes the history but these triggers (owner's rights); a user
 -- reads the history of the orders of its companies (88_seguranca.sql).
 
+-- Who, when and from where are the columns' defaults, evaluated for each row
+-- the triggers write: the login; the application user the host named in its
+-- session row "*BDE*USER NAME" (kept in the session setting
+-- korva.usuario_aplicacao, 30_session.sql), else the login; the terminal
+-- the release names (set for its own statements), else the client program's
+-- application_name; the client's address (NULL over a local socket).
 CREATE TABLE IF NOT EXISTS korva_pcp.ordem_transferencia_historico (
     id_historico                bigint       GENERATED ALWAYS AS IDENTITY,
-    data_hora                   timestamp(0) NOT NULL,
+    data_hora                   timestamp(0) NOT NULL DEFAULT CAST(statement_timestamp() AS timestamp(0)),
     id_ordem_transferencia      integer      NOT NULL,
     -- NULL for a change of the order's header
     id_ordem_transferencia_item integer,
@@ -41,28 +47,18 @@ CREATE TABLE IF NOT EXISTS korva_pcp.ordem_transferencia_historico (
     coluna                      varchar(63),
     valor_anterior              text,
     valor_novo                  text,
-    usuario                     varchar(63)  NOT NULL,
-    usuario_aplicacao           varchar(100),
-    terminal                    varchar(100),
-    endereco_cliente            varchar(50),
-    pid                         integer,
+    usuario                     varchar(63)  NOT NULL DEFAULT session_user,
+    usuario_aplicacao           varchar(100) DEFAULT left(COALESCE(NULLIF(btrim(current_setting('korva.usuario_aplicacao', true)), ''),
+                                                               session_user), 100),
+    terminal                    varchar(100) DEFAULT left(COALESCE(NULLIF(current_setting('korva.terminal', true), ''),
+                                                               NULLIF(current_setting('application_name', true), '')), 100),
+    endereco_cliente            varchar(50)  DEFAULT host(inet_client_addr()),
+    pid                         integer      DEFAULT pg_backend_pid(),
     -- One index, the one an order's history is read by: a release writes a
     -- row per item.
     CONSTRAINT pk_ordem_transferencia_historico PRIMARY KEY (id_ordem_transferencia, id_historico),
     CONSTRAINT ck_ordem_transferencia_historico_operacao CHECK (operacao IN ('INSERT', 'UPDATE', 'DELETE'))
 );
-
--- Where a change comes from: the terminal the release names (set for its own
--- statements), else the client program's application_name; and the client's
--- address (NULL over a local socket).
-CREATE OR REPLACE FUNCTION korva_pcp.historico_origem(OUT terminal varchar, OUT endereco_cliente varchar)
-LANGUAGE sql STABLE
-SET search_path = pg_catalog, pg_temp
-AS $$
-    SELECT left(COALESCE(NULLIF(current_setting('korva.terminal', true), ''),
-                         NULLIF(current_setting('application_name', true), '')), 100)::varchar,
-           host(inet_client_addr())::varchar
-$$;
 
 -- Announces a change of each order once: rows of (order, evento).
 CREATE OR REPLACE FUNCTION korva_pcp.anuncia_ordens(p_ordens integer[], p_eventos text[])
@@ -102,27 +98,19 @@ AS $$
     LIMIT 1
 $$;
 
--- One function for the six triggers below, of the order and of its items.
--- The statement's rows, old and new, are paired by their key: a row only
--- new was inserted, only old deleted, both updated.
+-- The order's header. The statement's rows, old and new, are paired by the
+-- order's id: a row only new was inserted, only old deleted, both updated.
 CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_historico()
 RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
-    v_item    boolean := TG_TABLE_NAME = 'ordem_transferencia_item';
-    v_chave   text := CASE WHEN TG_TABLE_NAME = 'ordem_transferencia_item'
-                           THEN 'id_ordem_transferencia_item' ELSE 'id_ordem_transferencia' END;
-    v_agora   timestamp(0) := CAST(statement_timestamp() AS timestamp(0));
-    v_usuario varchar(100) := korva.usuario_aplicacao();
-    v_origem  record;
     v_velhos  jsonb[];
     v_novos   jsonb[];
     v_ordens  integer[];
     v_eventos text[];
 BEGIN
-    SELECT * INTO v_origem FROM korva_pcp.historico_origem();
     -- A statement's rows are named only in the triggers of its own event.
     IF TG_OP IN ('UPDATE', 'DELETE') THEN
         SELECT array_agg(to_jsonb(o)) INTO v_velhos FROM antigos o;
@@ -132,15 +120,11 @@ BEGIN
     END IF;
 
     WITH m AS MATERIALIZED (
-        SELECT (COALESCE(n.l, o.l) ->> 'id_ordem_transferencia')::integer AS id_ordem_transferencia,
-               CASE WHEN v_item THEN (COALESCE(n.l, o.l) ->> 'id_ordem_transferencia_item')::integer END AS id_item,
-               CASE WHEN v_item THEN (COALESCE(n.l, o.l) ->> 'sequencial_produto')::integer END AS produto,
-               COALESCE(n.l, o.l) AS linha, o.l AS velho, n.l AS novo,
-               -- An order's change is named after what its situation did
-               -- (release, undo, cancellation), else after the approval flag
-               -- when only it changed.
-               CASE WHEN v_item THEN 'itens'
-                    WHEN o.l IS NULL THEN 'inclusao'
+        SELECT COALESCE(n.l, o.l) AS linha, o.l AS velho, n.l AS novo,
+               -- An update is named after what the situation did (release,
+               -- undo, cancellation), else after the approval flag when only
+               -- it changed.
+               CASE WHEN o.l IS NULL THEN 'inclusao'
                     WHEN n.l IS NULL THEN 'exclusao'
                     WHEN o.l ->> 'situacao' = 'P' AND n.l ->> 'situacao' = 'L' THEN 'liberacao'
                     WHEN o.l ->> 'situacao' IN ('L', 'E') AND n.l ->> 'situacao' = 'P' THEN 'desfazer'
@@ -150,43 +134,114 @@ BEGIN
                     ELSE 'cabecalho'
                END AS evento
           FROM unnest(v_novos) n (l)
-          FULL JOIN unnest(v_velhos) o (l) ON n.l -> v_chave = o.l -> v_chave),
+          FULL JOIN unnest(v_velhos) o (l) ON n.l -> 'id_ordem_transferencia' = o.l -> 'id_ordem_transferencia'),
     c AS (
-        SELECT m.id_ordem_transferencia, m.id_item, m.produto, m.linha, m.evento,
-               CASE WHEN m.velho IS NULL THEN 'INSERT' ELSE 'DELETE' END AS operacao, NULL::text AS coluna,
+        SELECT m.linha, m.evento, CASE WHEN m.velho IS NULL THEN 'INSERT' ELSE 'DELETE' END AS operacao,
+               NULL::text AS coluna,
                CASE WHEN m.novo IS NULL THEN jsonb_strip_nulls(m.velho)::text END AS anterior,
                CASE WHEN m.velho IS NULL THEN jsonb_strip_nulls(m.novo)::text END AS novo
           FROM m
          WHERE m.velho IS NULL OR m.novo IS NULL
         UNION ALL
-        SELECT m.id_ordem_transferencia, m.id_item, m.produto, m.linha, m.evento,
-               'UPDATE', k.key, m.velho ->> k.key, m.novo ->> k.key
+        SELECT m.linha, m.evento, 'UPDATE', k.key, m.velho ->> k.key, m.novo ->> k.key
           FROM m
          CROSS JOIN LATERAL jsonb_each(m.novo) k
          WHERE m.velho IS NOT NULL AND m.novo IS NOT NULL
            AND k.value IS DISTINCT FROM m.velho -> k.key),
-    -- An item's order as it is now, or as its history last saw it.
-    e AS MATERIALIZED (
-        SELECT d.id_ordem_transferencia, x.codigo_empresa, x.codigo_empresa_destino
-          FROM (SELECT DISTINCT c.id_ordem_transferencia FROM c WHERE v_item) d
-         CROSS JOIN LATERAL korva_pcp.historico_empresas(d.id_ordem_transferencia) x),
     h AS (
         INSERT INTO korva_pcp.ordem_transferencia_historico
-               (data_hora, id_ordem_transferencia, id_ordem_transferencia_item, sequencial_produto,
-                codigo_empresa, codigo_empresa_destino, operacao, evento, coluna, valor_anterior, valor_novo,
-                usuario, usuario_aplicacao, terminal, endereco_cliente, pid)
-        SELECT v_agora, c.id_ordem_transferencia, c.id_item, c.produto,
-               CASE WHEN v_item THEN e.codigo_empresa ELSE (c.linha ->> 'codigo_empresa')::integer END,
-               CASE WHEN v_item THEN e.codigo_empresa_destino ELSE (c.linha ->> 'codigo_empresa_destino')::integer END,
-               c.operacao, c.evento, c.coluna, c.anterior, c.novo,
-               session_user, v_usuario, v_origem.terminal, v_origem.endereco_cliente, pg_backend_pid()
+               (id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, operacao, evento,
+                coluna, valor_anterior, valor_novo)
+        SELECT (c.linha ->> 'id_ordem_transferencia')::integer, (c.linha ->> 'codigo_empresa')::integer,
+               (c.linha ->> 'codigo_empresa_destino')::integer, c.operacao, c.evento, c.coluna, c.anterior, c.novo
           FROM c
-          LEFT JOIN e ON e.id_ordem_transferencia = c.id_ordem_transferencia
         RETURNING id_ordem_transferencia, evento)
     SELECT array_agg(h.id_ordem_transferencia), array_agg(h.evento) INTO v_ordens, v_eventos FROM h;
 
     IF v_ordens IS NOT NULL THEN
         PERFORM korva_pcp.anuncia_ordens(v_ordens, v_eventos);
+    END IF;
+    RETURN NULL;
+END
+$$;
+
+-- The items. A release or an undo changes every item of an order in one
+-- statement, so an update compares the columns one by one, typed, rather
+-- than through JSON: a column added to the table is added to the list here.
+CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico()
+RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER
+SET search_path = pg_catalog, pg_temp
+AS $$
+DECLARE
+    v_linhas jsonb[];
+    v_ordens integer[];
+BEGIN
+    IF TG_OP = 'UPDATE' THEN
+        WITH c AS (
+            SELECT n.id_ordem_transferencia, n.id_ordem_transferencia_item, n.sequencial_produto,
+                   d.coluna, d.anterior, d.novo
+              FROM novos n
+              JOIN antigos o ON o.id_ordem_transferencia_item = n.id_ordem_transferencia_item
+             CROSS JOIN LATERAL (VALUES
+                   ('id_ordem_transferencia', o.id_ordem_transferencia::text, n.id_ordem_transferencia::text),
+                   ('sequencial_produto', o.sequencial_produto::text, n.sequencial_produto::text),
+                   ('tipo_unidade', o.tipo_unidade::text, n.tipo_unidade::text),
+                   ('quantidade', o.quantidade::text, n.quantidade::text),
+                   ('valor_unitario', o.valor_unitario::text, n.valor_unitario::text),
+                   ('permite_carregar_producao_dia', o.permite_carregar_producao_dia::text,
+                    n.permite_carregar_producao_dia::text),
+                   ('sequencial_item_pedido', o.sequencial_item_pedido::text, n.sequencial_item_pedido::text),
+                   ('quantidade_expedido', o.quantidade_expedido::text, n.quantidade_expedido::text),
+                   ('peso_expedido', o.peso_expedido::text, n.peso_expedido::text),
+                   ('quantidade_recebida', o.quantidade_recebida::text, n.quantidade_recebida::text),
+                   ('peso_recebido', o.peso_recebido::text, n.peso_recebido::text)) d (coluna, anterior, novo)
+             WHERE d.anterior IS DISTINCT FROM d.novo),
+        e AS MATERIALIZED (
+            SELECT d.id_ordem_transferencia, x.codigo_empresa, x.codigo_empresa_destino
+              FROM (SELECT DISTINCT c.id_ordem_transferencia FROM c) d
+             CROSS JOIN LATERAL korva_pcp.historico_empresas(d.id_ordem_transferencia) x),
+        h AS (
+            INSERT INTO korva_pcp.ordem_transferencia_historico
+                   (id_ordem_transferencia, id_ordem_transferencia_item, sequencial_produto, codigo_empresa,
+                    codigo_empresa_destino, operacao, evento, coluna, valor_anterior, valor_novo)
+            SELECT c.id_ordem_transferencia, c.id_ordem_transferencia_item, c.sequencial_produto, e.codigo_empresa,
+                   e.codigo_empresa_destino, 'UPDATE', 'itens', c.coluna, c.anterior, c.novo
+              FROM c
+              JOIN e ON e.id_ordem_transferencia = c.id_ordem_transferencia
+            RETURNING id_ordem_transferencia)
+        SELECT array_agg(DISTINCT h.id_ordem_transferencia) INTO v_ordens FROM h;
+    ELSE
+        -- A statement's rows are named only in the triggers of its own event.
+        IF TG_OP = 'INSERT' THEN
+            SELECT array_agg(to_jsonb(n)) INTO v_linhas FROM novos n;
+        ELSE
+            SELECT array_agg(to_jsonb(o)) INTO v_linhas FROM antigos o;
+        END IF;
+        WITH r AS (
+            SELECT (l ->> 'id_ordem_transferencia')::integer AS id_ordem_transferencia,
+                   (l ->> 'id_ordem_transferencia_item')::integer AS id_ordem_transferencia_item,
+                   (l ->> 'sequencial_produto')::integer AS sequencial_produto,
+                   jsonb_strip_nulls(l)::text AS linha
+              FROM unnest(v_linhas) l),
+        e AS MATERIALIZED (
+            SELECT d.id_ordem_transferencia, x.codigo_empresa, x.codigo_empresa_destino
+              FROM (SELECT DISTINCT r.id_ordem_transferencia FROM r) d
+             CROSS JOIN LATERAL korva_pcp.historico_empresas(d.id_ordem_transferencia) x),
+        h AS (
+            INSERT INTO korva_pcp.ordem_transferencia_historico
+                   (id_ordem_transferencia, id_ordem_transferencia_item, sequencial_produto, codigo_empresa,
+                    codigo_empresa_destino, operacao, evento, valor_anterior, valor_novo)
+            SELECT r.id_ordem_transferencia, r.id_ordem_transferencia_item, r.sequencial_produto, e.codigo_empresa,
+                   e.codigo_empresa_destino, TG_OP, 'itens',
+                   CASE WHEN TG_OP = 'DELETE' THEN r.linha END, CASE WHEN TG_OP = 'INSERT' THEN r.linha END
+              FROM r
+              JOIN e ON e.id_ordem_transferencia = r.id_ordem_transferencia
+            RETURNING id_ordem_transferencia)
+        SELECT array_agg(DISTINCT h.id_ordem_transferencia) INTO v_ordens FROM h;
+    END IF;
+    IF v_ordens IS NOT NULL THEN
+        PERFORM korva_pcp.anuncia_ordens(v_ordens, array_fill('itens'::text, ARRAY[cardinality(v_ordens)]));
     END IF;
     RETURN NULL;
 END
@@ -209,15 +264,15 @@ CREATE OR REPLACE TRIGGER tg_ordem_transferencia_historico_del
 CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_historico_ins
     AFTER INSERT ON korva_pcp.ordem_transferencia_item
     REFERENCING NEW TABLE AS novos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_historico();
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico();
 CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_historico_upd
     AFTER UPDATE ON korva_pcp.ordem_transferencia_item
     REFERENCING OLD TABLE AS antigos NEW TABLE AS novos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_historico();
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico();
 CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_historico_del
     AFTER DELETE ON korva_pcp.ordem_transferencia_item
     REFERENCING OLD TABLE AS antigos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_historico();
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico();
 
 -- The columns of an order and of an item in words, for the history window.
 CREATE OR REPLACE FUNCTION korva_pcp.nome_coluna_historico(p_coluna varchar)

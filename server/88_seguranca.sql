@@ -77,7 +77,6 @@ GRANT SELECT, INSERT, DELETE ON korva_fis.inconsistencia_contabilizacao TO korva
 -- Routines every login runs: they read, or write only the session's own rows.
 GRANT EXECUTE ON FUNCTION
     korva.session_id(),
-    korva.usuario_aplicacao(),
     korva.usuario_superusuario(),
     korva.pkg_korva__get_empresa(),
     korva.pkg_korva__set_empresa(numeric),
