@@ -247,32 +247,26 @@ BEGIN
 END
 $$;
 
--- PostgreSQL gives a trigger with the statement's rows one event only.
-CREATE OR REPLACE TRIGGER tg_ordem_transferencia_historico_ins
-    AFTER INSERT ON korva_pcp.ordem_transferencia
-    REFERENCING NEW TABLE AS novos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_historico();
-CREATE OR REPLACE TRIGGER tg_ordem_transferencia_historico_upd
-    AFTER UPDATE ON korva_pcp.ordem_transferencia
-    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_historico();
-CREATE OR REPLACE TRIGGER tg_ordem_transferencia_historico_del
-    AFTER DELETE ON korva_pcp.ordem_transferencia
-    REFERENCING OLD TABLE AS antigos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_historico();
-
-CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_historico_ins
-    AFTER INSERT ON korva_pcp.ordem_transferencia_item
-    REFERENCING NEW TABLE AS novos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico();
-CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_historico_upd
-    AFTER UPDATE ON korva_pcp.ordem_transferencia_item
-    REFERENCING OLD TABLE AS antigos NEW TABLE AS novos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico();
-CREATE OR REPLACE TRIGGER tg_ordem_transferencia_item_historico_del
-    AFTER DELETE ON korva_pcp.ordem_transferencia_item
-    REFERENCING OLD TABLE AS antigos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico();
+-- PostgreSQL gives a trigger with the statement's rows one event only: three
+-- triggers per table, named after the function and the event.
+DO $$
+DECLARE
+    t record;
+    e record;
+BEGIN
+    FOR t IN SELECT * FROM (VALUES ('ordem_transferencia', 'tg_ordem_transferencia_historico'),
+                                   ('ordem_transferencia_item', 'tg_ordem_transferencia_item_historico'))
+                           AS x (tabela, funcao) LOOP
+        FOR e IN SELECT * FROM (VALUES ('ins', 'INSERT', 'NEW TABLE AS novos'),
+                                       ('upd', 'UPDATE', 'OLD TABLE AS antigos NEW TABLE AS novos'),
+                                       ('del', 'DELETE', 'OLD TABLE AS antigos')) AS y (sufixo, evento, tabelas) LOOP
+            EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER %s ON korva_pcp.%I REFERENCING %s'
+                           ' FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.%I()',
+                           t.funcao || '_' || e.sufixo, e.evento, t.tabela, e.tabelas, t.funcao);
+        END LOOP;
+    END LOOP;
+END
+$$;
 
 -- The columns of an order and of an item in words, for the history window.
 CREATE OR REPLACE FUNCTION korva_pcp.nome_coluna_historico(p_coluna varchar)
