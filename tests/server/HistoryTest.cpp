@@ -207,6 +207,24 @@ TEST_F(HistoryReadTest, TheWindowListsNewestFirstAndKeepsTheUndoneRelease)
         EXPECT_GT(std::stoll(ids.value(int(i - 1))), std::stoll(ids.value(int(i))));
 }
 
+// An item's update is compared column by column: every column of the table
+// is among them (the key and the sales-order link, which only the release
+// and the undo change, are covered by the table of changes).
+TEST_F(HistoryReadTest, AnItemUpdateRecordsEveryColumnOfTheItemTable)
+{
+    const int id = order();
+    sql("UPDATE korva_pcp.ordem_transferencia_item SET sequencial_produto = 6, tipo_unidade = 'U', quantidade = 51,"
+        " valor_unitario = 16, permite_carregar_producao_dia = 'S', quantidade_expedido = 1, peso_expedido = 2,"
+        " quantidade_recebida = 3, peso_recebido = 4 WHERE id_ordem_transferencia_item = $1", {item(id)});
+    EXPECT_EQ(sql("SELECT string_agg(coluna, ',' ORDER BY coluna) FROM korva_pcp.ordem_transferencia_historico"
+                  " WHERE id_ordem_transferencia = $1 AND operacao = 'UPDATE' AND evento = 'itens'",
+                  {std::to_string(id)}).value(),
+              sql("SELECT string_agg(attname, ',' ORDER BY attname) FROM pg_attribute"
+                  " WHERE attrelid = 'korva_pcp.ordem_transferencia_item'::regclass AND attnum > 0 AND NOT attisdropped"
+                  "   AND attname NOT IN ('id_ordem_transferencia_item', 'id_ordem_transferencia', 'sequencial_item_pedido')")
+                  .value());
+}
+
 // The host names the application user in its session row; the module reads
 // and deletes the rows, and the session keeps the name.
 TEST_F(HistoryReadTest, TheApplicationUserOfTheSessionIsRecordedNextToTheLogin)
