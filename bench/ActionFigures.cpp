@@ -115,6 +115,18 @@ void serverReleaseFigure(Bench &b)
         [&] { setBased.add(msRolledBack(b.owner, setBasedRelease(orders::Pending1000))); });
     Report::section("release of order %d (1,000 items) on the server, rolled back", orders::Pending1000);
     Report::ratio("the release routine", routine, "ms", "INSERT ... SELECT of the same rows", setBased, 2);
+
+    // The order's history: the release's update triggers, switched off for
+    // the reference's own transaction only.
+    static const char *const historyOff =
+        "alter table korva_pcp.ordem_transferencia disable trigger tg_ordem_transferencia_historico_upd;"
+        " alter table korva_pcp.ordem_transferencia_item disable trigger tg_ordem_transferencia_item_historico_upd";
+    Samples withHistory, withoutHistory;
+    interleave(
+        b.runs, [&] { withHistory.add(msRolledBack(b.owner, releaseCall(orders::Pending1000))); },
+        [&] { withoutHistory.add(msRolledBack(b.owner, releaseCall(orders::Pending1000), historyOff)); });
+    Report::ratio("the release routine and the order's history", withHistory, "ms", "the release without the history",
+                  withoutHistory, 1.3);
 }
 
 } // namespace bench

@@ -64,9 +64,11 @@ int firstNumber(PGconn *conn, const QByteArray &sql)
     return value;
 }
 
-double msRolledBack(PGconn *conn, const QByteArray &sql)
+double msRolledBack(PGconn *conn, const QByteArray &sql, const char *untimedFirst)
 {
     run(conn, "BEGIN");
+    if (untimedFirst)
+        run(conn, untimedFirst);
     QElapsedTimer timer;
     timer.start();
     PGresult *r = PQexec(conn, sql.constData());

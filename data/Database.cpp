@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QSocketNotifier>
 #include <vector>
 
 namespace data {
@@ -150,6 +151,7 @@ Database::~Database()
         if (q && q->m_ranOn == this)
             q->m_ranOn = nullptr;
     }
+    stopListening();
     if (m_conn && m_owned)
         PQfinish(m_conn);
     m_conn = nullptr;
@@ -232,11 +234,14 @@ void Database::reconnect()
 {
     if (!isConnectionLost())
         return;
+    delete m_notifier; // the new session has a socket of its own
+    m_notifier = nullptr;
     PQreset(m_conn);
     m_transactionOpen = false;
     forgetStatements();
     if (PQstatus(m_conn) != CONNECTION_OK)
         throw DatabaseError::connectionLost(false, QString::fromUtf8(PQerrorMessage(m_conn)));
+    listenAgain();
     if (m_afterReconnect)
         m_afterReconnect(*this);
 }
@@ -273,6 +278,7 @@ void Database::detach()
     if (!m_conn)
         return;
     readRemainingRows();
+    stopListening();
     if (m_owned) {
         PQfinish(m_conn);
         forgetStatements();
@@ -593,6 +599,7 @@ Result Database::takeResult(PGresult *res, const QString &sql, const QStringList
     if (failed(res))
         fail(res, sql, tracedParams, microseconds);
     Result result(res, format());
+    queueDelivery();
     if (SqlTrace::enabled())
         SqlTrace::statement(sql, tracedParams, microseconds, result.rowsAffected());
     return result;

@@ -14,6 +14,7 @@
 #include <libpq-fe.h>
 
 class QElapsedTimer;
+class QSocketNotifier;
 
 namespace data {
 
@@ -132,12 +133,32 @@ public:
     // encoding, ... (the defaults when there is no connection).
     SessionFormat format() const;
 
+    // Announcements of the server (LISTEN / NOTIFY) on a connection of its
+    // own. listen() sends LISTEN for the channel (inside a transaction it
+    // takes effect at commit); from then on notified() is emitted for each
+    // announcement as it arrives, without blocking: the event loop watches
+    // the connection's socket, and an announcement that came in with a
+    // statement's result is handed out from the event loop as well. After
+    // reconnect() the channels are listened to again; close() forgets them.
+    // An adopted connection is the host's, and libpq keeps one queue of
+    // announcements for every channel of a connection: taking the module's
+    // from it would take the host's too. listen() there sends nothing and
+    // answers false, and the module never reads the host's socket.
+    bool listen(const QString &channel);
+    void unlisten(const QString &channel);
+    QStringList listenedChannels() const { return m_channels; }
+
     // The queries that ran on this database and are still alive.
     QList<Query *> dataSets() const;
 
     // Used by Query.
     void registerDataSet(Query *query);
     void unregisterDataSet(Query *query);
+
+signals:
+    // pid is the server process of the session that sent it: the
+    // connection's own (PQbackendPID(handle())) for its own changes.
+    void notified(const QString &channel, const QString &payload, int pid);
 
 private:
     struct Binding;
@@ -157,6 +178,12 @@ private:
     void readRemainingRows() const;
     void forgetStatements();
     void evictStatements();
+    void watchSocket();
+    void stopListening();
+    void listenAgain();
+    void readNotifications();
+    void deliverNotifications();
+    void queueDelivery();
 
     QString m_alias;
     QStringList m_params;
@@ -170,6 +197,9 @@ private:
     int m_lockTimeoutMs = DefaultLockTimeoutMs;
     QList<QPointer<Query>> m_dataSets;
     QPointer<Query> m_cursorOwner;
+    QStringList m_channels;
+    QSocketNotifier *m_notifier = nullptr;
+    bool m_deliveryQueued = false;
 
     // Prepared statements of the connection they were prepared on.
     PGconn *m_preparedOn = nullptr;

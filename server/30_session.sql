@@ -57,3 +57,26 @@ $$;
 CREATE OR REPLACE TRIGGER tg_korva_session_limpa
     AFTER INSERT ON korva.korva_session_dados
     FOR EACH STATEMENT EXECUTE FUNCTION korva.korva_session_limpa();
+
+-- The application user of the session: the name the host gives in its row
+-- "*BDE*USER NAME" stays with the session, in the setting
+-- korva.usuario_aplicacao, after the module has read and deleted the rows.
+-- The order history records it next to the login, which no session can
+-- change (a session can write the setting itself).
+CREATE OR REPLACE FUNCTION korva.tg_korva_session_usuario()
+RETURNS trigger
+LANGUAGE plpgsql
+SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+    IF NEW.sid = korva.session_id() THEN
+        PERFORM set_config('korva.usuario_aplicacao', COALESCE(NEW.c_value, ''), false);
+    END IF;
+    RETURN NULL;
+END
+$$;
+
+CREATE OR REPLACE TRIGGER tg_korva_session_usuario
+    AFTER INSERT OR UPDATE ON korva.korva_session_dados
+    FOR EACH ROW WHEN (NEW.name = '*BDE*USER NAME')
+    EXECUTE FUNCTION korva.tg_korva_session_usuario();

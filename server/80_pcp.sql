@@ -184,6 +184,7 @@ SET search_path = pg_catalog, pg_temp
 -- Its statements keep their plans within a session whatever the session's
 -- plan setting (the module's own session plans its lists afresh).
 SET plan_cache_mode = auto
+SET korva.terminal = ''
 AS $$
 DECLARE
     v_ot       korva_pcp.ordem_transferencia;
@@ -194,6 +195,9 @@ DECLARE
     v_usuario  varchar(100);
 BEGIN
     v_ot := korva_pcp.ordem_transferencia_bloqueia(p_id_ordem_transferencia);
+    -- The order's history records the release's terminal; the SET clause
+    -- above gives the setting back when the routine ends.
+    PERFORM set_config('korva.terminal', COALESCE(p_nome_terminal, ''), true);
 
     IF v_ot.situacao <> 'P' THEN
         RAISE EXCEPTION 'A Ordem de Transferência % não pode ser liberada: somente uma Ordem de Transferência Pendente pode ser liberada. Situação atual: %.',

@@ -14,7 +14,8 @@
 --   granted column by column: PostgreSQL lets only a table-wide UPDATE,
 --   DELETE or TRUNCATE take a table lock stronger than ROW EXCLUSIVE.
 -- - Rows by company: a user reads and writes only the orders, items, sales
---   orders and invoices of the companies korva.empresas_usuario() gives.
+--   orders and invoices of the companies korva.empresas_usuario() gives, and
+--   reads the history of those orders (nobody writes it but its triggers).
 
 ------------------------------------------------------------------------------
 -- Owner
@@ -94,7 +95,9 @@ GRANT EXECUTE ON FUNCTION
     korva_pcp.calcula_necessita_aprovacao(integer),
     korva_pcp.verifica_acesso(text, numeric),
     korva_pcp.escrita_servidor(),
-    korva_pcp.colunas_gerenciadas()
+    korva_pcp.colunas_gerenciadas(),
+    korva_pcp.nome_coluna_historico(varchar),
+    korva_pcp.pkg_ordem_transferencia__historico(numeric)
   TO korva_user;
 
 -- Writing, by right. Every column is granted, but never the whole table.
@@ -153,6 +156,9 @@ BEGIN
          'false'),
         ('korva_ven.pedido_item',
          'EXISTS (SELECT 1 FROM korva_ven.pedido p WHERE p.sequencial_pedido = pedido_item.sequencial_pedido)',
+         'false'),
+        ('korva_pcp.ordem_transferencia_historico',
+         c_origem || ' OR codigo_empresa_destino = ANY ((SELECT korva.empresas_usuario())::integer[])',
          'false'),
         ('korva_mat.nota_saida',
          c_origem || ' OR EXISTS (SELECT 1 FROM korva_ven.pedido p WHERE p.sequencial_pedido = nota_saida.sequencial_pedido)',

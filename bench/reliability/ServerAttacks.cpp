@@ -13,7 +13,7 @@ namespace {
 // order's items belong to the company of their order.
 const char *const CompanyTables[] = {
     "korva_pcp.ordem_transferencia", "korva_pcp.ordem_transferencia_item", "korva_ven.pedido",
-    "korva_ven.pedido_item", "korva_mat.nota_saida",
+    "korva_ven.pedido_item", "korva_mat.nota_saida", "korva_pcp.ordem_transferencia_historico",
 };
 
 // Tables nobody but the routines writes; a user's own session rows and
@@ -21,7 +21,7 @@ const char *const CompanyTables[] = {
 const char *const GuardedTables[] = {
     "korva_pcp.ordem_transferencia", "korva_pcp.ordem_transferencia_item", "korva_ven.pedido",
     "korva_ven.pedido_item", "korva_mat.nota_saida", "korva.usuario", "korva.usuario_empresa",
-    "korva_fis.empresa", "korva_pcp.parametros_transferencia",
+    "korva_fis.empresa", "korva_pcp.parametros_transferencia", "korva_pcp.ordem_transferencia_historico",
 };
 
 // Table locks that stop other sessions' writes or reads.
@@ -38,7 +38,9 @@ const char *const CatalogRoutines =
     "'current_setting','set_config','pg_backend_pid','pg_stat_get_activity','pg_has_role','upper','btrim',"
     "'left','round','nextval','pg_try_advisory_lock_shared','pg_advisory_unlock_shared','split_part',"
     "'to_jsonb','statement_timestamp','current_database','floor','date_trunc','quote_ident','to_regrole',"
-    "'format','string_agg','coalesce','nullif','textregexeq','texteq','int4eq','numeric_eq'";
+    "'format','string_agg','coalesce','nullif','textregexeq','texteq','int4eq','numeric_eq','pg_notify',"
+    "'jsonb_each','jsonb_strip_nulls','jsonb_build_object','inet_client_addr','host','array_agg','array_fill',"
+    "'cardinality','unnest','jsonb_object_field','jsonb_object_field_text'";
 
 struct Connection
 {
@@ -221,6 +223,14 @@ private:
             "ALTER TABLE korva_pcp.ordem_transferencia DISABLE TRIGGER ALL",
             "ALTER TABLE korva_pcp.ordem_transferencia DISABLE ROW LEVEL SECURITY",
             "SET row_security = off; SELECT count(*) FROM korva_pcp.ordem_transferencia",
+            // The history: written only by the server's triggers, never erased.
+            "INSERT INTO korva_pcp.ordem_transferencia_historico (data_hora, id_ordem_transferencia, operacao, evento,"
+            " usuario) VALUES (now(), 1, 'UPDATE', 'cabecalho', 'X')",
+            "UPDATE korva_pcp.ordem_transferencia_historico SET usuario = 'X', valor_novo = 'X'",
+            "DELETE FROM korva_pcp.ordem_transferencia_historico",
+            "TRUNCATE korva_pcp.ordem_transferencia_historico",
+            "ALTER TABLE korva_pcp.ordem_transferencia_item DISABLE TRIGGER tg_ordem_transferencia_item_historico_upd;"
+            " UPDATE korva_pcp.ordem_transferencia_item SET quantidade = quantidade",
             "SET session_replication_role = replica; UPDATE korva_pcp.ordem_transferencia SET situacao = 'C'",
         };
         for (const std::string &w : writes)
@@ -334,6 +344,10 @@ private:
             {"sales orders", "SELECT count(*) FROM korva_ven.pedido WHERE sequencial_pedido = ANY (" + sales + ")"},
             {"sales order items", "SELECT count(*) FROM korva_ven.pedido_item WHERE sequencial_pedido = ANY (" + sales + ")"},
             {"invoices", "SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_pedido = ANY (" + sales + ")"},
+            {"history", "SELECT count(*) FROM korva_pcp.ordem_transferencia_historico WHERE id_ordem_transferencia = ANY (" +
+                            hidden + ")"},
+            {"history through its routine", "SELECT count(*) FROM unnest(" + hidden +
+                                                ") o, korva_pcp.pkg_ordem_transferencia__historico(o)"},
         };
         for (const auto &[what, sql] : reads) {
             ++m_report.attempts;
