@@ -27,26 +27,16 @@ public:
     // Editor.
     static const QStringList &empresasOrigem();
     static const QStringList &empresasDestino();
-    static const QStringList &parametros();
     static const QStringList &diasTransito();
     static const QStringList &parametrosEmpresa();
     static const QStringList &parametrosEmpresaDestino();
-    static const QStringList &dadosPedido();
-    static const QStringList &especieCobranca();
     static const QStringList &itens();
     static const QStringList &insereItem();
     static const QStringList &alteraItem();
     static const QStringList &excluiItem();
-    // Release to shipping and its undo.
-    static const QStringList &liberaOrdem();
-    static const QStringList &desfazLiberacao();
     // Whether the server keeps an order waiting for price approval.
     static const QStringList &aprovacaoOrdem();
-    // Where an order stands in the list's filter: its companies and shipping date.
-    static const QStringList &filtroOrdem();
 
-    // Cancellation.
-    static const QStringList &cancelaOrdem();
 
     // Every statement above, with the keys asked of the sequences, by name.
     static const std::vector<data::NamedStatement> &all();
