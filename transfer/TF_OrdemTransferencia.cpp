@@ -428,10 +428,13 @@ void TF_OrdemTransferencia::mostraFiltro(const core::FiltroLista &filtro)
     if (vazio(empresa) != vazio(filtro.empresa) || empresa.toDouble() != filtro.empresa.toDouble())
         cmbEmpresa->setKeyValue(filtro.empresa);
     chkPeriodo->setChecked(filtro.periodo); // a change clears the dates
-    if (filtro.periodo) {
-        edtDataInicial->setDate(filtro.dataInicial);
-        edtDataFinal->setDate(filtro.dataFinal);
-    }
+    if (!filtro.periodo)
+        return;
+    const std::pair<widgets::DBDateEdit *, QDate> datas[] = {{edtDataInicial, filtro.dataInicial},
+                                                             {edtDataFinal, filtro.dataFinal}};
+    for (const auto &[edit, dia] : datas)
+        if (edit->date() != dia)
+            edit->setDate(dia);
 }
 
 QString TF_OrdemTransferencia::recusaDoPeriodo() const
