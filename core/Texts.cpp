@@ -41,6 +41,11 @@ QString Texts::materialBloqueado()
     return QCoreApplication::translate("transfer::Texts", "ATENÇÃO! Não é possível realizar esta operação com um material bloqueado. Por favor verifique.");
 }
 
+QString Texts::itemComCaixasExpedidas()
+{
+    return QCoreApplication::translate("transfer::Texts", "ATENÇÃO! Não será possível excluir o item pois existem caixas expedidas. Faça o estorno das mesmas antes de excluir o item.");
+}
+
 QString Texts::quantidadeInvalida()
 {
     return QCoreApplication::translate("transfer::Texts", "ATENÇÃO! A quantidade do item deverá ser maior que ZERO. Por favor verifique.");

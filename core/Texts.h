@@ -22,6 +22,9 @@ public:
     static QString produtoNaoLiberado();
     static QString materialBloqueado();
 
+    // An item that shipping started cannot be deleted.
+    static QString itemComCaixasExpedidas();
+
     // The validation of an item's save.
     static QString quantidadeInvalida();
     static QString valorUnitarioInvalido();

@@ -74,6 +74,12 @@ QString ValidacaoItem::valida(data::Query &item)
                              arredonda4(valor(m_precos, "PRECO_MAXIMO")));
 }
 
+void ValidacaoItem::verificaExclusao(const data::Query &item)
+{
+    if (campo(item, "QUANTIDADE_EXPEDIDO")->asFloat() > 0 || campo(item, "PESO_EXPEDIDO")->asFloat() > 0)
+        recusa(Texts::itemComCaixasExpedidas());
+}
+
 // What the item dialog checks when the product code is left, again: the
 // row may be saved while another control has the focus.
 void ValidacaoItem::verificaProduto(const data::Query &item)

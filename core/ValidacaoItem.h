@@ -38,6 +38,9 @@ public:
     // because the order goes for approval (empty otherwise).
     QString valida(data::Query &item);
 
+    // Refuses to delete an item of which boxes were shipped (core::Recusa).
+    static void verificaExclusao(const data::Query &item);
+
     // Whether the price rules apply (configuration UTILIZA_TABELA_PRECO = 1).
     bool utilizaTabelaPreco() const;
     // The price table's prices for the item, as read by the last check.

@@ -176,9 +176,10 @@ void TF_OrdemTransferenciaDetalhe::btnExcluirProdutoClick()
 {
     if (!btnExcluirProduto()->isEnabled() || !Q_OrdemTransferenciaItem.isOpen() || Q_OrdemTransferenciaItem.isEmpty())
         return;
-    if (Q_OrdemTransferenciaItem.fieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->asFloat() > 0
-        || Q_OrdemTransferenciaItem.fieldByName(QStringLiteral("PESO_EXPEDIDO"))->asFloat() > 0) {
-        widgets::MessageService::warning(Texts::itemComCaixasExpedidas(), this);
+    try {
+        core::ValidacaoItem::verificaExclusao(Q_OrdemTransferenciaItem);
+    } catch (const core::Recusa &recusa) {
+        widgets::MessageService::warning(recusa.texto(), this);
         return;
     }
     executaAcaoItem([this](TF_OrdemTransferenciaDetalheProduto &dialogo) {

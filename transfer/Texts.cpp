@@ -59,11 +59,6 @@ QString Texts::semTabelaPrecoAlteracao()
     return tr("ATENÇÃO! É necessário informar a Tabela de Preço, cadastro de Parâmetros de Transferência. Por favor verifique!");
 }
 
-QString Texts::itemComCaixasExpedidas()
-{
-    return tr("ATENÇÃO! Não será possível excluir o item pois existem caixas expedidas. Faça o estorno das mesmas antes de excluir o item.");
-}
-
 QString Texts::produtoForaDoAgente()
 {
     return tr("ATENÇÃO! Este produto não pode ser vendido pelo agente selecionado. Por favor verifique.");

@@ -32,7 +32,6 @@ public:
     static QString semTabelaPrecoInclusao();
     static QString semParametrosVenda();
     static QString semTabelaPrecoAlteracao();
-    static QString itemComCaixasExpedidas();
 
     // The product checks of the item dialog.
     static QString produtoForaDoAgente();

@@ -149,3 +149,33 @@ TEST_F(OrdemEmEdicao, FindsTheCustomerThatStandsForTheDestination)
     EXPECT_EQ(ordem.idEspecieCobranca, 0);
     EXPECT_EQ(ordem.sequencialLinha, 7);
 }
+
+using ExclusaoDeItem = CoreFixture;
+
+TEST_F(ExclusaoDeItem, AnItemOfWhichBoxesWereShippedStays)
+{
+    struct Case
+    {
+        QVariant quantidade, peso;
+        bool recusado;
+    } cases[] = {
+        {0.0, 0.0, false}, {QVariant(), QVariant(), false}, {3.0, 0.0, true},
+        {0.0, 12.5, true}, {1.0, 0.5, true},                {-1.0, 0.0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.quantidade.toString().toStdString() << " / "
+                                        << c.peso.toString().toStdString());
+        const auto item = sessao().consulta({QStringLiteral("SELECT CAST(:Q AS NUMERIC) QUANTIDADE_EXPEDIDO,"),
+                                             QStringLiteral("CAST(:P AS NUMERIC) PESO_EXPEDIDO FROM DUAL")});
+        item->paramByName(QStringLiteral("Q")).setValue(c.quantidade);
+        item->paramByName(QStringLiteral("P")).setValue(c.peso);
+        item->open();
+        try {
+            core::ValidacaoItem::verificaExclusao(*item);
+            EXPECT_FALSE(c.recusado);
+        } catch (const core::Recusa &recusa) {
+            EXPECT_TRUE(c.recusado);
+            EXPECT_EQ(recusa.texto(), core::Texts::itemComCaixasExpedidas());
+        }
+    }
+}

@@ -115,7 +115,7 @@ TEST_F(ItemActions, AShippedItemIsNotDeleted)
         ASSERT_TRUE(e.Q_OrdemTransferenciaItem.locate(QStringLiteral("CODIGO_PRODUTO"), {QStringLiteral("1016")}));
         e.cxGridProdutoDBBandedTableView()->setFocus();
         QTest::keyClick(e.cxGridProdutoDBBandedTableView(), Qt::Key_Delete, Qt::ControlModifier);
-        EXPECT_EQ(boxes.texts(), QStringList{Texts::itemComCaixasExpedidas()});
+        EXPECT_EQ(boxes.texts(), QStringList{core::Texts::itemComCaixasExpedidas()});
     });
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from korva_pcp.ordem_transferencia_item where id_ordem_transferencia = 2")),
               QStringLiteral("2"));
