@@ -1,7 +1,6 @@
 #include "ItemStatements.h"
 
-#include "ServerNames.h"
-
+#include <core/ServerNames.h>
 #include <frame/FrameStatements.h>
 #include <lookup/LookupStatements.h>
 
@@ -170,50 +169,6 @@ const QStringList &ItemStatements::pesoLiquido()
     return lines;
 }
 
-// The product's line when the agent sells it.
-const QStringList &ItemStatements::representante()
-{
-    static const QStringList lines = {
-        QStringLiteral("SELECT /*PRG# 0000*/ P.SEQUENCIAL_LINHA"),
-        QStringLiteral("FROM KORVA_VEN.LINHA_REPRESENTANTE L, KORVA_VEN.PRODUTO P"),
-        QStringLiteral("WHERE L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA"),
-        QStringLiteral("AND L.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
-        QStringLiteral("AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO"),
-    };
-    return lines;
-}
-
-// What an item copies from its product.
-const QStringList &ItemStatements::dadosProduto()
-{
-    static const QStringList lines = {
-        QStringLiteral("SELECT /*PRG# 0000*/ SEQUENCIAL_PRODUTO SEQUENCIAL, PERMITE_CARREGAR_PRODUCAO_DIA, PESO_LIQUIDO FROM KORVA_VEN.PRODUTO "),
-        QStringLiteral("WHERE (CODIGO_PRODUTO = :CODIGO_PRODUTO )"),
-    };
-    return lines;
-}
-
-// The prices of the item's product from the server's price function.
-const QStringList &ItemStatements::precos()
-{
-    static const QStringList lines = {
-        QStringLiteral("SELECT PPL.* "),
-        QStringLiteral("FROM TABLE(KORVA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO(:SEQ_TABELA_PRECO,"),
-        QStringLiteral(":SEQ_PRODUTO,"),
-        QStringLiteral(":CODIGO_EMPRESA,"),
-        QStringLiteral(":CODIGO_CLIENTE,"),
-        QStringLiteral(":SEQ_CONDICAO_PAGAMENTO,"),
-        QStringLiteral(":DATA,"),
-        QStringLiteral(":SEQUENCIAL_LINHA,"),
-        QStringLiteral(":SEQUENCIAL_REGIAO_VENDA,"),
-        QStringLiteral(":CODIGO_REPRESENTANTE,"),
-        QStringLiteral(":SEQ_ESPECIE_COBRANCA,"),
-        QStringLiteral(":ID_SECAO_COMERCIAL,"),
-        QStringLiteral(":PESO)) PPL     "),
-    };
-    return lines;
-}
-
 // Another item of the order with the same product.
 const QStringList &ItemStatements::bloqueiaOrdem()
 {
@@ -222,56 +177,6 @@ const QStringList &ItemStatements::bloqueiaOrdem()
         QStringLiteral("   FROM KORVA_PCP.ORDEM_TRANSFERENCIA O             "),
         QStringLiteral("  WHERE O.ID_ORDEM_TRANSFERENCIA = :ID_ORDEM_TRANSFERENCIA "),
         QStringLiteral("    FOR KEY SHARE                                   "),
-    };
-    return lines;
-}
-
-const QStringList &ItemStatements::duplicado()
-{
-    static const QStringList lines = {
-        QStringLiteral(" SELECT I.ID_ORDEM_TRANSFERENCIA_ITEM               "),
-        QStringLiteral("   FROM KORVA_PCP.ORDEM_TRANSFERENCIA_ITEM I        "),
-        QStringLiteral("  WHERE I.SEQUENCIAL_PRODUTO          = :SEQ_PROD   "),
-        QStringLiteral("    AND I.ID_ORDEM_TRANSFERENCIA      = :ORDEM      "),
-        QStringLiteral("    AND I.ID_ORDEM_TRANSFERENCIA_ITEM <> :ITEM      "),
-    };
-    return lines;
-}
-
-// The order category of the transfer parameters.
-const QStringList &ItemStatements::categoria()
-{
-    static const QStringList lines = {
-        QStringLiteral("SELECT /*PRG#270*/"),
-        QStringLiteral("BLOQUEIO_POR_LIMITE,"),
-        QStringLiteral("NECESSITA_APROVACAO,"),
-        QStringLiteral("SUB_OPERACAO,"),
-        QStringLiteral("GERAR_NOTA_REMESSA"),
-        QStringLiteral("FROM KORVA_VEN.CATEGORIA_PEDIDO"),
-        QStringLiteral("WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO"),
-    };
-    return lines;
-}
-
-// The product checks repeated when an item is saved.
-const QStringList &ItemStatements::situacaoProduto()
-{
-    static const QStringList lines = {
-        QStringLiteral("SELECT /*PRG# 0000*/"),
-        QStringLiteral("(SELECT COUNT(*) FROM KORVA_VEN.ITEM_PRECO I"),
-        QStringLiteral("  WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"),
-        QStringLiteral("    AND I.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO) NA_TABELA,"),
-        QStringLiteral("(SELECT COUNT(*) FROM KORVA_VEN.ITEM_PRECO I"),
-        QStringLiteral("  WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"),
-        QStringLiteral("    AND I.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO"),
-        QStringLiteral("    AND I.VENDA_LIBERADA = 1) LIBERADO,"),
-        QStringLiteral("(SELECT COUNT(*) FROM KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL H"),
-        QStringLiteral("  WHERE H.CODIGO_MATERIAL = P.CODIGO_MATERIAL"),
-        QStringLiteral("    AND H.TIPO = 'B'"),
-        QStringLiteral("    AND H.DATA = (SELECT MAX(U.DATA) FROM KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL U"),
-        QStringLiteral("                   WHERE U.CODIGO_MATERIAL = P.CODIGO_MATERIAL)) BLOQUEADO"),
-        QStringLiteral("FROM KORVA_VEN.PRODUTO P"),
-        QStringLiteral("WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO"),
     };
     return lines;
 }
@@ -296,22 +201,14 @@ const std::vector<data::NamedStatement> &ItemStatements::all()
         {"promocaoLinha", &ItemStatements::promocaoLinha},
         {"promocaoProduto", &ItemStatements::promocaoProduto},
         {"pesoLiquido", &ItemStatements::pesoLiquido},
-        {"representante", &ItemStatements::representante},
-        {"dadosProduto", &ItemStatements::dadosProduto},
-        {"precos", &ItemStatements::precos},
         {"bloqueiaOrdem", &ItemStatements::bloqueiaOrdem},
-        {"duplicado", &ItemStatements::duplicado},
-        {"categoria", &ItemStatements::categoria},
-        {"situacaoProduto", &ItemStatements::situacaoProduto},
         // As the lookup dialog sends it.
         {"pesquisaProduto", [] { return lookup::Statements::pesquisa(pesquisaProduto()); }},
         // Asked through the frame's global query functions.
-        {"utilizaTabelaPreco", [] { return frame::Statements::valorConfiguracao(ServerNames::utilizaTabelaPreco()); }},
-        {"calculoFaturamento", [] { return frame::Statements::valorConfiguracao(ServerNames::calculoFaturamento()); }},
         {"descricaoProduto",
          [] {
-             return frame::Statements::buscaValorCampo(ServerNames::tabelaProduto(), ServerNames::descricaoProduto(),
-                                                       ServerNames::codigoProduto(), QString());
+             return frame::Statements::buscaValorCampo(core::ServerNames::tabelaProduto(), core::ServerNames::descricaoProduto(),
+                                                       core::ServerNames::codigoProduto(), QString());
          }},
     };
     return statements;

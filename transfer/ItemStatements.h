@@ -33,23 +33,10 @@ public:
     static const QStringList &promocaoProduto();
     // The net weight of a product.
     static const QStringList &pesoLiquido();
-    // The product's line when the agent sells it.
-    static const QStringList &representante();
-    // What an item copies from its product.
-    static const QStringList &dadosProduto();
-    // The prices of the item's product from the server's price function.
-    static const QStringList &precos();
     // Locks the order row before any of its items is written, as a release,
     // undo or cancellation locks it before the items: an item write waits at
     // the order instead of holding its item while a release waits for it.
     static const QStringList &bloqueiaOrdem();
-    // Another item of the order with the same product.
-    static const QStringList &duplicado();
-    // The order category of the transfer parameters.
-    static const QStringList &categoria();
-    // The product checks repeated when an item is saved: in the price table,
-    // released for sale there, its material blocked by the latest entry.
-    static const QStringList &situacaoProduto();
     // The product lookup: the products of the agent's lines in the price table.
     static QString pesquisaProduto();
 

@@ -1,9 +1,9 @@
 #include "OrderPrint.h"
 
-#include "Situation.h"
 #include "TF_OrdemTransferencia.h"
 #include "TF_OrdemTransferenciaDetalhe.h"
 
+#include <core/Situation.h>
 #include <data/Field.h>
 #include <data/Query.h>
 #include <widgets/DBDateEdit.h>
@@ -16,6 +16,8 @@
 #include <widgets/GridTableView.h>
 
 namespace transfer {
+
+using core::Situation;
 
 namespace {
 

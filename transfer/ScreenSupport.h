@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/Valores.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -19,12 +21,9 @@ QString databaseAlias();
 // A one-off statement on a new query over Data_Base.
 std::unique_ptr<data::Query> novaConsulta(const QStringList &lines);
 
-// A whole code as the messages write it: 12, not 12.0.
-QString textoCodigo(double value);
-
-// The value of a field of the current row as a number: null, a closed query
-// and an empty one give 0.
-double numero(const data::Query &query, const QString &field);
+// A whole code as the messages write it, and a field's value as a number.
+using core::numero;
+using core::textoCodigo;
 
 // Gives a control the focus when it can take it (enabled, visible, focusable).
 void focaSePuder(QWidget *control);

@@ -1,7 +1,6 @@
 #include "Statements.h"
 
-#include "ServerNames.h"
-
+#include <core/ServerNames.h>
 #include <frame/FrameStatements.h>
 #include <lookup/LookupStatements.h>
 
@@ -275,20 +274,6 @@ QString Statements::pesquisaDestino()
     return QStringLiteral("SELECT /*PRG# 0000*/ RAZAO_SOCIAL \"Razão Social\", CODIGO_EMPRESA \"Código\" FROM KORVA_FIS.EMPRESA WHERE KORVA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA) = 1 AND CODIGO_EMPRESA <> :CODIGO_EMPRESA ORDER BY RAZAO_SOCIAL");
 }
 
-// The transfer parameters of the header's origin company.
-const QStringList &Statements::parametros()
-{
-    static const QStringList lines = {
-        QStringLiteral("SELECT P.SEQUENCIAL_TABELA_PRECO_OT,"),
-        QStringLiteral("P.SEQUENCIAL_CONDICAO_PAGTO_OT,"),
-        QStringLiteral("P.ID_ESPECIE_COBRANCA_OT,"),
-        QStringLiteral("P.SEQUENCIAL_CATEGORIA_PEDIDO_OT"),
-        QStringLiteral("FROM KORVA_PCP.PARAMETROS_TRANSFERENCIA P"),
-        QStringLiteral("WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-    };
-    return lines;
-}
-
 // Days in transit from the origin to the destination.
 const QStringList &Statements::diasTransito()
 {
@@ -324,41 +309,6 @@ const QStringList &Statements::parametrosEmpresaDestino()
         QStringLiteral("WHERE D.ID_PARAMETROS_TRANSFERENCIA = P.ID_PARAMETRO_TRANSFERENCIA "),
         QStringLiteral("AND D.CODIGO_EMPRESA_DESTINO = :CODIGO_EMPRESA_DESTINO "),
         QStringLiteral("AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-    };
-    return lines;
-}
-
-// The customer that stands for the destination and the origin's agent.
-const QStringList &Statements::dadosPedido()
-{
-    static const QStringList lines = {
-        QStringLiteral("SELECT P.CODIGO_REPRESENTANTE_OT CODIGO_REPRESENTANTE, "),
-        QStringLiteral("C.CODIGO_CLIENTE, "),
-        QStringLiteral("C.SEQUENCIAL_REGIAO_VENDA, "),
-        QStringLiteral("(SELECT EQ.ID_EQUIPE_VENDA "),
-        QStringLiteral("FROM KORVA_VEN.EQUIPE_VENDA_MEMBRO EQ "),
-        QStringLiteral("WHERE EQ.CODIGO_REPRESENTANTE = "),
-        QStringLiteral("P.CODIGO_REPRESENTANTE_OT) ID_EQUIPE_VENDA "),
-        QStringLiteral("FROM KORVA_FIN.CLIENTE C, "),
-        QStringLiteral("KORVA_FIS.EMPRESA E, "),
-        QStringLiteral("(SELECT CODIGO_REPRESENTANTE_OT  "),
-        QStringLiteral("FROM KORVA_PCP.PARAMETROS_TRANSFERENCIA P "),
-        QStringLiteral("WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA) P "),
-        QStringLiteral("WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA_DESTINO "),
-        QStringLiteral("AND C.CGC   = E.CGC  "),
-    };
-    return lines;
-}
-
-// The collection kinds of a customer.
-const QStringList &Statements::especieCobranca()
-{
-    static const QStringList lines = {
-        QStringLiteral("SELECT E.ID_ESPECIE_COBRANCA, E.DESCRICAO"),
-        QStringLiteral("FROM KORVA_FIN.ESPECIE_COBRANCA E"),
-        QStringLiteral(", KORVA_FIN.ESPECIE_COBRANCA_CLIENTE EC"),
-        QStringLiteral("WHERE EC.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA"),
-        QStringLiteral("AND EC.CODIGO_CLIENTE = :CLIENTE"),
     };
     return lines;
 }
@@ -401,17 +351,6 @@ const QStringList &Statements::itens()
         QStringLiteral("WHERE OTI.ID_ORDEM_TRANSFERENCIA = :ID_ORDEM_TRANSFERENCIA"),
         QStringLiteral("AND OTI.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO"),
         QStringLiteral("ORDER BY ID_ORDEM_TRANSFERENCIA_ITEM"),
-    };
-    return lines;
-}
-
-// Cancels an order with a reason.
-const QStringList &Statements::cancelaOrdem()
-{
-    static const QStringList lines = {
-        QStringLiteral("BEGIN"),
-        QStringLiteral("  KORVA_PCP.PKG_ORDEM_TRANSFERENCIA.CANCELAR_ORDEM_TRANSFERENCIA(:ID_ORDEM_TRANSFERENCIA, :MOTIVO_CANCELAMENTO);"),
-        QStringLiteral("END;"),
     };
     return lines;
 }
@@ -471,44 +410,11 @@ const QStringList &Statements::ordemGravada()
     return lines;
 }
 
-// Releases an order to shipping: the server creates its sales order.
-const QStringList &Statements::liberaOrdem()
-{
-    static const QStringList lines = {
-        QStringLiteral("BEGIN"),
-        QStringLiteral("  KORVA_PCP.PKG_ORDEM_TRANSFERENCIA.liberar_ordem_transferencia(:ID_ORDEM_TRANSFERENCIA,:NOME_TERMINAL); "),
-        QStringLiteral("END;"),
-    };
-    return lines;
-}
-
-// Undoes a release: the server removes the sales order.
-const QStringList &Statements::desfazLiberacao()
-{
-    static const QStringList lines = {
-        QStringLiteral("BEGIN"),
-        QStringLiteral("  KORVA_PCP.PKG_ORDEM_TRANSFERENCIA.desfazer_ordem_transferencia(:ID_ORDEM_TRANSFERENCIA); "),
-        QStringLiteral("END;"),
-    };
-    return lines;
-}
-
 // Whether an order waits for the approval of an item's price.
 const QStringList &Statements::aprovacaoOrdem()
 {
     static const QStringList lines = {
         QStringLiteral("SELECT NECESSITA_APROVACAO"),
-        QStringLiteral("  FROM KORVA_PCP.ORDEM_TRANSFERENCIA"),
-        QStringLiteral(" WHERE ID_ORDEM_TRANSFERENCIA = :ID_ORDEM_TRANSFERENCIA"),
-    };
-    return lines;
-}
-
-// The companies and shipping date of one order.
-const QStringList &Statements::filtroOrdem()
-{
-    static const QStringList lines = {
-        QStringLiteral("SELECT CODIGO_EMPRESA, CODIGO_EMPRESA_DESTINO, DATA_EMBARQUE"),
         QStringLiteral("  FROM KORVA_PCP.ORDEM_TRANSFERENCIA"),
         QStringLiteral(" WHERE ID_ORDEM_TRANSFERENCIA = :ID_ORDEM_TRANSFERENCIA"),
     };
@@ -530,24 +436,17 @@ const std::vector<data::NamedStatement> &Statements::all()
         {"empresasDestino", &Statements::empresasDestino},
         // As the lookup dialog sends it.
         {"pesquisaDestino", [] { return lookup::Statements::pesquisa(pesquisaDestino()); }},
-        {"parametros", &Statements::parametros},
         {"diasTransito", &Statements::diasTransito},
         {"parametrosEmpresa", &Statements::parametrosEmpresa},
         {"parametrosEmpresaDestino", &Statements::parametrosEmpresaDestino},
-        {"dadosPedido", &Statements::dadosPedido},
-        {"especieCobranca", &Statements::especieCobranca},
         {"itens", &Statements::itens},
         {"insereItem", &Statements::insereItem},
         {"alteraItem", &Statements::alteraItem},
         {"excluiItem", &Statements::excluiItem},
-        {"liberaOrdem", &Statements::liberaOrdem},
-        {"desfazLiberacao", &Statements::desfazLiberacao},
         {"aprovacaoOrdem", &Statements::aprovacaoOrdem},
-        {"filtroOrdem", &Statements::filtroOrdem},
-        {"cancelaOrdem", &Statements::cancelaOrdem},
         // The keys of a new order and of a new item.
-        {"proximaOrdem", [] { return frame::Statements::proximoSequencial(ServerNames::sequenciaOrdem()); }},
-        {"proximoItem", [] { return frame::Statements::proximoSequencial(ServerNames::sequenciaItem()); }},
+        {"proximaOrdem", [] { return frame::Statements::proximoSequencial(core::ServerNames::sequenciaOrdem()); }},
+        {"proximoItem", [] { return frame::Statements::proximoSequencial(core::ServerNames::sequenciaItem()); }},
     };
     return statements;
 }

@@ -29,26 +29,16 @@ public:
     static const QStringList &empresasDestino();
     // The destination lookup (F3): the same companies, by name, with their codes.
     static QString pesquisaDestino();
-    static const QStringList &parametros();
     static const QStringList &diasTransito();
     static const QStringList &parametrosEmpresa();
     static const QStringList &parametrosEmpresaDestino();
-    static const QStringList &dadosPedido();
-    static const QStringList &especieCobranca();
     static const QStringList &itens();
     static const QStringList &insereItem();
     static const QStringList &alteraItem();
     static const QStringList &excluiItem();
-    // Release to shipping and its undo.
-    static const QStringList &liberaOrdem();
-    static const QStringList &desfazLiberacao();
     // Whether the server keeps an order waiting for price approval.
     static const QStringList &aprovacaoOrdem();
-    // Where an order stands in the list's filter: its companies and shipping date.
-    static const QStringList &filtroOrdem();
 
-    // Cancellation.
-    static const QStringList &cancelaOrdem();
 
     // Every statement above, with the keys asked of the sequences, by name.
     static const std::vector<data::NamedStatement> &all();

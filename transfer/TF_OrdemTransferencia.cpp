@@ -2,18 +2,19 @@
 
 #include "OrderPrint.h"
 #include "ScreenSupport.h"
-#include "ServerNames.h"
-#include "Situation.h"
 #include "Statements.h"
 #include "TF_OrdemTransferenciaCancelamento.h"
 #include "TF_OrdemTransferenciaDetalhe.h"
 #include "Texts.h"
 
+#include <core/ServerNames.h>
+#include <core/Situation.h>
 #include <data/Abort.h>
 #include <data/Database.h>
 #include <data/DatabaseError.h>
 #include <data/Field.h>
 #include <data/Messages.h>
+#include <frame/DataModule_Library.h>
 #include <frame/GlobalFunctions.h>
 #include <framework/QueryTextMarkers.h>
 #include <widgets/CellDrawContext.h>
@@ -52,17 +53,6 @@ namespace transfer {
 TF_OrdemTransferencia *F_OrdemTransferencia = nullptr;
 
 namespace {
-
-QVariant diaInteiro(const widgets::DBDateEdit *edit)
-{
-    const QDate day = edit->date();
-    return day.isValid() ? QVariant(QDateTime(day, QTime(0, 0))) : QVariant();
-}
-
-QVariant sinalizador(const QCheckBox *box)
-{
-    return QVariant(box->isChecked() ? 1.0 : 0.0);
-}
 
 bool vazio(const QVariant &v)
 {
@@ -344,7 +334,8 @@ void TF_OrdemTransferencia::FormShow()
     const int codigo = Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA"))->index();
     for (int row = 0; row < Q_Empresa.recordCount(); ++row)
         m_empresasPermitidas << Q_Empresa.valueAt(row, codigo).toDouble();
-    cmbEmpresa->setKeyValue(frame::EmpresaAtual());
+    m_empresaSessao = frame::EmpresaAtual();
+    cmbEmpresa->setKeyValue(m_empresaSessao);
     posicionaEmpresa();
     chkPeriodo->setChecked(true);
     const QDate hoje = frame::DataServidor().date();
@@ -418,17 +409,39 @@ QString TF_OrdemTransferencia::filtroMostrado() const
     return partes.join(QStringLiteral(" | "));
 }
 
+core::FiltroLista TF_OrdemTransferencia::filtro() const
+{
+    core::FiltroLista filtro;
+    filtro.empresa = cmbEmpresa->keyValue();
+    filtro.periodo = chkPeriodo->isChecked();
+    filtro.dataInicial = edtDataInicial->date();
+    filtro.dataFinal = edtDataFinal->date();
+    for (const auto &[situacao, caixa] : m_caixasSituacao)
+        filtro.situacoes.emplace_back(situacao, caixa->isChecked());
+    return filtro;
+}
+
+void TF_OrdemTransferencia::mostraFiltro(const core::FiltroLista &filtro)
+{
+    for (const auto &[situacao, mostrada] : filtro.situacoes)
+        if (QCheckBox *caixa = caixaSituacao(situacao))
+            caixa->setChecked(mostrada);
+    const QVariant empresa = cmbEmpresa->keyValue();
+    if (vazio(empresa) != vazio(filtro.empresa) || empresa.toDouble() != filtro.empresa.toDouble())
+        cmbEmpresa->setKeyValue(filtro.empresa);
+    chkPeriodo->setChecked(filtro.periodo); // a change clears the dates
+    if (!filtro.periodo)
+        return;
+    const std::pair<widgets::DBDateEdit *, QDate> datas[] = {{edtDataInicial, filtro.dataInicial},
+                                                             {edtDataFinal, filtro.dataFinal}};
+    for (const auto &[edit, dia] : datas)
+        if (edit->date() != dia)
+            edit->setDate(dia);
+}
+
 QString TF_OrdemTransferencia::recusaDoPeriodo() const
 {
-    if (!chkPeriodo->isChecked())
-        return {};
-    if (!edtDataInicial->hasValidDate())
-        return Texts::informeDataInicial();
-    if (!edtDataFinal->hasValidDate())
-        return Texts::informeDataFinal();
-    if (edtDataFinal->date() < edtDataInicial->date())
-        return Texts::periodoInvalido();
-    return {};
+    return filtro().recusaDoPeriodo();
 }
 
 void TF_OrdemTransferencia::B_LocalizaClick()
@@ -443,31 +456,9 @@ void TF_OrdemTransferencia::B_LocalizaClick()
     // A lost connection is found before the listed orders are let go.
     MainTable.database()->verifyConnection();
     MainTable.close();
-    for (const auto &[name, value] : parametrosDoFiltro())
+    for (const auto &[name, value] : filtro().parametros())
         MainTable.paramByName(name).setValue(value);
     MainTable.open();
-}
-
-std::vector<std::pair<QString, QVariant>> TF_OrdemTransferencia::parametrosDoFiltro() const
-{
-    const QVariant empresa = cmbEmpresa->keyValue();
-    std::vector<std::pair<QString, QVariant>> params = {
-        {QStringLiteral("CODIGO_EMPRESA"), vazio(empresa) ? QVariant() : QVariant(empresa.toDouble())},
-        {QStringLiteral("PERIODO"), sinalizador(chkPeriodo)},
-        {QStringLiteral("DATA_INICIAL"), diaInteiro(edtDataInicial)},
-        {QStringLiteral("DATA_FINAL"), diaInteiro(edtDataFinal)},
-    };
-    for (const auto &[situacao, caixa] : m_caixasSituacao)
-        params.emplace_back(situacao.filterParameter(), sinalizador(caixa));
-    return params;
-}
-
-bool TF_OrdemTransferencia::filtroBuscado() const
-{
-    const auto params = parametrosDoFiltro();
-    return std::all_of(params.begin(), params.end(), [this](const auto &param) {
-        return MainTable.params().byName(param.first).value() == param.second;
-    });
 }
 
 // --- record actions ----------------------------------------------------------
@@ -504,11 +495,8 @@ void TF_OrdemTransferencia::B_CancelarClick()
     if (dialog->exec() != QDialog::Accepted)
         return;
 
-    const auto cancela = novaConsulta(Statements::cancelaOrdem());
-    cancela->paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))
-        .setValue(MainTable.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asFloat());
-    cancela->paramByName(QStringLiteral("MOTIVO_CANCELAMENTO")).setValue(dialog->motivo());
-    cancela->execSql();
+    core::Cancelamento::cancela(sessao(), MainTable.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asFloat(),
+                                dialog->motivo());
     MainTable.refreshRow({MainTable.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->value()});
 }
 
@@ -530,7 +518,7 @@ void TF_OrdemTransferencia::MainTableAfterOpen(data::Query &DataSet)
 void TF_OrdemTransferencia::MainTableAfterInsert(data::Query &DataSet)
 {
     DataSet.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))
-        ->setValue(frame::ProximoSequencial(ServerNames::sequenciaOrdem()));
+        ->setValue(frame::ProximoSequencial(core::ServerNames::sequenciaOrdem()));
     const Situation pendente = Situation::Pending;
     DataSet.fieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->setValue(pendente.storedText());
     DataSet.fieldByName(QStringLiteral("SITUACAO"))->setValue(QString(pendente.letter()));
@@ -555,13 +543,28 @@ void TF_OrdemTransferencia::MainTableBeforeDelete(data::Query &)
 void TF_OrdemTransferencia::MainTableAfterScroll(data::Query &DataSet)
 {
     const data::Field *situacao = DataSet.isEmpty() ? nullptr : DataSet.findField(QStringLiteral("SITUACAO"));
-    B_Cancelar->setEnabled(situacao && Situation::of(situacao->asString()).canBeCancelled()
-                           && podeAlterarOrdemDe(DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value()));
+    B_Cancelar->setEnabled(situacao
+                           && core::Cancelamento::podeCancelar(sessao(), Situation::of(situacao->asString()),
+                                                               DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value()));
 }
 
 bool TF_OrdemTransferencia::podeAlterarOrdemDe(const QVariant &origem) const
 {
-    return !NO_Update && !vazio(origem) && m_empresasPermitidas.contains(origem.toDouble());
+    return direitos().podeAlterarOrdemDe(origem);
+}
+
+core::Direitos TF_OrdemTransferencia::direitos() const
+{
+    return {!NO_Insert, !NO_Update, !NO_Delete, m_empresasPermitidas};
+}
+
+core::Sessao TF_OrdemTransferencia::sessao() const
+{
+    data::Database &conexao = *MainTable.database();
+    const int idioma = frame::DataModule_Library ? frame::DataModule_Library->siLangDispatcher_Main.activeLanguage()
+                                                 : frame::LanguageDispatcher::Portuguese;
+    return core::Sessao(conexao, m_empresaSessao, conexao.paramValue(QStringLiteral("USER NAME")), idioma,
+                        direitos());
 }
 
 bool TF_OrdemTransferencia::ValidaEmpresas()

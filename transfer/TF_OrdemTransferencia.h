@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Situation.h"
-
-#include <framework/TF_EntryGrid5.h>
-
+#include <core/FiltroLista.h>
+#include <core/Sessao.h>
+#include <core/Situation.h>
 #include <data/Query.h>
+#include <framework/TF_EntryGrid5.h>
 #include <widgets/DataSource.h>
 
 #include <QColor>
@@ -29,6 +29,8 @@ struct CellStyle;
 }
 
 namespace transfer {
+
+using core::Situation;
 
 class TF_OrdemTransferenciaDetalhe;
 
@@ -101,11 +103,19 @@ public:
     // the server enforces (update permission and a company the user may use).
     bool podeAlterarOrdemDe(const QVariant &origem) const;
 
+    // Who acts, for the transfer rules: the list's connection, the session's
+    // company, the user, the language and the rights read when it was shown.
+    core::Sessao sessao() const;
+
     // The filter as the panel shows it (company, situations, period): the
     // line above an exported list.
     QString filtroMostrado() const;
     // The grid's titles and a caption for every other field of the list.
     QHash<QString, QString> legendasDosCampos() const override;
+
+    // The filter as the panel holds it, and the panel showing a filter.
+    core::FiltroLista filtro() const;
+    void mostraFiltro(const core::FiltroLista &filtro);
 
     // The warning the search would stop with for the period as typed (empty
     // when the period can be searched).
@@ -158,10 +168,7 @@ private:
     void criaFiltro();
     void criaGrade();
     void posicionaEmpresa();
-    // The list's parameters as the filter panel sets them.
-    std::vector<std::pair<QString, QVariant>> parametrosDoFiltro() const;
-    // The panel shows the filter of the last search.
-    bool filtroBuscado() const;
+    core::Direitos direitos() const;
     // Widens the filter to the order's company and shipping date and
     // searches; false when the order is gone or not listed.
     bool buscaOrdem(double id);
@@ -172,6 +179,7 @@ private:
     // The situations' filter boxes, in their order on the panel.
     std::vector<std::pair<Situation, QCheckBox *>> m_caixasSituacao;
     QList<double> m_empresasPermitidas; // the companies offered in the filter
+    double m_empresaSessao = 0;
     bool m_buscaInicialPendente = false;
     bool m_buscaAgendada = false;
 };

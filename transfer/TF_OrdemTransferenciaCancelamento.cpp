@@ -2,6 +2,7 @@
 
 #include "Texts.h"
 
+#include <core/Recusa.h>
 #include <widgets/MessageService.h>
 #include <widgets/TextLengthLimit.h>
 
@@ -10,15 +11,6 @@
 #include <QVBoxLayout>
 
 namespace transfer {
-
-namespace {
-
-bool blankOrControl(QChar c)
-{
-    return c.unicode() <= 0x20 || c.category() == QChar::Other_Control || c.isSpace();
-}
-
-} // namespace
 
 TF_OrdemTransferenciaCancelamento::TF_OrdemTransferenciaCancelamento(QWidget *parent)
     : TFilter5(parent)
@@ -71,19 +63,15 @@ QString TF_OrdemTransferenciaCancelamento::motivo() const
 
 QString TF_OrdemTransferenciaCancelamento::motivoSignificativo(const QString &text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && blankOrControl(text.at(begin)))
-        ++begin;
-    while (end > begin && blankOrControl(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
+    return core::Cancelamento::motivoSignificativo(text);
 }
 
 void TF_OrdemTransferenciaCancelamento::SpeedButton2Click()
 {
-    if (motivoSignificativo(motivo()).size() < TamanhoMinimoMotivo) {
-        widgets::MessageService::warning(Texts::motivoCancelamentoCurto(), this);
+    try {
+        core::Cancelamento::verificaMotivo(motivo());
+    } catch (const core::Recusa &recusa) {
+        widgets::MessageService::warning(recusa.texto(), this);
         edtMotivoCancelamento->setFocus(Qt::OtherFocusReason);
         return;
     }

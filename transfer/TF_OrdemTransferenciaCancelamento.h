@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/Cancelamento.h>
 #include <framework/TFilter5.h>
 
 class QLabel;
@@ -27,9 +28,9 @@ public:
     QString motivo() const;
     // The reason without blanks and control characters at both ends.
     static QString motivoSignificativo(const QString &text);
-    static constexpr int TamanhoMinimoMotivo = 10;
+    static constexpr int TamanhoMinimoMotivo = core::Cancelamento::TamanhoMinimoMotivo;
     // What the order's MOTIVO_CANCELAMENTO column holds.
-    static constexpr int TamanhoMaximoMotivo = 2000;
+    static constexpr int TamanhoMaximoMotivo = core::Cancelamento::TamanhoMaximoMotivo;
 
     void SpeedButton2Click() override;
 

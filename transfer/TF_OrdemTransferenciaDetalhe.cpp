@@ -1,11 +1,11 @@
 #include "TF_OrdemTransferenciaDetalhe.h"
-#include "ui_TF_OrdemTransferenciaDetalhe.h"
 
 #include "OrderPrint.h"
 #include "ScreenSupport.h"
 #include "Statements.h"
 #include "TF_OrdemTransferencia.h"
 #include "Texts.h"
+#include "ui_TF_OrdemTransferenciaDetalhe.h"
 
 #include <data/Field.h>
 #include <frame/GlobalFunctions.h>
@@ -104,7 +104,6 @@ TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia
     setupQuery(Q_EmpresaDestino, "Q_EmpresaDestino", Statements::empresasDestino());
     DS_EmpresaDestino.setObjectName(QStringLiteral("DS_EmpresaDestino"));
     DS_EmpresaDestino.setDataSet(&Q_EmpresaDestino);
-    setupQuery(Q_Parametros, "Q_Parametros", Statements::parametros());
     setupQuery(Q_DiasTransito, "Q_DiasTransito", Statements::diasTransito());
 
     // Marked, so that a click on a column title sorts the items.
@@ -322,9 +321,9 @@ void TF_OrdemTransferenciaDetalhe::FormShow()
     Q_EmpresaDestino.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(newEmpresa);
     Q_EmpresaDestino.open();
 
-    vIdOrdemTransferencia = header.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asFloat();
+    m_ordem.id = header.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asFloat();
     m_embarqueVisto = header.fieldByName(QStringLiteral("DATA_EMBARQUE"))->asDateTime();
-    Q_OrdemTransferenciaItem.paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(vIdOrdemTransferencia);
+    Q_OrdemTransferenciaItem.paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(m_ordem.id);
     reabreItens();
 
     ajustaBotaoLiberar(header.fieldByName(QStringLiteral("TRANSF_SEQUENCIAL_PEDIDO"))->asFloat());
@@ -428,31 +427,7 @@ void TF_OrdemTransferenciaDetalhe::edtDataExpedicaoExit()
 
 void TF_OrdemTransferenciaDetalhe::buscaDadosPedido()
 {
-    vCodigoCliente = 0;
-    vCodigoRepresentante = 0;
-    vSequencialRegiaoVenda = 0;
-    vIdEspecieCobranca = 0;
-
-    data::Query &header = *MainTable;
-    const data::Field *destino = header.fieldByName(QStringLiteral("CODIGO_EMPRESA_DESTINO"));
-    if (destino->isNull() || destino->asFloat() == 0)
-        return;
-
-    const auto dados = novaConsulta(Statements::dadosPedido());
-    dados->paramByName(QStringLiteral("CODIGO_EMPRESA_DESTINO")).setValue(destino->asFloat());
-    dados->paramByName(QStringLiteral("CODIGO_EMPRESA"))
-        .setValue(header.fieldByName(QStringLiteral("CODIGO_EMPRESA"))->asFloat());
-    dados->open();
-    if (!dados->isEmpty()) {
-        vCodigoCliente = numero(*dados, QStringLiteral("CODIGO_CLIENTE"));
-        vCodigoRepresentante = numero(*dados, QStringLiteral("CODIGO_REPRESENTANTE"));
-        vSequencialRegiaoVenda = numero(*dados, QStringLiteral("SEQUENCIAL_REGIAO_VENDA"));
-    }
-
-    const auto especie = novaConsulta(Statements::especieCobranca());
-    especie->paramByName(QStringLiteral("CLIENTE")).setValue(vCodigoCliente);
-    especie->open();
-    vIdEspecieCobranca = numero(*especie, QStringLiteral("ID_ESPECIE_COBRANCA"));
+    m_ordem.buscaDadosPedido(m_lista->sessao(), *MainTable);
 }
 
 void TF_OrdemTransferenciaDetalhe::setHeaderEditable(bool editable)

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ItemValidation.h"
-#include "Situation.h"
-
-#include <framework/TF_DetailGrid5.h>
-
+#include <core/OrdemEmEdicao.h>
+#include <core/Recusa.h>
+#include <core/Situation.h>
 #include <data/Query.h>
 #include <data/UpdateSql.h>
+#include <framework/TF_DetailGrid5.h>
 #include <widgets/DataSource.h>
 
 #include <QDateTime>
@@ -20,6 +19,10 @@
 class QLabel;
 class QTabWidget;
 
+namespace core {
+class Liberacao;
+}
+
 namespace widgets {
 class DBDateEdit;
 class DBLookupComboBox;
@@ -32,6 +35,8 @@ struct CellStyle;
 }
 
 namespace transfer {
+
+using core::Situation;
 
 namespace Ui {
 class TF_OrdemTransferenciaDetalhe;
@@ -86,23 +91,20 @@ public:
     widgets::DataSource DS_Empresa;
     data::Query Q_EmpresaDestino;
     widgets::DataSource DS_EmpresaDestino;
-    data::Query Q_Parametros;
     data::Query Q_DiasTransito;
     // The order's items.
     data::Query Q_OrdemTransferenciaItem;
     data::UpdateSql UPD_OrdemTransferenciaItem;
     widgets::DataSource DS_OrdemTransferenciaItem;
 
-    // State kept from one order to the next (whole codes held as doubles).
+    // The origin company before and after the user chose it.
     double oldEmpresa = 0;
     double newEmpresa = 0;
-    double vIdOrdemTransferencia = 0;
-    double vCodigoRepresentante = 0;
-    double vCodigoCliente = 0;
-    double vSequencialRegiaoVenda = 0;
-    double vIdEspecieCobranca = 0;
-    double vSequencialLinha = 0;
-    bool necessitaAprovacao = false;
+
+    // The order being edited: which one, its customer, agent and transfer
+    // parameters, kept from one order to the next.
+    core::OrdemEmEdicao &ordem() { return m_ordem; }
+    const core::OrdemEmEdicao &ordem() const { return m_ordem; }
 
     // The list this editor belongs to.
     TF_OrdemTransferencia *lista() const { return m_lista; }
@@ -119,7 +121,7 @@ public:
     // The customer standing for the destination, the origin's agent, the
     // customer's sales region and collection kind (zero when not found).
     void buscaDadosPedido();
-    // The transfer parameters of the header's origin into Q_Parametros.
+    // The transfer parameters of the header's origin into the order's parametros.
     void abreParametros();
     // What the order's situation allows: the header, the item actions and
     // the release button; an unknown situation changes nothing.
@@ -141,7 +143,6 @@ public:
     virtual void cxGridProdutoDBBandedTableViewCellDblClick();
     // The item dialog of the action under way (null between actions).
     TF_OrdemTransferenciaDetalheProduto *detalheProduto() const;
-    ItemValidation validacaoItem{*this};
     virtual void Q_OrdemTransferenciaItemBeforePost(data::Query &DataSet);
     virtual void Q_OrdemTransferenciaItemAfterInsert(data::Query &DataSet);
     virtual void Q_OrdemTransferenciaItemAfterOpen(data::Query &DataSet);
@@ -185,10 +186,11 @@ private:
     void gravaCabecalho();
     void reabreItens();
     void mostraAprovacao();
+    // The item dialog's control of a field a check refused (null without the dialog).
+    QWidget *campoDoItem(core::Recusa::Campo campo) const;
     void liberaOuDesfaz();
-    // Runs the release (or undo) call on a query of its own, reads the
-    // items again and says how it went.
-    void chamaPacote(bool desfazer);
+    // Runs the release (or undo), reads the items again and says how it went.
+    void chamaPacote(const core::Liberacao &liberacao);
     void atualizaListaEEditor();
     // The list shows the order as stored now, on its current row (the
     // editor's header); false when the order is gone.
@@ -198,6 +200,7 @@ private:
     void mostraGravadaNaLista();
 
     TF_OrdemTransferencia *m_lista;
+    core::OrdemEmEdicao m_ordem;
     std::unique_ptr<Ui::TF_OrdemTransferenciaDetalhe> ui;
     widgets::SpeedButton *m_liberarExpedicao = nullptr;
     widgets::SpeedButton *m_imprimirOrdem = nullptr;

@@ -1,17 +1,22 @@
 #include "TF_OrdemTransferenciaDetalhe.h"
 
 #include "ScreenSupport.h"
-#include "ServerNames.h"
 #include "Statements.h"
 #include "TF_OrdemTransferencia.h"
 #include "TF_OrdemTransferenciaDetalheProduto.h"
 #include "Texts.h"
 
+#include <core/Recusa.h>
+#include <core/ServerNames.h>
+#include <core/Texts.h>
+#include <core/ValidacaoItem.h>
 #include <data/Abort.h>
 #include <data/Field.h>
 #include <frame/GlobalFunctions.h>
 #include <widgets/CellDrawContext.h>
 #include <widgets/CellStyle.h>
+#include <widgets/DBEdit.h>
+#include <widgets/DisplayFormat.h>
 #include <widgets/ErrorRouting.h>
 #include <widgets/GridBandedTableView.h>
 #include <widgets/MessageService.h>
@@ -51,14 +56,14 @@ bool TF_OrdemTransferenciaDetalhe::verificaParametrosItem(const QString &semPara
 {
     buscaDadosPedido();
     abreParametros();
-    if (Q_Parametros.isEmpty()) {
+    if (m_ordem.parametros.isEmpty()) {
         widgets::MessageService::warning(semParametros, this);
         return false;
     }
     if (!MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA_DESTINO"))->isNull() && !m_lista->ValidaParametros())
         return false;
     // Without a price table no product can be checked or priced.
-    if (Q_Parametros.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO_OT"))->isNull()) {
+    if (m_ordem.parametros.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO_OT"))->isNull()) {
         widgets::MessageService::warning(semTabela, this);
         return false;
     }
@@ -67,10 +72,7 @@ bool TF_OrdemTransferenciaDetalhe::verificaParametrosItem(const QString &semPara
 
 void TF_OrdemTransferenciaDetalhe::abreParametros()
 {
-    Q_Parametros.close();
-    Q_Parametros.paramByName(QStringLiteral("CODIGO_EMPRESA"))
-        .setValue(MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value());
-    Q_Parametros.open();
+    m_ordem.abreParametros(m_lista->sessao(), *MainTable);
 }
 
 void TF_OrdemTransferenciaDetalhe::gravaCabecalho()
@@ -98,9 +100,9 @@ void TF_OrdemTransferenciaDetalhe::mostraGravadaNaLista()
         || MainTable->updatesPending())
         return;
     const bool editando = MainTable->state() == data::Query::Edit;
-    vIdOrdemTransferencia = MainTable->fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asFloat();
+    m_ordem.id = MainTable->fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asFloat();
     if (!mostraNaLista()) {
-        widgets::MessageService::error(Texts::ordemNaoEncontrada(textoCodigo(vIdOrdemTransferencia)), this);
+        widgets::MessageService::error(core::Texts::ordemNaoEncontrada(textoCodigo(m_ordem.id)), this);
         reject();
         throw data::Abort();
     }
@@ -118,7 +120,7 @@ void TF_OrdemTransferenciaDetalhe::reabreItens()
 void TF_OrdemTransferenciaDetalhe::mostraAprovacao()
 {
     const auto ordem = novaConsulta(Statements::aprovacaoOrdem());
-    ordem->paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(vIdOrdemTransferencia);
+    ordem->paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(m_ordem.id);
     ordem->open();
     lblAprovacao()->setVisible(numero(*ordem, QStringLiteral("NECESSITA_APROVACAO")) == 1);
 }
@@ -174,9 +176,10 @@ void TF_OrdemTransferenciaDetalhe::btnExcluirProdutoClick()
 {
     if (!btnExcluirProduto()->isEnabled() || !Q_OrdemTransferenciaItem.isOpen() || Q_OrdemTransferenciaItem.isEmpty())
         return;
-    if (Q_OrdemTransferenciaItem.fieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->asFloat() > 0
-        || Q_OrdemTransferenciaItem.fieldByName(QStringLiteral("PESO_EXPEDIDO"))->asFloat() > 0) {
-        widgets::MessageService::warning(Texts::itemComCaixasExpedidas(), this);
+    try {
+        core::ValidacaoItem::verificaExclusao(Q_OrdemTransferenciaItem);
+    } catch (const core::Recusa &recusa) {
+        widgets::MessageService::warning(recusa.texto(), this);
         return;
     }
     executaAcaoItem([this](TF_OrdemTransferenciaDetalheProduto &dialogo) {
@@ -191,14 +194,44 @@ void TF_OrdemTransferenciaDetalhe::cxGridProdutoDBBandedTableViewCellDblClick()
 
 void TF_OrdemTransferenciaDetalhe::Q_OrdemTransferenciaItemBeforePost(data::Query &DataSet)
 {
-    validacaoItem.Q_OrdemTransferenciaItemBeforePost(DataSet);
+    // The messages belong to the item dialog while it is open.
+    QWidget *janela = m_detalheProduto ? static_cast<QWidget *>(m_detalheProduto) : this;
+    const core::Sessao sessao = m_lista->sessao();
+    core::ValidacaoItem validacao(sessao, m_ordem, *MainTable,
+                                  {&widgets::DisplayFormat::formatFloat4,
+                                   [](double limite) { return widgets::DisplayFormat::formatCurrency(limite, 4); }});
+    try {
+        const QString aviso = validacao.valida(DataSet);
+        if (!aviso.isEmpty())
+            widgets::MessageService::warning(aviso, janela);
+    } catch (const core::Recusa &recusa) {
+        widgets::MessageService::warning(recusa.texto(), janela);
+        focaSePuder(campoDoItem(recusa.campo()));
+        throw data::Abort(); // the row stays in insert or edit
+    }
 }
 
+QWidget *TF_OrdemTransferenciaDetalhe::campoDoItem(core::Recusa::Campo campo) const
+{
+    const TF_OrdemTransferenciaDetalheProduto *dialogo = m_detalheProduto;
+    if (!dialogo)
+        return nullptr;
+    switch (campo) {
+    case core::Recusa::Campo::Produto:
+        return dialogo->edtProduto();
+    case core::Recusa::Campo::Quantidade:
+        return dialogo->edtQuantidade();
+    case core::Recusa::Campo::ValorUnitario:
+        return dialogo->edtValorUnitario();
+    default:
+        return nullptr;
+    }
+}
 
 void TF_OrdemTransferenciaDetalhe::Q_OrdemTransferenciaItemAfterInsert(data::Query &DataSet)
 {
     DataSet.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA_ITEM"))
-        ->setValue(frame::ProximoSequencial(ServerNames::sequenciaItem()));
+        ->setValue(frame::ProximoSequencial(core::ServerNames::sequenciaItem()));
     DataSet.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))
         ->setValue(MainTable->fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->value());
 }

@@ -1,13 +1,13 @@
 #include "TF_OrdemTransferenciaDetalhe.h"
 
 #include "ScreenSupport.h"
-#include "Statements.h"
 #include "TF_OrdemTransferencia.h"
-#include "Texts.h"
 
+#include <core/Liberacao.h>
+#include <core/Recusa.h>
+#include <core/Texts.h>
 #include <data/DatabaseError.h>
 #include <data/Field.h>
-#include <frame/GlobalFunctions.h>
 #include <widgets/DBDateEdit.h>
 #include <widgets/DBLookupComboBox.h>
 #include <widgets/ErrorRouting.h>
@@ -47,29 +47,20 @@ void TF_OrdemTransferenciaDetalhe::liberaOuDesfaz()
         return;
     gravaCabecalho();
 
-    const data::Query &header = *MainTable;
-    const QString ordem = textoCodigo(header.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asFloat());
-    const bool liberada = header.fieldByName(QStringLiteral("TRANSF_SEQUENCIAL_PEDIDO"))->asFloat() != 0;
-    const QString pergunta = liberada ? Texts::perguntaDesfazer(ordem) : Texts::perguntaLiberar(ordem);
-    if (widgets::MessageService::question(pergunta, QMessageBox::Yes | QMessageBox::No, this) == QMessageBox::Yes)
-        chamaPacote(liberada);
+    const core::Sessao sessao = m_lista->sessao();
+    const core::Liberacao liberacao(sessao, *MainTable);
+    if (widgets::MessageService::question(liberacao.pergunta(), QMessageBox::Yes | QMessageBox::No, this)
+        == QMessageBox::Yes)
+        chamaPacote(liberacao);
     atualizaListaEEditor();
 }
 
-void TF_OrdemTransferenciaDetalhe::chamaPacote(bool desfazer)
+void TF_OrdemTransferenciaDetalhe::chamaPacote(const core::Liberacao &liberacao)
 {
     try {
-        const auto chamada = novaConsulta(desfazer ? Statements::desfazLiberacao() : Statements::liberaOrdem());
-        chamada->paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(vIdOrdemTransferencia);
-        if (!desfazer)
-            chamada->paramByName(QStringLiteral("NOME_TERMINAL")).setValue(frame::NomeTerminal().toUpper());
-        chamada->execSql();
-    } catch (const data::DatabaseError &e) {
-        if (e.isConnectionLost() || e.isLockConflict())
-            throw; // nothing was done; the error dialog offers to reconnect, or says to try again
-        if (!desfazer) // the release refused: the error dialog words it, nothing is refreshed
-            throw data::DatabaseError(Texts::problemaLiberar(e.message()), e.sqlState());
-        widgets::MessageService::error(Texts::problemaDesfazer(e.message()), this);
+        liberacao.executa(); // a refused release reaches the error dialog: nothing is refreshed
+    } catch (const core::Recusa &recusa) {
+        widgets::MessageService::error(recusa.texto(), this);
         return;
     }
     try {
@@ -77,10 +68,10 @@ void TF_OrdemTransferenciaDetalhe::chamaPacote(bool desfazer)
     } catch (const data::DatabaseError &e) {
         // The server stored the change; only reading the items again failed
         // (a lost connection is offered again at the next action).
-        widgets::MessageService::error(Texts::releituraFalhou(e.message()), this);
+        widgets::MessageService::error(core::Texts::releituraFalhou(e.message()), this);
         return;
     }
-    widgets::MessageService::information(desfazer ? Texts::desfeito() : Texts::liberado(), this);
+    widgets::MessageService::information(liberacao.feito(), this);
 }
 
 void TF_OrdemTransferenciaDetalhe::atualizaListaEEditor()
@@ -88,7 +79,7 @@ void TF_OrdemTransferenciaDetalhe::atualizaListaEEditor()
     // A released order, and one whose release was undone, stays listed.
     if (!mostraNaLista({Situation::Pending, Situation::Released})) {
         // Deleted meanwhile: there is no order left to edit.
-        widgets::MessageService::error(Texts::ordemNaoEncontrada(textoCodigo(vIdOrdemTransferencia)), this);
+        widgets::MessageService::error(core::Texts::ordemNaoEncontrada(textoCodigo(m_ordem.id)), this);
         reject();
         return;
     }
@@ -102,7 +93,7 @@ bool TF_OrdemTransferenciaDetalhe::mostraNaLista(std::initializer_list<Situation
     // The header was stored: an edit without changes can go.
     if (MainTable->state() == data::Query::Edit && !MainTable->isModified())
         MainTable->cancel();
-    return m_lista->mostraOrdem(vIdOrdemTransferencia, situacoes);
+    return m_lista->mostraOrdem(m_ordem.id, situacoes);
 }
 
 } // namespace transfer

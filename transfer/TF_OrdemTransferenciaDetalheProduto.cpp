@@ -1,13 +1,14 @@
 #include "TF_OrdemTransferenciaDetalheProduto.h"
-#include "ui_TF_OrdemTransferenciaDetalheProduto.h"
 
 #include "ItemStatements.h"
-#include "PriceRules.h"
 #include "ScreenSupport.h"
-#include "ServerNames.h"
 #include "TF_OrdemTransferenciaDetalhe.h"
 #include "Texts.h"
+#include "ui_TF_OrdemTransferenciaDetalheProduto.h"
 
+#include <core/PriceRules.h>
+#include <core/ServerNames.h>
+#include <core/Texts.h>
 #include <data/Abort.h>
 #include <data/DatabaseError.h>
 #include <data/Field.h>
@@ -95,7 +96,7 @@ TF_OrdemTransferenciaDetalheProduto::TF_OrdemTransferenciaDetalheProduto(TF_Orde
 
     BeforeApply = [this](bool) {
         const auto ordem = novaConsulta(ItemStatements::bloqueiaOrdem());
-        ordem->paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(m_detalhe->vIdOrdemTransferencia);
+        ordem->paramByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA")).setValue(m_detalhe->ordem().id);
         ordem->open();
     };
 
@@ -139,7 +140,7 @@ data::Query &TF_OrdemTransferenciaDetalheProduto::item() const
 
 double TF_OrdemTransferenciaDetalheProduto::tabelaPreco() const
 {
-    return numero(m_detalhe->Q_Parametros, QStringLiteral("SEQUENCIAL_TABELA_PRECO_OT"));
+    return numero(m_detalhe->ordem().parametros, QStringLiteral("SEQUENCIAL_TABELA_PRECO_OT"));
 }
 
 // --- window events -----------------------------------------------------------
@@ -168,7 +169,7 @@ void TF_OrdemTransferenciaDetalheProduto::Grava()
         if (e.sqlState() != QLatin1String("23505")
             || !e.message().contains(QLatin1String("uk_ordem_transferencia_item_produto")))
             throw;
-        widgets::MessageService::warning(Texts::produtoDuplicado(), this);
+        widgets::MessageService::warning(core::Texts::produtoDuplicado(), this);
         focaSePuder(ui->edtProduto);
         throw data::Abort();
     }
@@ -195,7 +196,7 @@ void TF_OrdemTransferenciaDetalheProduto::btnProdutoClick()
     focaSePuder(ui->edtProduto);
     const QVariant codigo = lookup::PesquisaGlobal5()->Open(
         ItemStatements::pesquisaProduto(), 2, 1, 3, lookup::pgWordSearch, QString(),
-        {{QStringLiteral("CODIGO_REPRESENTANTE"), m_detalhe->vCodigoRepresentante},
+        {{QStringLiteral("CODIGO_REPRESENTANTE"), m_detalhe->ordem().codigoRepresentante},
          {QStringLiteral("SEQUENCIAL_TABELA_PRECO"), tabelaPreco()}});
     if (codigo.isNull())
         return;
@@ -237,13 +238,13 @@ bool TF_OrdemTransferenciaDetalheProduto::validaProduto()
             row.fieldByName(fieldName("DESCRICAO_PRODUTO"))->clear();
             ui->edtProduto->refresh();
             focaSePuder(ui->edtProduto);
-            widgets::MessageService::warning(Texts::produtoForaDaTabela(), this);
+            widgets::MessageService::warning(core::Texts::produtoForaDaTabela(), this);
             return false;
         }
         if (numero(*q, QStringLiteral("VENDA_LIBERADA")) != 1) {
             esquecePreco();
             focaSePuder(ui->edtProduto);
-            widgets::MessageService::warning(Texts::produtoNaoLiberado(), this);
+            widgets::MessageService::warning(core::Texts::produtoNaoLiberado(), this);
             return false;
         }
     }
@@ -252,14 +253,14 @@ bool TF_OrdemTransferenciaDetalheProduto::validaProduto()
     Q_Linha.paramByName(QStringLiteral("codigo_produto")).setValue(codigo);
     Q_Linha.open();
     if (!Q_Linha.isEmpty())
-        m_detalhe->vSequencialLinha = numero(Q_Linha, QStringLiteral("SEQUENCIAL_LINHA"));
+        m_detalhe->ordem().sequencialLinha = numero(Q_Linha, QStringLiteral("SEQUENCIAL_LINHA"));
 
     if (outroProduto && editando)
         aplicaUnidadePadrao(row.state() == data::Query::Insert);
 
     {
         const auto q = novaConsulta(ItemStatements::produtoAgente());
-        q->paramByName(QStringLiteral("CODIGO_REPRESENTANTE")).setValue(m_detalhe->vCodigoRepresentante);
+        q->paramByName(QStringLiteral("CODIGO_REPRESENTANTE")).setValue(m_detalhe->ordem().codigoRepresentante);
         q->paramByName(QStringLiteral("CODIGO_PRODUTO")).setValue(codigo);
         q->open();
         if (q->isEmpty())
@@ -270,7 +271,7 @@ bool TF_OrdemTransferenciaDetalheProduto::validaProduto()
         q->paramByName(QStringLiteral("CODIGO_PRODUTO")).setValue(codigo);
         q->open();
         if (!q->isEmpty() && q->fieldByName(QStringLiteral("TIPO"))->asString() == QLatin1String("B"))
-            return recusaLimpando(Texts::materialBloqueado());
+            return recusaLimpando(core::Texts::materialBloqueado());
     }
 
     if (editando && (row.fieldByName(fieldName("VALOR_UNITARIO"))->isNull() || outroProduto)) {
@@ -278,8 +279,8 @@ bool TF_OrdemTransferenciaDetalheProduto::validaProduto()
         calculaValorTotal();
     }
     row.fieldByName(fieldName("DESCRICAO_PRODUTO"))
-        ->setValue(frame::BuscaValorCampo(ServerNames::tabelaProduto(), ServerNames::descricaoProduto(),
-                                          ServerNames::codigoProduto(), QString(), codigo));
+        ->setValue(frame::BuscaValorCampo(core::ServerNames::tabelaProduto(), core::ServerNames::descricaoProduto(),
+                                          core::ServerNames::codigoProduto(), QString(), codigo));
     return true;
 }
 
@@ -323,15 +324,15 @@ double TF_OrdemTransferenciaDetalheProduto::buscaPrecoProduto(const QString &cod
         q.paramByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).setValue(tabela);
         q.paramByName(QStringLiteral("CODIGO_PRODUTO")).setValue(codigo);
         q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
-        q.paramByName(QStringLiteral("CODIGO_REPRESENTANTE")).setValue(m_detalhe->vCodigoRepresentante);
+        q.paramByName(QStringLiteral("CODIGO_REPRESENTANTE")).setValue(m_detalhe->ordem().codigoRepresentante);
         q.paramByName(QStringLiteral("DATA")).setValue(embarque);
     };
 
     double preco = 0;
     prepara(Q_LiberacaoPreco);
-    Q_LiberacaoPreco.paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(m_detalhe->vCodigoCliente);
+    Q_LiberacaoPreco.paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(m_detalhe->ordem().codigoCliente);
     Q_LiberacaoPreco.paramByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))
-        .setValue(numero(m_detalhe->Q_Parametros, QStringLiteral("SEQUENCIAL_CONDICAO_PAGTO_OT")));
+        .setValue(numero(m_detalhe->ordem().parametros, QStringLiteral("SEQUENCIAL_CONDICAO_PAGTO_OT")));
     Q_LiberacaoPreco.open();
     if (!Q_LiberacaoPreco.isEmpty()) {
         ui->lb_descricao_preco->setText(Texts::origemPrecoLiberado(precoTabela));
@@ -341,13 +342,13 @@ double TF_OrdemTransferenciaDetalheProduto::buscaPrecoProduto(const QString &cod
         Q_PromocaoLinha.open();
         if (!Q_PromocaoLinha.isEmpty()) {
             ui->lb_descricao_preco->setText(Texts::origemPrecoPromocional(precoTabela));
-            preco = PriceRules::precoPromocaoLinha(t, numero(Q_PromocaoLinha, QStringLiteral("DESCONTO")));
+            preco = core::PriceRules::precoPromocaoLinha(t, numero(Q_PromocaoLinha, QStringLiteral("DESCONTO")));
         } else {
             prepara(Q_PromocaoProduto);
             Q_PromocaoProduto.open();
             if (!Q_PromocaoProduto.isEmpty()) {
                 ui->lb_descricao_preco->setText(Texts::origemPrecoPromocional(precoTabela));
-                preco = PriceRules::precoPromocaoProduto(t, numero(Q_PromocaoProduto, QStringLiteral("DESCONTO")),
+                preco = core::PriceRules::precoPromocaoProduto(t, numero(Q_PromocaoProduto, QStringLiteral("DESCONTO")),
                                                          numero(Q_PromocaoProduto, QStringLiteral("VALOR_DESCONTO")));
             }
         }
@@ -361,7 +362,7 @@ double TF_OrdemTransferenciaDetalheProduto::buscaPrecoProduto(const QString &cod
 
 double TF_OrdemTransferenciaDetalheProduto::arredondaValor(double valor)
 {
-    return PriceRules::arredondaValor(valor);
+    return core::PriceRules::arredondaValor(valor);
 }
 
 void TF_OrdemTransferenciaDetalheProduto::calculaValorTotal()
@@ -372,14 +373,14 @@ void TF_OrdemTransferenciaDetalheProduto::calculaValorTotal()
     const auto peso = novaConsulta(ItemStatements::pesoLiquido());
     peso->paramByName(QStringLiteral("CODIGO_PRODUTO")).setValue(row.fieldByName(fieldName("CODIGO_PRODUTO"))->asString());
     peso->open();
-    const double total = PriceRules::valorItem(row.fieldByName(fieldName("QUANTIDADE"))->asFloat(),
+    const double total = core::PriceRules::valorItem(row.fieldByName(fieldName("QUANTIDADE"))->asFloat(),
                                                row.fieldByName(fieldName("VALOR_UNITARIO"))->asFloat(),
                                                numero(*peso, QStringLiteral("PESO_LIQUIDO")),
                                                row.fieldByName(fieldName("TIPO_UNIDADE"))->asString(),
                                                row.fieldByName(fieldName("CODIGO_UNIDADE_MEDIDA"))->asString());
     if (row.state() != data::Query::Edit && row.state() != data::Query::Insert)
         row.edit();
-    row.fieldByName(fieldName("VALOR_TOTAL"))->setValue(PriceRules::arredonda2(total));
+    row.fieldByName(fieldName("VALOR_TOTAL"))->setValue(core::PriceRules::arredonda2(total));
 }
 
 // --- unit type ---------------------------------------------------------------

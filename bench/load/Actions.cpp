@@ -3,14 +3,15 @@
 #include "ActionSupport.h"
 #include "Session.h"
 
+#include <core/Statements.h>
 #include <data/DatabaseError.h>
 #include <data/RowStatement.h>
 #include <frame/FrameStatements.h>
 #include <frame/GlobalFunctions.h>
 #include <framework/FrameworkStatements.h>
 #include <framework/QueryTextMarkers.h>
-#include <transfer/ServerNames.h>
-#include <transfer/Situation.h>
+#include <core/ServerNames.h>
+#include <core/Situation.h>
 #include <transfer/Statements.h>
 
 #include <QDateTime>
@@ -28,7 +29,7 @@ data::Params listParams(const Fixture &f)
                              {"DATA_INICIAL", f.today.addDays(-30)},
                              {"DATA_FINAL", f.today},
                              {"CODIGO_EMPRESA", double(f.company)}});
-    for (const transfer::Situation &s : transfer::Situation::listed())
+    for (const core::Situation &s : core::Situation::listed())
         p.add(s.filterParameter(), 1.0);
     return p;
 }
@@ -169,7 +170,7 @@ void User::leave()
 {
     for (double order : std::as_const(m_released)) {
         try {
-            m_session.run(Statements::desfazLiberacao(), params({{"ID_ORDEM_TRANSFERENCIA", order}}));
+            m_session.run(core::Statements::desfazLiberacao(), params({{"ID_ORDEM_TRANSFERENCIA", order}}));
         } catch (...) {
         }
     }
@@ -205,7 +206,7 @@ void User::cancel()
     Order order;
     order.id = m_created.takeAt(int(m_random.bounded(m_created.size())));
     m_session.run(
-        Statements::cancelaOrdem(),
+        core::Statements::cancelaOrdem(),
         params({{"ID_ORDEM_TRANSFERENCIA", order.id}, {"MOTIVO_CANCELAMENTO", QStringLiteral("Carga desfeita")}}));
     readRow(order);
 }
@@ -246,7 +247,7 @@ void User::newOrder()
     const double origin = m_fixture.company;
     const double destination = any(m_fixture.destinations);
     m_session.run(framework::Statements::permissoes());
-    const double id = m_session.run(frame::Statements::proximoSequencial(transfer::ServerNames::sequenciaOrdem()))
+    const double id = m_session.run(frame::Statements::proximoSequencial(core::ServerNames::sequenciaOrdem()))
                           .value(0, 0).toDouble();
     m_session.run(Statements::empresasOrigem());
     m_session.run(Statements::empresasDestino(), params({{"CODIGO_EMPRESA", origin}}));
@@ -341,7 +342,7 @@ void User::releaseOrUndo(bool undo)
     storeHeader();
     if (undo) {
         try {
-            m_session.run(Statements::desfazLiberacao(), params({{"ID_ORDEM_TRANSFERENCIA", order}}));
+            m_session.run(core::Statements::desfazLiberacao(), params({{"ID_ORDEM_TRANSFERENCIA", order}}));
         } catch (const data::DatabaseError &e) {
             if (e.sqlState() == QLatin1String("P0001"))
                 m_released.removeAll(order); // not released any more: nothing left to undo
@@ -349,7 +350,7 @@ void User::releaseOrUndo(bool undo)
         }
         m_released.removeAll(order);
     } else {
-        m_session.run(Statements::liberaOrdem(), params({{"ID_ORDEM_TRANSFERENCIA", order},
+        m_session.run(core::Statements::liberaOrdem(), params({{"ID_ORDEM_TRANSFERENCIA", order},
                                                           {"NOME_TERMINAL", frame::NomeTerminal().toUpper()}}));
         m_released << order;
     }

@@ -5,10 +5,11 @@
 #include "ActionSupport.h"
 #include "Session.h"
 
+#include <core/Statements.h>
 #include <frame/FrameStatements.h>
 #include <framework/FrameworkStatements.h>
 #include <transfer/ItemStatements.h>
-#include <transfer/ServerNames.h>
+#include <core/ServerNames.h>
 #include <transfer/Statements.h>
 
 using transfer::ItemStatements;
@@ -23,15 +24,15 @@ User::Terms User::readTerms()
 {
     const QVariantMap &h = m_open.header;
     Terms t;
-    t.customer = rowOf(m_session.run(Statements::dadosPedido(),
+    t.customer = rowOf(m_session.run(core::Statements::dadosPedido(),
                                      params({{"CODIGO_EMPRESA_DESTINO", value(h, "CODIGO_EMPRESA_DESTINO")},
                                              {"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}})));
-    t.collection = rowOf(m_session.run(Statements::especieCobranca(),
+    t.collection = rowOf(m_session.run(core::Statements::especieCobranca(),
                                        params({{"CLIENTE", number(t.customer, "CODIGO_CLIENTE")}})))
                        .value(QStringLiteral("ID_ESPECIE_COBRANCA"))
                        .toDouble();
     t.parameters
-        = rowOf(m_session.run(Statements::parametros(), params({{"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}})));
+        = rowOf(m_session.run(core::Statements::parametros(), params({{"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}})));
     return t;
 }
 
@@ -79,9 +80,9 @@ QVariantMap User::checkProduct(const Terms &t, const QString &code, bool inserti
             m_session.run(ItemStatements::promocaoProduto(), params(terms));
         m_session.run(ItemStatements::pesoLiquido(), params({{"CODIGO_PRODUTO", code}}));
     }
-    m_session.run(frame::Statements::buscaValorCampo(transfer::ServerNames::tabelaProduto(),
-                                                     transfer::ServerNames::descricaoProduto(),
-                                                     transfer::ServerNames::codigoProduto(), QString()),
+    m_session.run(frame::Statements::buscaValorCampo(core::ServerNames::tabelaProduto(),
+                                                     core::ServerNames::descricaoProduto(),
+                                                     core::ServerNames::codigoProduto(), QString()),
                   params({{"1", code}}));
     // The quantity typed and left: the total again.
     m_session.run(ItemStatements::pesoLiquido(), params({{"CODIGO_PRODUTO", code}}));
@@ -97,17 +98,17 @@ QVariantMap User::validateItem(const QVariantMap &item)
     const QString code = item.value(QStringLiteral("CODIGO_PRODUTO")).toString();
     const QVariant table = value(t.parameters, "SEQUENCIAL_TABELA_PRECO_OT");
     const QVariant agent = value(t.customer, "CODIGO_REPRESENTANTE");
-    m_session.run(ItemStatements::situacaoProduto(),
+    m_session.run(core::Statements::situacaoProduto(),
                   params({{"CODIGO_PRODUTO", code}, {"SEQUENCIAL_TABELA_PRECO", table}}));
-    const double line = rowOf(m_session.run(ItemStatements::representante(),
+    const double line = rowOf(m_session.run(core::Statements::representante(),
                                             params({{"CODIGO_REPRESENTANTE", agent}, {"CODIGO_PRODUTO", code}})))
                             .value(QStringLiteral("SEQUENCIAL_LINHA"))
                             .toDouble();
     const QVariantMap product
-        = rowOf(m_session.run(ItemStatements::dadosProduto(), params({{"CODIGO_PRODUTO", code}})));
+        = rowOf(m_session.run(core::Statements::dadosProduto(), params({{"CODIGO_PRODUTO", code}})));
     const double quantity = number(item, "QUANTIDADE");
     const bool byWeight = item.value(QStringLiteral("TIPO_UNIDADE")).toString() == QLatin1String("P");
-    m_session.run(ItemStatements::precos(),
+    m_session.run(core::Statements::precos(),
                   params({{"SEQ_TABELA_PRECO", table},
                           {"SEQ_PRODUTO", number(product, "SEQUENCIAL")},
                           {"CODIGO_EMPRESA", number(h, "CODIGO_EMPRESA")},
@@ -120,16 +121,16 @@ QVariantMap User::validateItem(const QVariantMap &item)
                           {"SEQ_ESPECIE_COBRANCA", t.collection},
                           {"ID_SECAO_COMERCIAL", 0.0},
                           {"PESO", byWeight ? quantity : quantity * number(product, "PESO_LIQUIDO")}}));
-    const data::Result other = m_session.run(ItemStatements::duplicado(),
+    const data::Result other = m_session.run(core::Statements::duplicado(),
                                              params({{"SEQ_PROD", number(product, "SEQUENCIAL")},
                                                      {"ORDEM", m_open.id},
                                                      {"ITEM", number(item, "ID_ORDEM_TRANSFERENCIA_ITEM")}}));
     if (other.rowCount() > 0)
         throw Refusal{QStringLiteral("the product is already on the order")};
     const data::Result usesTable =
-        m_session.run(frame::Statements::valorConfiguracao(transfer::ServerNames::utilizaTabelaPreco()));
+        m_session.run(frame::Statements::valorConfiguracao(core::ServerNames::utilizaTabelaPreco()));
     if (usesTable.rowCount() > 0 && usesTable.value(0, 0).toDouble() == 1)
-        m_session.run(ItemStatements::categoria(),
+        m_session.run(core::Statements::categoria(),
                       params({{"SEQUENCIAL_CATEGORIA_PEDIDO", value(t.parameters, "SEQUENCIAL_CATEGORIA_PEDIDO_OT")}}));
     return product;
 }
@@ -150,7 +151,7 @@ void User::writeItem(const QStringList &statement, const QVariantMap &values)
 void User::insertItem()
 {
     const Terms terms = openItemDialog();
-    const double id = m_session.run(frame::Statements::proximoSequencial(transfer::ServerNames::sequenciaItem()))
+    const double id = m_session.run(frame::Statements::proximoSequencial(core::ServerNames::sequenciaItem()))
                           .value(0, 0).toDouble();
     QStringList onOrder;
     for (const QVariantMap &i : std::as_const(m_open.items))

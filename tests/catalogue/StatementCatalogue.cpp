@@ -1,5 +1,6 @@
 #include "StatementCatalogue.h"
 
+#include <core/Statements.h>
 #include <errors/ErrorStatements.h>
 #include <frame/FrameStatements.h>
 #include <framework/FrameworkStatements.h>
@@ -48,7 +49,7 @@ std::vector<data::NamedStatement> moduleStatements()
     std::vector<data::NamedStatement> all;
     for (const std::vector<data::NamedStatement> *list :
          {&frame::Statements::all(), &framework::Statements::all(), &errors::Statements::all(),
-          &transfer::Statements::all(), &transfer::ItemStatements::all()})
+          &core::Statements::all(), &transfer::Statements::all(), &transfer::ItemStatements::all()})
         all.insert(all.end(), list->begin(), list->end());
     return all;
 }

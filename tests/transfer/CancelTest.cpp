@@ -1,6 +1,7 @@
 #include "TransferFixture.h"
 
 #include <transfer/TF_OrdemTransferenciaCancelamento.h>
+#include <core/Texts.h>
 #include <transfer/Texts.h>
 
 #include <framework/Form.h>
@@ -93,7 +94,7 @@ TEST_F(TransferCancel, TheReasonNeedsTenCharactersBesideBlanksAndGoesAsTyped)
         } else {
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown.front().kind, Kind::Warning);
-            EXPECT_EQ(boxes.shown.front().text, Texts::motivoCancelamentoCurto());
+            EXPECT_EQ(boxes.shown.front().text, core::Texts::motivoCancelamentoCurto());
             EXPECT_EQ(stored(c.order), before);
         }
     }

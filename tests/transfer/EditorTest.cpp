@@ -305,21 +305,21 @@ TEST_F(TransferEditor, FindsTheCustomerThatStandsForTheDestination)
     const QString region = db.scalar(
         QStringLiteral("select sequencial_regiao_venda from korva_fin.cliente where codigo_cliente = 1002"));
     onOrder(1, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // 1 -> 2
-        e.vSequencialLinha = 7;
+        e.ordem().sequencialLinha = 7;
         e.buscaDadosPedido();
-        EXPECT_EQ(e.vCodigoCliente, 1002);
-        EXPECT_EQ(e.vCodigoRepresentante, 501);
-        EXPECT_EQ(e.vSequencialRegiaoVenda, region.toDouble());
-        EXPECT_EQ(e.vIdEspecieCobranca, 3);
+        EXPECT_EQ(e.ordem().codigoCliente, 1002);
+        EXPECT_EQ(e.ordem().codigoRepresentante, 501);
+        EXPECT_EQ(e.ordem().sequencialRegiaoVenda, region.toDouble());
+        EXPECT_EQ(e.ordem().idEspecieCobranca, 3);
 
         // No customer with the destination's tax number: every code is zero.
         db.exec(QStringLiteral("update korva_fin.cliente set cgc = '99999999000199' where codigo_cliente = 1002"));
         e.buscaDadosPedido();
-        EXPECT_EQ(e.vCodigoCliente, 0);
-        EXPECT_EQ(e.vCodigoRepresentante, 0);
-        EXPECT_EQ(e.vSequencialRegiaoVenda, 0);
-        EXPECT_EQ(e.vIdEspecieCobranca, 0);
-        EXPECT_EQ(e.vSequencialLinha, 7);
+        EXPECT_EQ(e.ordem().codigoCliente, 0);
+        EXPECT_EQ(e.ordem().codigoRepresentante, 0);
+        EXPECT_EQ(e.ordem().sequencialRegiaoVenda, 0);
+        EXPECT_EQ(e.ordem().idEspecieCobranca, 0);
+        EXPECT_EQ(e.ordem().sequencialLinha, 7);
     });
 }
 

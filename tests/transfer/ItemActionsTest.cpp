@@ -1,5 +1,6 @@
 #include "ItemFixture.h"
 
+#include <core/Texts.h>
 #include <transfer/Texts.h>
 
 #include <data/Field.h>
@@ -114,7 +115,7 @@ TEST_F(ItemActions, AShippedItemIsNotDeleted)
         ASSERT_TRUE(e.Q_OrdemTransferenciaItem.locate(QStringLiteral("CODIGO_PRODUTO"), {QStringLiteral("1016")}));
         e.cxGridProdutoDBBandedTableView()->setFocus();
         QTest::keyClick(e.cxGridProdutoDBBandedTableView(), Qt::Key_Delete, Qt::ControlModifier);
-        EXPECT_EQ(boxes.texts(), QStringList{Texts::itemComCaixasExpedidas()});
+        EXPECT_EQ(boxes.texts(), QStringList{core::Texts::itemComCaixasExpedidas()});
     });
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from korva_pcp.ordem_transferencia_item where id_ordem_transferencia = 2")),
               QStringLiteral("2"));
@@ -135,7 +136,7 @@ TEST_F(ItemActions, AProductStoredMeanwhileByAnotherSessionIsRefusedInWords)
             type(d.edtQuantidade(), QStringLiteral("2"));
             d.B_Grava->click();
             EXPECT_TRUE(d.isVisible());
-            EXPECT_EQ(boxes.texts(), QStringList{Texts::produtoDuplicado()});
+            EXPECT_EQ(boxes.texts(), QStringList{core::Texts::produtoDuplicado()});
         });
     });
     EXPECT_EQ(storedItems(3), QStringLiteral("1001:P:1:13.88"));
@@ -154,7 +155,7 @@ TEST_F(ItemActions, AnItemAboveItsMaximumSendsTheOrderForApproval)
             EXPECT_FALSE(d.isVisible());
         });
         EXPECT_EQ(storedItems(6), QStringLiteral("1005:P:50:17.06;1006:U:12:17.96;1008:U:2:30"));
-        EXPECT_EQ(boxes.texts(), QStringList{Texts::valorAcimaDoMaximoAprovacao(QStringLiteral("R$ 23,6900"))});
+        EXPECT_EQ(boxes.texts(), QStringList{core::Texts::valorAcimaDoMaximoAprovacao(QStringLiteral("R$ 23,6900"))});
         EXPECT_TRUE(e.lblAprovacao()->isVisibleTo(&e));
         EXPECT_EQ(e.lblAprovacao()->text(), Texts::pedidoNecessitaAprovacao());
     });

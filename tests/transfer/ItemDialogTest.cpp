@@ -1,5 +1,6 @@
 #include "ItemFixture.h"
 
+#include <core/Texts.h>
 #include <transfer/Texts.h>
 
 #include <lookup/TF_PesquisaGlobal5.h>
@@ -29,10 +30,10 @@ TEST_F(ItemDialog, TheProductChecksRefuseWithTheirMessages)
         const char *codeAfter;
     };
     const Case cases[] = {
-        {1, "9999", Texts::produtoForaDaTabela(), ""},
-        {1, "1018", Texts::produtoNaoLiberado(), "1018"}, // VENDA_LIBERADA 0
-        {1, "1019", Texts::produtoNaoLiberado(), "1019"}, // VENDA_LIBERADA null
-        {1, "1020", Texts::materialBloqueado(), ""},      // latest block entry B
+        {1, "9999", core::Texts::produtoForaDaTabela(), ""},
+        {1, "1018", core::Texts::produtoNaoLiberado(), "1018"}, // VENDA_LIBERADA 0
+        {1, "1019", core::Texts::produtoNaoLiberado(), "1019"}, // VENDA_LIBERADA null
+        {1, "1020", core::Texts::materialBloqueado(), ""},      // latest block entry B
         {1, "1021", QString(), "1021"},                    // blocked, then released
         {6, "1013", Texts::produtoForaDoAgente(), ""},    // agent 502 sells lines 1 and 2 only
     };

@@ -1,5 +1,6 @@
 #include "TransferFixture.h"
 
+#include <core/Texts.h>
 #include <transfer/Texts.h>
 
 #include <data/Abort.h>
@@ -73,23 +74,23 @@ protected:
 TEST_F(ItemValidation, OrdersOfATableWithABaseTable)
 {
     check(1, {
-        {"1003", 0, 15.0, Texts::quantidadeInvalida(), {}},
-        {"1003", -1, 15.0, Texts::quantidadeInvalida(), {}},
-        {"1003", 5, QVariant(), Texts::valorUnitarioInvalido(), {}},
-        {"1003", 5, -1.0, Texts::valorUnitarioInvalido(), {}},
-        {"1018", 5, 20.0, Texts::produtoNaoLiberado(), {}},
-        {"1020", 5, 20.0, Texts::materialBloqueado(), {}},
-        {"9999", 5, 20.0, Texts::produtoForaDaTabela(), {}},
-        {"1016", 5, 30.0, Texts::produtoSemPesoLiquido(), {}},
-        {"1001", 5, 14.0, Texts::produtoDuplicado(), {}}, // already on the order
-        {"1017", 5, 20.0, Texts::produtoForaDaTabelaBase(QStringLiteral("1017"), QStringLiteral("100")), {}},
-        {"1003", 5, 14.0, Texts::valorAbaixoDoLiberado(QStringLiteral("14,5000")), {}}, // below base and release
+        {"1003", 0, 15.0, core::Texts::quantidadeInvalida(), {}},
+        {"1003", -1, 15.0, core::Texts::quantidadeInvalida(), {}},
+        {"1003", 5, QVariant(), core::Texts::valorUnitarioInvalido(), {}},
+        {"1003", 5, -1.0, core::Texts::valorUnitarioInvalido(), {}},
+        {"1018", 5, 20.0, core::Texts::produtoNaoLiberado(), {}},
+        {"1020", 5, 20.0, core::Texts::materialBloqueado(), {}},
+        {"9999", 5, 20.0, core::Texts::produtoForaDaTabela(), {}},
+        {"1016", 5, 30.0, core::Texts::produtoSemPesoLiquido(), {}},
+        {"1001", 5, 14.0, core::Texts::produtoDuplicado(), {}}, // already on the order
+        {"1017", 5, 20.0, core::Texts::produtoForaDaTabelaBase(QStringLiteral("1017"), QStringLiteral("100")), {}},
+        {"1003", 5, 14.0, core::Texts::valorAbaixoDoLiberado(QStringLiteral("14,5000")), {}}, // below base and release
         {"1003", 5, 14.5, {}, {}},
-        {"1003", 5, 20.0, Texts::valorAcimaDoMaximo(QStringLiteral("R$ 14,5000")), {}}, // above maximum and release
-        {"1014", 5, 22.0, Texts::valorAbaixoDoMinimo(QStringLiteral("24,5200")), {}},   // below the promotion
+        {"1003", 5, 20.0, core::Texts::valorAcimaDoMaximo(QStringLiteral("R$ 14,5000")), {}}, // above maximum and release
+        {"1014", 5, 22.0, core::Texts::valorAbaixoDoMinimo(QStringLiteral("24,5200")), {}},   // below the promotion
         {"1014", 5, 24.52, {}, {}},
         {"1003", 5, 0.01, {}, {}, "update korva.config_korva set utiliza_tabela_preco = 0"},
-        {"1003", 5, 0.01, Texts::valorAbaixoDoLiberado(QStringLiteral("14,5000")), {},
+        {"1003", 5, 0.01, core::Texts::valorAbaixoDoLiberado(QStringLiteral("14,5000")), {},
          "update korva.config_korva set utiliza_tabela_preco = 1"},
         {"1003", 5, 0.01, {}, {}, "update korva.config_korva set utiliza_tabela_preco = null"},
     });
@@ -99,15 +100,15 @@ TEST_F(ItemValidation, OrdersOfATableWithABaseTable)
 // the order for approval. 1008: minimum 18.16, maximum 23.69.
 TEST_F(ItemValidation, OrdersOfATableWithoutABaseTable)
 {
-    const QString approval = Texts::valorAcimaDoMaximoAprovacao(QStringLiteral("R$ 23,6900"));
+    const QString approval = core::Texts::valorAcimaDoMaximoAprovacao(QStringLiteral("R$ 23,6900"));
     check(6, {
         {"1008", 5, 18.16, {}, {}},
-        {"1008", 5, 18.1599, Texts::valorAbaixoDoMinimo(QStringLiteral("18,1600")), {}},
+        {"1008", 5, 18.1599, core::Texts::valorAbaixoDoMinimo(QStringLiteral("18,1600")), {}},
         {"1008", 5, 30.0, {}, approval},
-        {"1008", 5, 30.0, Texts::valorAcimaDoMaximo(QStringLiteral("R$ 23,6900")), {},
+        {"1008", 5, 30.0, core::Texts::valorAcimaDoMaximo(QStringLiteral("R$ 23,6900")), {},
          "update korva.config_korva set calculo_faturamento = 'METODO_O'"},
         {"1008", 5, 30.0, {}, approval, "update korva.config_korva set calculo_faturamento = null"},
-        {"1008", 5, 30.0, Texts::valorAcimaDoMaximo(QStringLiteral("R$ 23,6900")), {},
+        {"1008", 5, 30.0, core::Texts::valorAcimaDoMaximo(QStringLiteral("R$ 23,6900")), {},
          "update korva_ven.categoria_pedido set necessita_aprovacao = 'N' where sequencial_categoria_pedido = 2"},
     });
 }

@@ -1,5 +1,6 @@
 #include "TransferFixture.h"
 
+#include <core/Texts.h>
 #include <transfer/Texts.h>
 
 #include <framework/TF_FiltroGlobal2.h>
@@ -205,9 +206,9 @@ TEST_F(TransferList, RefusesAnIncompletePeriodAndKeepsTheList)
         QString message;
     };
     const Case cases[] = {
-        {QDate(), today, Texts::informeDataInicial()},
-        {today, QDate(), Texts::informeDataFinal()},
-        {today, today.addDays(-1), Texts::periodoInvalido()},
+        {QDate(), today, core::Texts::informeDataInicial()},
+        {today, QDate(), core::Texts::informeDataFinal()},
+        {today, today.addDays(-1), core::Texts::periodoInvalido()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message.toStdString());

@@ -1,5 +1,6 @@
 #include "ItemFixture.h"
 
+#include <core/Texts.h>
 #include <transfer/Texts.h>
 #include <widgets/DBMemo.h>
 
@@ -54,13 +55,13 @@ TEST_F(OpenTransaction, NoBoxOfTheEditorWaitsInsideATransaction)
             type(d.edtQuantidade(), QStringLiteral("0"));
             d.B_Grava->click();
         });
-        expectEveryBoxSeenIdle({Texts::quantidadeInvalida()});
+        expectEveryBoxSeenIdle({core::Texts::quantidadeInvalida()});
 
         boxes.answers.push_back(QMessageBox::No);
         e.btnExcluirProduto()->click();
         boxes.answers.push_back(QMessageBox::No);
         e.B_LiberarExpedicao()->click(); // the header is saved before the question
-        expectEveryBoxSeenIdle({QStringLiteral("Deseja excluir registro?"), Texts::perguntaLiberar(QStringLiteral("1"))});
+        expectEveryBoxSeenIdle({QStringLiteral("Deseja excluir registro?"), core::Texts::perguntaLiberar(QStringLiteral("1"))});
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 

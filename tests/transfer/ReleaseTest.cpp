@@ -1,5 +1,6 @@
 #include "ItemFixture.h"
 
+#include <core/Texts.h>
 #include <transfer/Texts.h>
 
 #include <widgets/DBDateEdit.h>
@@ -53,7 +54,7 @@ TEST_F(Release, AddAnItemReleaseAndUndo)
 
         boxes.answers.push_back(QMessageBox::Yes);
         e.B_LiberarExpedicao()->click();
-        EXPECT_EQ(boxes.texts(), (QStringList{Texts::perguntaLiberar(QStringLiteral("3")), Texts::liberado()}));
+        EXPECT_EQ(boxes.texts(), (QStringList{core::Texts::perguntaLiberar(QStringLiteral("3")), core::Texts::liberado()}));
         EXPECT_EQ(boxes.shown.back().kind, Kind::Information);
         EXPECT_EQ(stored(QStringLiteral("situacao"), 3), QStringLiteral("L"));
         const QString pedido = stored(QStringLiteral("transf_sequencial_pedido"), 3);
@@ -68,7 +69,7 @@ TEST_F(Release, AddAnItemReleaseAndUndo)
         boxes.shown.clear();
         boxes.answers.push_back(QMessageBox::Yes);
         e.B_LiberarExpedicao()->click();
-        EXPECT_EQ(boxes.texts(), (QStringList{Texts::perguntaDesfazer(QStringLiteral("3")), Texts::desfeito()}));
+        EXPECT_EQ(boxes.texts(), (QStringList{core::Texts::perguntaDesfazer(QStringLiteral("3")), core::Texts::desfeito()}));
         EXPECT_EQ(stored(QStringLiteral("situacao"), 3), QStringLiteral("P"));
         EXPECT_EQ(salesOrderItems(3), QString());
         EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from korva_ven.pedido where sequencial_pedido = %1").arg(pedido)),
@@ -91,7 +92,7 @@ TEST_F(Release, NoToEitherQuestionCallsNothingButRefreshesTheList)
         QTest::keyClicks(e.edtObservacaoExpedicao(), QStringLiteral("CONFERIR LACRES"));
         boxes.answers.push_back(QMessageBox::No);
         e.B_LiberarExpedicao()->click();
-        EXPECT_EQ(boxes.texts(), QStringList{Texts::perguntaLiberar(QStringLiteral("1"))});
+        EXPECT_EQ(boxes.texts(), QStringList{core::Texts::perguntaLiberar(QStringLiteral("1"))});
         // the header was stored before the question
         EXPECT_EQ(stored(QStringLiteral("observacao_expedicao"), 1), QStringLiteral("CONFERIR LACRES"));
         EXPECT_EQ(stored(QStringLiteral("situacao"), 1), QStringLiteral("P"));
@@ -104,7 +105,7 @@ TEST_F(Release, NoToEitherQuestionCallsNothingButRefreshesTheList)
     onOrder(11, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // released
         boxes.answers.push_back(QMessageBox::No);
         e.B_LiberarExpedicao()->click();
-        EXPECT_EQ(boxes.texts(), QStringList{Texts::perguntaDesfazer(QStringLiteral("11"))});
+        EXPECT_EQ(boxes.texts(), QStringList{core::Texts::perguntaDesfazer(QStringLiteral("11"))});
         EXPECT_EQ(stored(QStringLiteral("situacao"), 11), QStringLiteral("L"));
         expectButton(e, "&Desfazer", 130, "Desfazer Processo");
     });
@@ -116,7 +117,7 @@ TEST_F(Release, ARefusedReleaseIsOneMessageAndTheEditorStaysAsItWas)
     onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // no items: the server refuses
         boxes.answers.push_back(QMessageBox::Yes);
         e.B_LiberarExpedicao()->click();
-        EXPECT_EQ(boxes.texts(), QStringList{Texts::perguntaLiberar(QStringLiteral("3"))}); // no information box
+        EXPECT_EQ(boxes.texts(), QStringList{core::Texts::perguntaLiberar(QStringLiteral("3"))}); // no information box
         ASSERT_EQ(errors.size(), 1);
         EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Problemas ao Liberar a Ordem de Transferência !\n")));
         EXPECT_TRUE(errors.front().contains(QStringLiteral("não possui itens"))) << errors.front().toStdString();
@@ -175,7 +176,7 @@ TEST_F(Release, TheEditorShowsTheReleaseWhenTheListsPeriodIsIncomplete)
         boxes.answers.push_back(QMessageBox::Yes);
         e.B_LiberarExpedicao()->click();
         EXPECT_EQ(stored(QStringLiteral("situacao"), 1), QStringLiteral("L"));
-        EXPECT_FALSE(boxes.texts().contains(Texts::informeDataInicial())) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(boxes.texts().contains(core::Texts::informeDataInicial())) << boxes.texts().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(header().fieldByName(QStringLiteral("SITUACAO"))->asString(), QStringLiteral("L"));
         EXPECT_EQ(e.txtSituacao()->text(), QStringLiteral("Liberado Expedição"));
         expectButton(e, "&Desfazer", 130, "Desfazer Processo");

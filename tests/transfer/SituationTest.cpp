@@ -1,10 +1,10 @@
-#include <transfer/Situation.h>
+#include <core/Situation.h>
 #include <transfer/Statements.h>
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-using transfer::Situation;
+using core::Situation;
 
 TEST(Situation, ReadsOnlyTheKnownLetters)
 {

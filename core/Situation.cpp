@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace transfer {
+namespace core {
 
 namespace {
 
@@ -103,4 +103,4 @@ bool Situation::allowsRelease(bool slaughterOperation) const
     }
 }
 
-} // namespace transfer
+} // namespace core

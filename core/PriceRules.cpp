@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace transfer::PriceRules {
+namespace core::PriceRules {
 
 namespace {
 
@@ -67,4 +67,4 @@ PrecoMaximo verificaPrecoMaximo(double unitario, double liberado, double maximo)
     return {true, maximo};
 }
 
-} // namespace transfer::PriceRules
+} // namespace core::PriceRules

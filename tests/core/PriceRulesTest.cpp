@@ -1,8 +1,8 @@
-#include <transfer/PriceRules.h>
+#include <core/PriceRules.h>
 
 #include <gtest/gtest.h>
 
-using namespace transfer::PriceRules;
+using namespace core::PriceRules;
 
 TEST(PriceRules, RoundingOfProposedValuesAndTotals)
 {

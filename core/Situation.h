@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-namespace transfer {
+namespace core {
 
 // The situation of a transfer order, as the letter of its SITUACAO column,
 // and what follows from it on the screens: the text the list shows, the
@@ -68,4 +68,4 @@ private:
     Code m_code;
 };
 
-} // namespace transfer
+} // namespace core

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-// The server objects the transfer screens name to the frame's global query
+// The server objects the transfer rules and screens name to the frame's global query
 // functions (the statements those functions make from them are among the
 // screens' statements).
-namespace transfer::ServerNames {
+namespace core::ServerNames {
 
 inline QString sequenciaOrdem() { return QStringLiteral("KORVA_PCP.SQ_ORDEM_TRANSFERENCIA"); }
 inline QString sequenciaItem() { return QStringLiteral("KORVA_PCP.SQ_ORDEM_TRANSFERENCIA_ITEM"); }
@@ -19,4 +19,4 @@ inline QString tabelaProduto() { return QStringLiteral("KORVA_VEN.PRODUTO"); }
 inline QString descricaoProduto() { return QStringLiteral("DESCRICAO"); }
 inline QString codigoProduto() { return QStringLiteral("CODIGO_PRODUTO"); }
 
-} // namespace transfer::ServerNames
+} // namespace core::ServerNames

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace transfer {
+namespace core {
 
 // The arithmetic of an item's prices and totals, free of any query.
 namespace PriceRules {
@@ -46,4 +46,4 @@ PrecoMaximo verificaPrecoMaximo(double unitario, double liberado, double maximo)
 
 } // namespace PriceRules
 
-} // namespace transfer
+} // namespace core

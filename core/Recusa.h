@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+namespace core {
+
+// A rule refused what the user asked, in words, naming the field at fault so
+// that the screen can put the focus on it. Nothing of the action was done.
+class Recusa : public std::exception
+{
+public:
+    enum class Campo { Nenhum, Produto, Quantidade, ValorUnitario, Motivo };
+
+    explicit Recusa(const QString &texto, Campo campo = Campo::Nenhum)
+        : m_texto(texto)
+        , m_campo(campo)
+        , m_utf8(texto.toUtf8())
+    {
+    }
+
+    const QString &texto() const { return m_texto; }
+    Campo campo() const { return m_campo; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_texto;
+    Campo m_campo;
+    QByteArray m_utf8;
+};
+
+} // namespace core
