@@ -56,18 +56,48 @@ function(ot_add_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endfunction()
 
+# How long one test may take before ctest stops it: generous, the slowest
+# take seconds.
+set(OT_TEST_TIMEOUT 300 CACHE STRING "Seconds one test may take before ctest stops it")
+
+# ot_discover_tests(<binary> [NO_DATABASE] [OFFSCREEN] [TEST_FILTER <filter>]
+#                   [PROPERTIES <name value>...])
+# registers the tests of a binary with ctest, labelled with the name of the
+# calling folder (the layer they test) and bounded by OT_TEST_TIMEOUT; unless
+# NO_DATABASE, they need the test cluster (the fixture of tests/).
+function(ot_discover_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 OT "NO_DATABASE;OFFSCREEN" "TEST_FILTER" "PROPERTIES")
+  get_filename_component(label ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(properties LABELS ${label} TIMEOUT ${OT_TEST_TIMEOUT} ${OT_PROPERTIES})
+  if(NOT OT_NO_DATABASE)
+    list(APPEND properties FIXTURES_REQUIRED ot_test_cluster)
+  endif()
+  if(OT_OFFSCREEN)
+    list(APPEND properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  set(filter)
+  if(DEFINED OT_TEST_FILTER)
+    set(filter TEST_FILTER ${OT_TEST_FILTER})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${filter} PROPERTIES ${properties})
+endfunction()
+
 # ot_add_test_binary(<name> SOURCES <files...> LINKS <targets...>
-#                    [STRICT_STRINGS] [OFFSCREEN])
-# a test binary run by ctest; OFFSCREEN runs its tests without a display.
+#                    [STRICT_STRINGS] [OFFSCREEN] [NO_DATABASE] [NO_DISCOVERY])
+# a test binary run by ctest; OFFSCREEN runs its tests without a display,
+# NO_DATABASE says they need no test cluster, NO_DISCOVERY leaves registering
+# them (ot_discover_tests) to the caller.
 function(ot_add_test_binary name)
-  cmake_parse_arguments(PARSE_ARGV 1 OT "STRICT_STRINGS;OFFSCREEN;NO_DISCOVERY" "" "SOURCES;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 OT "STRICT_STRINGS;OFFSCREEN;NO_DISCOVERY;NO_DATABASE" "" "SOURCES;LINKS")
   _ot_executable(${name})
   if(OT_NO_DISCOVERY)
     return()
   endif()
-  if(OT_OFFSCREEN)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-  else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
-  endif()
+  set(options)
+  foreach(option OFFSCREEN NO_DATABASE)
+    if(OT_${option})
+      list(APPEND options ${option})
+    endif()
+  endforeach()
+  ot_discover_tests(${name} ${options})
 endfunction()

@@ -7,6 +7,7 @@
 #include "SqlTrace.h"
 #include "Values.h"
 
+#include <libpq-fe.h>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSocketNotifier>

@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
-#include <libpq-fe.h>
+#include "PgHandles.h"
 
 class QElapsedTimer;
 class QSocketNotifier;

@@ -5,11 +5,11 @@
 #include "SqlText.h"
 #include "SqlTokenizer.h"
 
+#include <QCache>
 #include <QHash>
 #include <QSet>
 #include <QVarLengthArray>
 
-#include <list>
 #include <utility>
 
 namespace data {
@@ -1767,25 +1767,15 @@ public:
 
     Translation get(const QString &sql)
     {
-        const auto it = m_index.constFind(sql);
-        if (it != m_index.constEnd()) {
-            m_entries.splice(m_entries.begin(), m_entries, it.value());
-            return m_entries.front().second;
-        }
+        if (const Translation *cached = m_cache.object(sql))
+            return *cached;
         Translation t = OracleDialect::translate(sql);
-        m_entries.emplace_front(sql, t);
-        m_index.insert(sql, m_entries.begin());
-        if (m_entries.size() > size_t(Capacity)) {
-            m_index.remove(m_entries.back().first);
-            m_entries.pop_back();
-        }
+        m_cache.insert(sql, new Translation(t));
         return t;
     }
 
 private:
-    using Entries = std::list<std::pair<QString, Translation>>;
-    Entries m_entries;
-    QHash<QString, Entries::iterator> m_index;
+    QCache<QString, Translation> m_cache{Capacity};
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "PackedRow.h"
 
+#include <libpq-fe.h>
 #include <cstring>
 
 namespace data {

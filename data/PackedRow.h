@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <libpq-fe.h>
+#include "PgHandles.h"
 
 namespace data {
 

@@ -2,6 +2,7 @@
 
 #include "Values.h"
 
+#include <libpq-fe.h>
 #include <cmath>
 #include <limits>
 

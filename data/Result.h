@@ -5,7 +5,7 @@
 
 #include <QString>
 #include <QVariant>
-#include <libpq-fe.h>
+#include "PgHandles.h"
 
 namespace data {
 
@@ -35,7 +35,7 @@ public:
     // The column name as the server sent it.
     QString rawColumnName(int column) const;
     int columnIndex(const QString &name) const; // -1 when absent; any case
-    Oid columnTypeOid(int column) const;
+    TypeOid columnTypeOid(int column) const;
     FieldType columnType(int column) const;
     int columnSize(int column) const; // declared length of varchar/char, else 0
 
@@ -50,9 +50,9 @@ public:
     const SessionFormat &format() const { return m_format; }
 
     // Helpers shared with the query's row buffer.
-    static FieldType typeOf(Oid oid);
+    static FieldType typeOf(TypeOid oid);
     static QString normalizedName(const QString &serverName);
-    static QVariant decode(const char *text, int length, FieldType type, Oid oid,
+    static QVariant decode(const char *text, int length, FieldType type, TypeOid oid,
                            const SessionFormat &format);
 
 private:

@@ -1,5 +1,6 @@
 #include "SessionFormat.h"
 
+#include <libpq-fe.h>
 #include <QHash>
 #include <QMutex>
 #include <QStringDecoder>

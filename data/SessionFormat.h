@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <libpq-fe.h>
+#include "PgHandles.h"
 
 #include <memory>
 

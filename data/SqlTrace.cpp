@@ -1,12 +1,19 @@
 #include "SqlTrace.h"
 
 #include <QRegularExpression>
-#include <cstdio>
 #include <utility>
 
 namespace data {
 
+Q_LOGGING_CATEGORY(lcSqlTrace, "ot.sql", QtInfoMsg)
+
 namespace {
+
+// The category's debug level, or OT_SQL_TRACE=1 whatever the logging rules say.
+bool logged()
+{
+    return qEnvironmentVariableIntValue("OT_SQL_TRACE") == 1 || lcSqlTrace().isDebugEnabled();
+}
 
 SqlTrace::Sink &currentSink()
 {
@@ -18,7 +25,7 @@ SqlTrace::Sink &currentSink()
 
 bool SqlTrace::enabled()
 {
-    return currentSink() || qEnvironmentVariableIntValue("OT_SQL_TRACE") == 1;
+    return currentSink() || logged();
 }
 
 SqlTrace::Sink SqlTrace::setSink(Sink sink)
@@ -62,9 +69,9 @@ void SqlTrace::statement(const QString &sql, const QStringList &params, qint64 m
         sink(entry);
         return;
     }
-    const QByteArray out = entry.text().toUtf8();
-    std::fprintf(stderr, "%s\n", out.constData());
-    std::fflush(stderr);
+    // A debug message of the category also where the environment switch
+    // turned the trace on against the logging rules.
+    QMessageLogger(nullptr, 0, nullptr, lcSqlTrace().categoryName()).debug().noquote() << entry.text();
 }
 
 SqlTraceCapture::SqlTraceCapture()

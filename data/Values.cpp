@@ -104,10 +104,19 @@ QDateTime Values::parseDateTime(const QString &text, bool *ok)
 
 namespace {
 
-// Fast path for the numeric styles (ISO, SQL, German, Postgres dates):
-// "a<sep>b<sep>c[ HH:MM:SS[.f]][zone offset]". Returns false when the text
-// needs the general parser (zone names, eras, the Postgres timestamp style).
-bool parseNumeric(const char *p, const char *end, bool dmy, QDateTime *out)
+// A date written by the server, its time of day and what follows them.
+struct ServerDate {
+    QDate date;
+    QTime time{0, 0};
+    bool hasTime = false;
+    const char *rest = nullptr;
+};
+
+// The numeric styles (ISO, SQL, German, Postgres dates):
+// "a<sep>b<sep>c[ HH:MM:SS[.f]]", the year first when it has four digits or
+// more, the day first for German and DMY. False when the text does not start
+// so (the Postgres timestamp style).
+bool parseNumericDate(const char *p, const char *end, bool dmy, ServerDate *out)
 {
     auto number = [&](int *value, int *digits) {
         int v = 0, n = 0;
@@ -132,52 +141,46 @@ bool parseNumeric(const char *p, const char *end, bool dmy, QDateTime *out)
     ++p;
     if (!number(&c, &nc))
         return false;
-    QDate date;
     if (na >= 4)
-        date = QDate(a, b, c);
+        out->date = QDate(a, b, c);
     else if (sep == '.' || dmy)
-        date = QDate(c, b, a);
+        out->date = QDate(c, b, a);
     else
-        date = QDate(c, a, b);
-    QTime time(0, 0);
-    bool hasTime = false;
+        out->date = QDate(c, a, b);
+    const char *afterDate = p;
     if (p < end && (*p == ' ' || *p == 'T') && end - p >= 9 && p[3] == ':') {
         ++p;
         int h, m, sec, n1, n2, n3;
-        if (!number(&h, &n1) || p >= end || *p != ':')
-            return false;
-        ++p;
-        if (!number(&m, &n2) || p >= end || *p != ':')
-            return false;
-        ++p;
-        if (!number(&sec, &n3))
-            return false;
-        int ms = 0;
-        if (p < end && *p == '.') {
-            ++p;
-            int scale = 100;
-            double rest = 0;
-            while (p < end && *p >= '0' && *p <= '9') {
-                rest += (*p - '0') * scale;
-                scale /= 10;
+        if (number(&h, &n1) && p < end && *p == ':' && (++p, number(&m, &n2)) && p < end && *p == ':'
+            && (++p, number(&sec, &n3))) {
+            int ms = 0;
+            if (p < end && *p == '.') {
                 ++p;
+                int scale = 100;
+                double rest = 0;
+                while (p < end && *p >= '0' && *p <= '9') {
+                    rest += (*p - '0') * scale;
+                    scale /= 10;
+                    ++p;
+                }
+                ms = qRound(rest);
             }
-            ms = qRound(rest);
+            out->time = QTime(h, m, sec);
+            if (ms)
+                out->time = out->time.addMSecs(ms);
+            out->hasTime = true;
+        } else {
+            p = afterDate;
         }
-        time = QTime(h, m, sec);
-        if (ms)
-            time = time.addMSecs(ms);
-        hasTime = true;
     }
-    if (!date.isValid() || !time.isValid())
-        return false;
-    if (p == end) {
-        *out = QDateTime(date, time);
-        return true;
-    }
-    if (!hasTime)
-        return false;
-    if (*p == ' ')
+    out->rest = p;
+    return true;
+}
+
+// "[ ](+|-)HH[[:]MM[[:]SS]]" to the end of the text, in seconds east of UTC.
+bool parseOffset(const char *p, const char *end, int *seconds)
+{
+    if (p < end && *p == ' ')
         ++p;
     if (p >= end || (*p != '+' && *p != '-'))
         return false;
@@ -194,108 +197,95 @@ bool parseNumeric(const char *p, const char *end, bool dmy, QDateTime *out)
     }
     if (p != end)
         return false;
-    const int offset = sign * (parts[0] * 3600 + parts[1] * 60 + parts[2]);
-    *out = QDateTime(date, time, Qt::OffsetFromUTC, offset).toLocalTime();
+    *seconds = sign * (parts[0] * 3600 + parts[1] * 60 + parts[2]);
     return true;
+}
+
+// The Postgres timestamp style: "Wed Jan 02 10:00:00[.f] 2024[ zone]".
+bool parsePostgresDate(const QString &text, ServerDate *out, qsizetype *rest)
+{
+    static const QRegularExpression postgres(QStringLiteral(
+        "^[A-Za-z]{3} (?:([A-Za-z]{3}) (\\d{1,2})|(\\d{1,2}) ([A-Za-z]{3})) "
+        "(\\d{2}):(\\d{2}):(\\d{2})(\\.\\d+)? (\\d+)"));
+    const QRegularExpressionMatch m = postgres.match(text);
+    if (!m.hasMatch())
+        return false;
+    const bool monthFirst = m.hasCaptured(1);
+    const int month = monthOf(m.captured(monthFirst ? 1 : 4));
+    const int day = m.captured(monthFirst ? 2 : 3).toInt();
+    out->date = QDate(m.captured(9).toInt(), month, day);
+    out->time = QTime(m.captured(5).toInt(), m.captured(6).toInt(), m.captured(7).toInt());
+    if (m.hasCaptured(8))
+        out->time = out->time.addMSecs(qRound(m.captured(8).toDouble() * 1000));
+    out->hasTime = true;
+    *rest = m.capturedEnd(0);
+    return true;
+}
+
+// The date and time in the zone that follows them (an offset or a zone's
+// name), local; without a zone they are local already.
+QDateTime inZone(const ServerDate &d, QStringView tail)
+{
+    static const QRegularExpression zonePart(QStringLiteral(
+        "^ ?(?:([+-])(\\d{2})(?::?(\\d{2}))?(?::?(\\d{2}))?|([A-Za-z][A-Za-z0-9_/+-]*))"));
+    const QRegularExpressionMatch z = zonePart.match(tail);
+    if (d.hasTime && z.hasMatch() && z.capturedLength(0) > 0) {
+        if (z.hasCaptured(1)) {
+            int seconds = z.captured(2).toInt() * 3600 + z.captured(3).toInt() * 60 + z.captured(4).toInt();
+            if (z.captured(1) == QLatin1String("-"))
+                seconds = -seconds;
+            return QDateTime(d.date, d.time, Qt::OffsetFromUTC, seconds).toLocalTime();
+        }
+        const QString name = z.captured(5);
+        if (name == QLatin1String("UTC") || name == QLatin1String("GMT"))
+            return QDateTime(d.date, d.time, Qt::UTC).toLocalTime();
+        if (name != QLatin1String("BC")) {
+            const QTimeZone zone(name.toLatin1());
+            if (zone.isValid())
+                return QDateTime(d.date, d.time, zone).toLocalTime();
+        }
+    }
+    return QDateTime(d.date, d.time);
+}
+
+QDateTime postgresDateTime(const QString &text, bool *ok)
+{
+    ServerDate d;
+    qsizetype rest = 0;
+    *ok = parsePostgresDate(text, &d, &rest) && d.date.isValid() && d.time.isValid();
+    return *ok ? inZone(d, QStringView(text).mid(rest)) : QDateTime();
+}
+
+bool isDayFirst(const QString &dateStyle)
+{
+    return dateStyle.contains(QLatin1String("DMY"), Qt::CaseInsensitive)
+        || dateStyle.startsWith(QLatin1String("German"), Qt::CaseInsensitive);
 }
 
 } // namespace
 
 QDateTime Values::parseServerDateTime(const char *text, int length, const QString &dateStyle, bool *ok)
 {
-    const bool dmy = dateStyle.contains(QLatin1String("DMY"), Qt::CaseInsensitive)
-        || dateStyle.startsWith(QLatin1String("German"), Qt::CaseInsensitive);
-    QDateTime dt;
-    if (parseNumeric(text, text + length, dmy, &dt)) {
-        *ok = true;
-        return dt;
-    }
-    return parseServerDateTime(QString::fromLatin1(text, length), dateStyle, ok);
+    const char *end = text + length;
+    ServerDate d;
+    *ok = false;
+    if (!parseNumericDate(text, end, isDayFirst(dateStyle), &d))
+        return postgresDateTime(QString::fromLatin1(text, length), ok);
+    if (!d.date.isValid() || !d.time.isValid())
+        return {};
+    *ok = true;
+    int offset = 0;
+    if (d.rest == end)
+        return QDateTime(d.date, d.time);
+    if (d.hasTime && parseOffset(d.rest, end, &offset))
+        return QDateTime(d.date, d.time, Qt::OffsetFromUTC, offset).toLocalTime();
+    return inZone(d, QString::fromLatin1(d.rest, end - d.rest));
 }
 
 QDateTime Values::parseServerDateTime(const QString &text, const QString &dateStyle, bool *ok)
 {
-    // Date part in every style the server writes, then an optional time, zone and era.
-    static const QRegularExpression numeric(QStringLiteral(
-        "^(\\d+)([-/.])(\\d+)\\2(\\d+)"));
-    static const QRegularExpression postgres(QStringLiteral(
-        "^[A-Za-z]{3} (?:([A-Za-z]{3}) (\\d{1,2})|(\\d{1,2}) ([A-Za-z]{3})) "
-        "(\\d{2}):(\\d{2}):(\\d{2})(\\.\\d+)? (\\d+)"));
-    static const QRegularExpression timePart(QStringLiteral(
-        "^[ T](\\d{2}):(\\d{2}):(\\d{2})(\\.\\d+)?"));
-    static const QRegularExpression zonePart(QStringLiteral(
-        "^ ?(?:([+-])(\\d{2})(?::?(\\d{2}))?(?::?(\\d{2}))?|([A-Za-z][A-Za-z0-9_/+-]*))"));
-
-    *ok = false;
-    const bool dmy = dateStyle.contains(QLatin1String("DMY"), Qt::CaseInsensitive)
-        || dateStyle.startsWith(QLatin1String("German"), Qt::CaseInsensitive);
-    QDate date;
-    QTime time(0, 0);
-    bool hasTime = false;
-    int rest = 0;
-
-    QRegularExpressionMatch m = numeric.match(text);
-    if (m.hasMatch()) {
-        const int a = m.captured(1).toInt(), b = m.captured(3).toInt(), c = m.captured(4).toInt();
-        const QChar sep = m.captured(2).at(0);
-        if (m.capturedLength(1) >= 4) // ISO: y-m-d
-            date = QDate(a, b, c);
-        else if (sep == QLatin1Char('.')) // German: d.m.y
-            date = QDate(c, b, a);
-        else if (dmy)
-            date = QDate(c, b, a);
-        else
-            date = QDate(c, a, b);
-        rest = m.capturedEnd(0);
-        const QRegularExpressionMatch t = timePart.match(QStringView(text).mid(rest));
-        if (t.hasMatch()) {
-            hasTime = true;
-            time = QTime(t.captured(1).toInt(), t.captured(2).toInt(), t.captured(3).toInt());
-            if (t.hasCaptured(4))
-                time = time.addMSecs(qRound(t.captured(4).toDouble() * 1000));
-            rest += t.capturedEnd(0);
-        }
-    } else if ((m = postgres.match(text)).hasMatch()) {
-        const bool monthFirst = m.hasCaptured(1);
-        const int month = monthOf(m.captured(monthFirst ? 1 : 4));
-        const int day = m.captured(monthFirst ? 2 : 3).toInt();
-        date = QDate(m.captured(9).toInt(), month, day);
-        time = QTime(m.captured(5).toInt(), m.captured(6).toInt(), m.captured(7).toInt());
-        if (m.hasCaptured(8))
-            time = time.addMSecs(qRound(m.captured(8).toDouble() * 1000));
-        hasTime = true;
-        rest = m.capturedEnd(0);
-    } else {
-        return {};
-    }
-    if (!date.isValid() || !time.isValid())
-        return {};
-
-    const QStringView tail = QStringView(text).mid(rest);
-    const QRegularExpressionMatch z = zonePart.match(tail);
-    if (hasTime && z.hasMatch() && z.capturedLength(0) > 0) {
-        if (z.hasCaptured(1)) {
-            int seconds = z.captured(2).toInt() * 3600 + z.captured(3).toInt() * 60 + z.captured(4).toInt();
-            if (z.captured(1) == QLatin1String("-"))
-                seconds = -seconds;
-            *ok = true;
-            return QDateTime(date, time, Qt::OffsetFromUTC, seconds).toLocalTime();
-        }
-        const QString name = z.captured(5);
-        if (name == QLatin1String("UTC") || name == QLatin1String("GMT")) {
-            *ok = true;
-            return QDateTime(date, time, Qt::UTC).toLocalTime();
-        }
-        if (name != QLatin1String("BC")) {
-            const QTimeZone zone(name.toLatin1());
-            if (zone.isValid()) {
-                *ok = true;
-                return QDateTime(date, time, zone).toLocalTime();
-            }
-        }
-    }
-    *ok = true;
-    return QDateTime(date, time);
+    const QByteArray latin1 = text.toLatin1(); // every style the server writes is Latin-1
+    return parseServerDateTime(latin1.constData(), int(latin1.size()), dateStyle, ok);
 }
 
 bool Values::isNumeric(const QVariant &value)

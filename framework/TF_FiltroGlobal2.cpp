@@ -14,6 +14,7 @@
 #include <widgets/SpeedButton.h>
 #include <widgets/ToolbarStrip.h>
 
+#include <data/DatabaseError.h>
 #include <data/Field.h>
 
 #include <QComboBox>
@@ -531,11 +532,15 @@ bool TF_FiltroGlobal2::TestaCriterio(data::Query &Qry)
     text << (hasCriteria ? QStringLiteral("AND 1 = 0") : QStringLiteral("WHERE 1 = 0"));
     Qry.setSql(text);
     setParametersByPosition(Qry, ParametersValues);
+    // A criterion the server refuses fails the test; a lost connection goes on
+    // to the error routing, which offers to reconnect.
     bool opened = false;
     try {
         Qry.open();
         opened = Qry.isOpen();
-    } catch (...) {
+    } catch (const data::DatabaseError &e) {
+        if (e.isConnectionLost())
+            throw;
         opened = false;
     }
     try {

@@ -1,17 +1,17 @@
 #include "ModuleLibrary.h"
 
-#include <dlfcn.h>
-
 bool ModuleLibrary::load(const QString &path, QString *error)
 {
-    m_handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!m_handle) {
-        *error = QString::fromLocal8Bit(dlerror());
+    // Every symbol resolved at once, none made visible to later loads.
+    m_library.setFileName(path);
+    m_library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!m_library.load()) {
+        *error = m_library.errorString();
         return false;
     }
-    DBSync = reinterpret_cast<DBSyncFn>(dlsym(m_handle, "DBSync"));
-    Ex_F_OrdemTransferencia = reinterpret_cast<OpenFn>(dlsym(m_handle, "Ex_F_OrdemTransferencia"));
-    LibExit = reinterpret_cast<ExitFn>(dlsym(m_handle, "LibExit"));
+    DBSync = reinterpret_cast<DBSyncFn>(m_library.resolve("DBSync"));
+    Ex_F_OrdemTransferencia = reinterpret_cast<OpenFn>(m_library.resolve("Ex_F_OrdemTransferencia"));
+    LibExit = reinterpret_cast<ExitFn>(m_library.resolve("LibExit"));
     if (!DBSync || !Ex_F_OrdemTransferencia || !LibExit) {
         *error = path + QStringLiteral(": the module does not export DBSync, Ex_F_OrdemTransferencia and LibExit");
         unload();
@@ -22,9 +22,8 @@ bool ModuleLibrary::load(const QString &path, QString *error)
 
 void ModuleLibrary::unload()
 {
-    if (m_handle)
-        dlclose(m_handle);
-    m_handle = nullptr;
+    if (m_library.isLoaded())
+        m_library.unload();
     DBSync = nullptr;
     Ex_F_OrdemTransferencia = nullptr;
     LibExit = nullptr;

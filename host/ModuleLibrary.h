@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLibrary>
 #include <QString>
 
 // The loaded module and its three exported functions.
@@ -25,5 +26,5 @@ public:
     ExitFn LibExit = nullptr;
 
 private:
-    void *m_handle = nullptr;
+    QLibrary m_library;
 };

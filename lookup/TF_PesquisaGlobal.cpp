@@ -5,6 +5,7 @@
 #include "Texts.h"
 
 #include <data/Abort.h>
+#include <data/DatabaseError.h>
 #include <data/Field.h>
 #include <data/Query.h>
 #include <frame/TextRules.h>
@@ -161,12 +162,14 @@ void TF_PesquisaGlobal::OrdenaPorTitulo(int column)
         Query->setSql({newText});
         restoreValues();
         Query->open();
-    } catch (...) {
+    } catch (const data::DatabaseError &e) {
         hourglass.release();
-        widgets::MessageService::error(Texts::erroNoFiltro());
         Query->close();
         Query->setSql(previous);
         restoreValues();
+        if (e.isConnectionLost())
+            throw; // on to the offer to reconnect, the previous text kept
+        widgets::MessageService::error(Texts::erroNoFiltro());
         Query->open();
         throw data::Abort();
     }

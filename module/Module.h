@@ -1,6 +1,6 @@
 #pragma once
 
-#include <libpq-fe.h>
+#include <data/PgHandles.h>
 
 namespace module {
 

@@ -10,7 +10,7 @@ ot_say() { printf '%s\n' "$*" >&2; }
 # Debian packages the build, the tests and the demo need.
 OT_PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-translations-l10n qt6-tools-dev-tools libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-tools-dev qt6-translations-l10n qt6-tools-dev-tools libgl-dev fonts-dejavu-core
   libpq-dev postgresql-15 postgresql-client-15 libxlsxwriter-dev
   googletest libgtest-dev libgmock-dev python3-openpyxl
   xvfb xauth

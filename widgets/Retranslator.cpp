@@ -10,7 +10,7 @@
 
 static void initTranslations()
 {
-    Q_INIT_RESOURCE(ot_translations);
+    Q_INIT_RESOURCE(ot_widgets_translations); // the resource qt_add_translations makes
 }
 
 namespace widgets {

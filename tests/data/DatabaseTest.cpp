@@ -5,6 +5,8 @@
 #include <data/SqlTrace.h>
 #include <data/TransactionGuard.h>
 
+#include <QLoggingCategory>
+
 #include <stdexcept>
 
 using data::Database;
@@ -301,6 +303,53 @@ TEST_F(DatabaseTest, TheTraceLogsStatementsWithValuesButNoPassword)
     testing::internal::CaptureStderr();
     database.execute(QStringLiteral("select 1 from dual"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string()); // off again
+}
+
+// The trace is the category ot.sql at debug level, so the host's message
+// handler takes it: turned on by the environment switch or by the logging
+// rules, and off without either.
+TEST_F(DatabaseTest, TheTraceReachesTheMessageHandlerWhenItsCategoryIsOn)
+{
+    struct Case {
+        const char *name;
+        bool environment;
+        const char *rules;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"environment switch", true, "", true},
+        {"logging rules", false, "ot.sql.debug=true", true},
+        {"neither", false, "", false},
+        {"rules turn only other categories on", false, "ot.other.debug=true", false},
+    };
+    struct Message {
+        QtMsgType type;
+        QString category, text;
+    };
+    static QList<Message> messages;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        if (c.environment)
+            qputenv("OT_SQL_TRACE", "1");
+        QLoggingCategory::setFilterRules(QString::fromLatin1(c.rules));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+                messages.append({type, QString::fromLatin1(context.category), text});
+            });
+        database.execute(QStringLiteral("select :CODIGO as c from dual"), params({{"CODIGO", QStringLiteral("abc")}}));
+        qInstallMessageHandler(previous);
+        qunsetenv("OT_SQL_TRACE");
+        QLoggingCategory::setFilterRules(QString());
+
+        ASSERT_EQ(messages.size(), c.logged ? 1 : 0);
+        if (c.logged) {
+            EXPECT_EQ(messages[0].type, QtDebugMsg);
+            EXPECT_EQ(messages[0].category, QStringLiteral("ot.sql"));
+            EXPECT_TRUE(messages[0].text.contains(QStringLiteral("select $1 as c"))) << messages[0].text.toStdString();
+            EXPECT_TRUE(messages[0].text.contains(QStringLiteral("CODIGO='abc'"))) << messages[0].text.toStdString();
+        }
+    }
 }
 
 TEST_F(DatabaseTest, ACaptureTakesTheTraceInsteadOfStandardError)

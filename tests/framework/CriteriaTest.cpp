@@ -3,10 +3,12 @@
 #include <framework/QueryTextMarkers.h>
 #include <framework/TF_FiltroGlobal2.h>
 
+#include <widgets/ErrorRouting.h>
 #include <widgets/MessageService.h>
 #include <widgets/SpeedButton.h>
 
 #include <data/Database.h>
+#include <data/DatabaseError.h>
 #include <data/Field.h>
 #include <data/Query.h>
 
@@ -220,6 +222,50 @@ TEST_F(CriteriaDialogTest, InvalidCriteriaLeaveTheMainQueryAsItWas)
         EXPECT_EQ(MTable.sql(), text);
         EXPECT_TRUE(MTable.isOpen());
         EXPECT_EQ(MTable.recordCount(), 4);
+        boxes.shown.clear();
+    }
+}
+
+// The criterion is tried on the server: one the server refuses gets the
+// dialog's message; a connection lost there goes on to the error routing,
+// where the module offers to reconnect, without that message.
+TEST_F(CriteriaDialogTest, OnlyARefusedCriterionGetsTheCriterionMessage)
+{
+    struct Case
+    {
+        const char *name;
+        Row row;
+        bool connectionLost;
+    };
+    const Case cases[] = {
+        {"refused by the server", {"E", "CODIGO", "DENTRO", "'a'", nullptr}, false},
+        {"connection lost", {"E", "CODIGO", "IGUAL", "1", nullptr}, true}, // the last: the session is gone
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        openMain(base);
+        if (c.connectionLost)
+            db.terminateBackend(PQbackendPID(db.connection()));
+        std::exception_ptr routed;
+        widgets::ErrorRouting::setHandler([&](std::exception_ptr e) { routed = e; });
+        bool filtered = true;
+        widgets::ErrorRouting::guard([&] { filtered = filter({c.row}); });
+        widgets::ErrorRouting::setHandler({});
+        if (c.connectionLost) {
+            EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
+            ASSERT_TRUE(routed);
+            try {
+                std::rethrow_exception(routed);
+            } catch (const data::DatabaseError &e) {
+                EXPECT_TRUE(e.isConnectionLost()) << e.message().toStdString();
+            } catch (...) {
+                ADD_FAILURE() << "not a database error";
+            }
+        } else {
+            EXPECT_FALSE(filtered);
+            EXPECT_FALSE(routed);
+            EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Erro no Critério de Seleção!")});
+        }
         boxes.shown.clear();
     }
 }

@@ -1,5 +1,7 @@
 #include "LookupFixture.h"
 
+#include <data/Messages.h>
+
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -146,4 +148,26 @@ TEST_F(LookupTest, GlobalRefusedOrderingShowsTheMessageAndKeepsThePreviousText)
     EXPECT_EQ(textAfter, original);
     EXPECT_EQ(rows, 30);
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// A connection lost while the new ordering runs is no refused ordering: no
+// message of its own, and the error goes on to the offer to reconnect with
+// the previous text kept.
+TEST_F(LookupTest, GlobalOrderingOnALostConnectionGoesOnToTheReconnectOffer)
+{
+    prepare(true);
+    const QStringList original = F_PesquisaGlobal->Query->sql();
+    QStringList textAfter;
+    whenShown(F_PesquisaGlobal, [&] {
+        db.terminateBackend(PQbackendPID(db.connection()));
+        clickTitle(F_PesquisaGlobal->DBGrid1(), QStringLiteral("Código"));
+        textAfter = F_PesquisaGlobal->Query->sql();
+    });
+    F_PesquisaGlobal->Open();
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(textAfter, original);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front() == data::Messages::connectionLost()
+                || errors.front() == data::Messages::connectionLostDuringOperation())
+        << errors.front().toStdString();
 }

@@ -1,10 +1,15 @@
 #include "TestDatabase.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QUuid>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -44,18 +49,86 @@ void execOn(PGconn *c, const QString &sql)
 
 } // namespace
 
+namespace {
+
+// The test command's environment, or else what the cluster fixture of ctest
+// wrote (the same names, one NAME=value a line); empty without either.
+QHash<QString, QString> clusterSettings()
+{
+    QHash<QString, QString> settings;
+    if (!qEnvironmentVariableIsEmpty("OT_TEST_PGHOST")) {
+        for (const char *name : {"OT_TEST_PGHOST", "OT_TEST_PGPORT", "OT_TEST_PGUSER", "OT_TEST_TEMPLATE",
+                                 "OT_TEST_PGDATA", "OT_TEST_PGBIN"})
+            settings.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
+        return settings;
+    }
+    QFile file(QStringLiteral(OT_TEST_CLUSTER_FILE));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return settings;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            settings.insert(line.left(equals), line.mid(equals + 1));
+    }
+    return settings;
+}
+
+// Why there is no cluster; empty when there is one.
+const QString &unavailableReason()
+{
+    static const QString reason = [] {
+        const QHash<QString, QString> settings = clusterSettings();
+        if (!settings.value(QStringLiteral("OT_TEST_PGHOST")).isEmpty())
+            return QString();
+        const QString why = settings.value(QStringLiteral("OT_TEST_UNAVAILABLE"));
+        return QStringLiteral("database tests need the test cluster (scripts/test, or ctest with its cluster fixture)")
+               + (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+    }();
+    return reason;
+}
+
+// Skips every test of a binary that uses the database when no cluster can be had.
+class ClusterEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        if (TestCluster::available())
+            return;
+        // The line ctest reads as a skip (gtest prints none for a skipped set-up).
+        std::printf("[  SKIPPED ] %s\n", qPrintable(unavailableReason()));
+        GTEST_SKIP() << unavailableReason().toStdString();
+    }
+};
+
+[[maybe_unused]] ::testing::Environment *const clusterEnvironment =
+    ::testing::AddGlobalTestEnvironment(new ClusterEnvironment);
+
+} // namespace
+
+bool TestCluster::available()
+{
+    return unavailableReason().isEmpty();
+}
+
 const TestCluster &TestCluster::get()
 {
     static const TestCluster cluster = [] {
+        if (!available())
+            throw std::runtime_error(unavailableReason().toStdString());
+        const QHash<QString, QString> settings = clusterSettings();
         TestCluster c;
-        c.host = qEnvironmentVariable("OT_TEST_PGHOST");
-        c.port = qEnvironmentVariable("OT_TEST_PGPORT", QStringLiteral("5432"));
-        c.superuser = qEnvironmentVariable("OT_TEST_PGUSER");
-        c.templateName = qEnvironmentVariable("OT_TEST_TEMPLATE", QStringLiteral("ot_template"));
-        c.dataDir = qEnvironmentVariable("OT_TEST_PGDATA");
-        c.binDir = qEnvironmentVariable("OT_TEST_PGBIN");
-        if (c.host.isEmpty())
-            throw std::runtime_error("database tests need the test cluster: run them through scripts/test");
+        c.host = settings.value(QStringLiteral("OT_TEST_PGHOST"));
+        c.port = settings.value(QStringLiteral("OT_TEST_PGPORT"));
+        if (c.port.isEmpty())
+            c.port = QStringLiteral("5432");
+        c.superuser = settings.value(QStringLiteral("OT_TEST_PGUSER"));
+        c.templateName = settings.value(QStringLiteral("OT_TEST_TEMPLATE"));
+        if (c.templateName.isEmpty())
+            c.templateName = QStringLiteral("ot_template");
+        c.dataDir = settings.value(QStringLiteral("OT_TEST_PGDATA"));
+        c.binDir = settings.value(QStringLiteral("OT_TEST_PGBIN"));
         return c;
     }();
     return cluster;

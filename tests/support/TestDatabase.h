@@ -9,7 +9,9 @@ namespace testsupport {
 
 // A database of its own for one test, cloned from the demo template that the
 // test command loads (environment: OT_TEST_PGHOST, OT_TEST_PGPORT,
-// OT_TEST_PGUSER, OT_TEST_TEMPLATE). Dropped again when the object goes.
+// OT_TEST_PGUSER, OT_TEST_TEMPLATE) or, without them, the cluster fixture of
+// ctest. Dropped again when the object goes. A binary that uses it skips its
+// tests when no cluster can be had.
 class TestDatabase
 {
 public:
@@ -51,7 +53,8 @@ private:
 struct TestCluster
 {
     QString host, port, superuser, templateName;
-    static const TestCluster &get(); // throws when the test command's environment is missing
+    static bool available(); // the test command's environment, or the fixture's cluster
+    static const TestCluster &get(); // throws when !available()
     QString conninfo(const QString &database, const QString &user = {}) const;
 
     // Restarts the cluster (pg_ctl restart, waiting until it accepts
