@@ -3,6 +3,8 @@
 #include <QMetaObject>
 #include <QSocketNotifier>
 
+#include <libpq-fe.h>
+
 namespace data {
 
 namespace {
