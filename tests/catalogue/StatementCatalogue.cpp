@@ -71,6 +71,7 @@ QHash<QString, QVariantMap> statementValues()
     set("parametrosDestino", {{"CODIGO_EMPRESA_DESTINO", 2.0}, {"CODIGO_EMPRESA", 0.0}});
     set("ordemGravada", {{"ID_ORDEM_TRANSFERENCIA", 3.0}});
     set("empresasDestino", {{"CODIGO_EMPRESA", 1.0}});
+    set("pesquisaDestino", {{"CODIGO_EMPRESA", 1.0}});
     set("parametros", {{"CODIGO_EMPRESA", 1.0}});
     set("diasTransito", {{"CODIGO_EMPRESA", 1.0}, {"CODIGO_EMPRESA_DESTINO", 2.0}});
     set("parametrosEmpresa", {{"CODIGO_EMPRESA", 1.0}});
