@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -190,7 +191,6 @@ void TF_EntryGrid5::retranslateUi()
     LimpaFiltro1->setText(tr("&Limpar Filtro"));
     B_LimpaFiltro->setText(tr("&Limpar Filtro"));
     B_LimpaFiltro->setToolTip(tr("Mostra a lista sem os critérios do filtro (Ctrl+Shift+F)"));
-    mostraCriterio();
     Imprime1->setText(tr("&Imprime"));
     Sair1->setText(tr("&Sair"));
 }
@@ -198,6 +198,15 @@ void TF_EntryGrid5::retranslateUi()
 QString TF_EntryGrid5::IDS_0() const
 {
     return tr("Listagem ");
+}
+
+void TF_EntryGrid5::changeEvent(QEvent *event)
+{
+    Form::changeEvent(event);
+    // After the derived screen's retranslation: the criteria are told with
+    // the captions of the new language.
+    if (event->type() == QEvent::LanguageChange)
+        mostraCriterio();
 }
 
 void TF_EntryGrid5::FormShow()

@@ -157,6 +157,7 @@ protected:
     void mostraCriterio();
     void FormKeyPress(QChar &Key) override;
     void retranslateUi() override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void FormDestroy();
