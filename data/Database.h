@@ -18,6 +18,8 @@ class QSocketNotifier;
 
 namespace data {
 
+class ListeningConnection;
+
 class Query;
 
 // A named connection. Either attached to a handle another part of the process
@@ -88,6 +90,9 @@ public:
     bool isConnected() const { return m_conn != nullptr; }
     bool isAttached() const { return m_conn != nullptr && !m_owned; }
     PGconn *handle() const { return m_conn; }
+    // The server process of the session (0 without a connection): the pid
+    // notified() gives for the session's own changes.
+    int backendPid() const;
 
     // The longest a statement of a transaction the module begins (its own
     // transactions and anonymous blocks) waits for a lock held by another
@@ -133,17 +138,18 @@ public:
     // encoding, ... (the defaults when there is no connection).
     SessionFormat format() const;
 
-    // Announcements of the server (LISTEN / NOTIFY) on a connection of its
-    // own. listen() sends LISTEN for the channel (inside a transaction it
-    // takes effect at commit); from then on notified() is emitted for each
-    // announcement as it arrives, without blocking: the event loop watches
-    // the connection's socket, and an announcement that came in with a
-    // statement's result is handed out from the event loop as well. After
-    // reconnect() the channels are listened to again; close() forgets them.
+    // Announcements of the server (LISTEN / NOTIFY). listen() sends LISTEN
+    // for the channel (inside a transaction it takes effect at commit); from
+    // then on notified() is emitted for each announcement as it arrives,
+    // without blocking: the event loop watches the socket, and an
+    // announcement that came in with a statement's result is handed out from
+    // the event loop as well. After reconnect() the channels are listened to
+    // again; close() forgets them.
     // An adopted connection is the host's, and libpq keeps one queue of
     // announcements for every channel of a connection: taking the module's
-    // from it would take the host's too. listen() there sends nothing and
-    // answers false, and the module never reads the host's socket.
+    // from it would take the host's too. There a session of the module's
+    // own, made like the host's, listens (ListeningConnection), and the
+    // host's socket and queue are never read.
     bool listen(const QString &channel);
     void unlisten(const QString &channel);
     QStringList listenedChannels() const { return m_channels; }
@@ -159,6 +165,9 @@ signals:
     // pid is the server process of the session that sent it: the
     // connection's own (PQbackendPID(handle())) for its own changes.
     void notified(const QString &channel, const QString &payload, int pid);
+    // The session that listens for an adopted connection was lost and
+    // listens again: what was announced meanwhile never arrived.
+    void listeningResumed();
 
 private:
     struct Binding;
@@ -179,6 +188,7 @@ private:
     void forgetStatements();
     void evictStatements();
     void watchSocket();
+    void listenAside(const QString &channel);
     void stopListening();
     void listenAgain();
     void readNotifications();
@@ -199,6 +209,7 @@ private:
     QPointer<Query> m_cursorOwner;
     QStringList m_channels;
     QSocketNotifier *m_notifier = nullptr;
+    ListeningConnection *m_listener = nullptr;
     bool m_deliveryQueued = false;
 
     // Prepared statements of the connection they were prepared on.

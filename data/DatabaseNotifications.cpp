@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "ListeningConnection.h"
 
 #include <QMetaObject>
 #include <QSocketNotifier>
@@ -25,8 +26,10 @@ QByteArray quotedIdentifier(PGconn *conn, const QString &name)
 bool Database::listen(const QString &channel)
 {
     ensureConnected();
-    if (!m_owned)
-        return false;
+    if (!m_owned) {
+        listenAside(channel);
+        return true;
+    }
     if (!m_channels.contains(channel)) {
         readRemainingRows();
         runControl(QStringLiteral("LISTEN ") + QString::fromUtf8(quotedIdentifier(m_conn, channel)));
@@ -41,6 +44,10 @@ void Database::unlisten(const QString &channel)
     if (!m_channels.contains(channel))
         return;
     m_channels.removeAll(channel);
+    if (m_listener) {
+        m_listener->unlisten(channel);
+        return;
+    }
     if (m_conn && !isConnectionLost()) {
         readRemainingRows();
         runControl(QStringLiteral("UNLISTEN ") + QString::fromUtf8(quotedIdentifier(m_conn, channel)));
@@ -63,10 +70,34 @@ void Database::watchSocket()
     connect(m_notifier, &QSocketNotifier::activated, this, &Database::readNotifications);
 }
 
+// The host's connection is left alone: a session of the module's own, made
+// like it, listens.
+void Database::listenAside(const QString &channel)
+{
+    if (m_channels.contains(channel))
+        return;
+    m_channels << channel;
+    if (m_listener) {
+        m_listener->listen(channel);
+        return;
+    }
+    m_listener = new ListeningConnection(this);
+    connect(m_listener, &ListeningConnection::notified, this, &Database::notified);
+    connect(m_listener, &ListeningConnection::resumed, this, &Database::listeningResumed);
+    m_listener->start(m_conn, m_channels);
+}
+
+int Database::backendPid() const
+{
+    return m_conn ? PQbackendPID(m_conn) : 0;
+}
+
 void Database::stopListening()
 {
     delete m_notifier;
     m_notifier = nullptr;
+    delete m_listener;
+    m_listener = nullptr;
     m_channels.clear();
 }
 

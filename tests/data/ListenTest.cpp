@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+#include <functional>
+
 using data::Database;
 
 namespace {
@@ -100,26 +102,59 @@ TEST_F(ListenTest, AnAnnouncementReadWithAResultIsDeliveredOnceFromTheEventLoop)
     EXPECT_EQ(received[0].payload, QStringLiteral("durante"));
 }
 
-// The host's connection and its announcements stay the host's.
-TEST_F(ListenTest, OnTheHostsConnectionNothingIsListenedToOrTaken)
+// On the host's connection a session of the module's own listens: the host's
+// socket and queue stay the host's, and a lost listening session comes back.
+TEST_F(ListenTest, OnTheHostsConnectionASessionOfItsOwnListensAndLeavesTheHostsQueue)
 {
     PGconn *host = db.connection();
     PQclear(PQexec(host, "LISTEN canal_do_host"));
-    EXPECT_FALSE(database.listen(kChannel));
-    EXPECT_TRUE(database.listenedChannels().isEmpty());
+    std::vector<Received> module;
+    int resumed = 0;
+    QObject::connect(&database, &Database::notified, [&](const QString &channel, const QString &payload, int pid) {
+        module.push_back({channel, payload, pid});
+    });
+    QObject::connect(&database, &Database::listeningResumed, [&] { ++resumed; });
+    ASSERT_TRUE(database.listen(kChannel));
+    EXPECT_EQ(database.listenedChannels(), QStringList{kChannel});
 
+    const auto waitUntil = [](const std::function<bool()> &done) {
+        const QDeadlineTimer bound(20000);
+        while (!done() && !bound.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    };
+    // Listening is under way once the session shows in the server's list.
+    const QString listening = QStringLiteral(
+        "select count(*) from pg_stat_activity where pid <> pg_backend_pid() and datname = current_database() and query like 'LISTEN%'");
     PGconn *other = db.connectAs({});
+    waitUntil([&] { return db.scalar(listening).toInt() > 0; });
+
     PQclear(PQexec(other, "NOTIFY canal_do_host, 'do host'"));
-    // The module's statement reads it from the socket with its reply ...
+    PQclear(PQexec(host, "NOTIFY korva_ordem_transferencia, 'do modulo'"));
+    waitUntil([&] { return !module.empty(); });
+    ASSERT_EQ(module.size(), 1u);
+    EXPECT_EQ(module[0].payload, QStringLiteral("do modulo"));
+    EXPECT_EQ(module[0].pid, database.backendPid()); // the module's own change
+
     database.execute(QStringLiteral("select 1 from dual"));
     QCoreApplication::processEvents();
-    // ... and leaves it in the host's queue.
     PQconsumeInput(host);
     PGnotify *n = PQnotifies(host);
     ASSERT_NE(n, nullptr);
     EXPECT_STREQ(n->relname, "canal_do_host");
     EXPECT_STREQ(n->extra, "do host");
     PQfreemem(n);
+    EXPECT_EQ(PQnotifies(host), nullptr);
+
+    // The listening session is ended by the server: it connects again.
+    db.exec(QStringLiteral("select pg_terminate_backend(pid) from pg_stat_activity "
+                           "where pid <> pg_backend_pid() and datname = current_database() and query like 'LISTEN%'"));
+    waitUntil([&] { return resumed > 0; });
+    EXPECT_EQ(resumed, 1);
+    PQclear(PQexec(other, "NOTIFY korva_ordem_transferencia, 'de novo'"));
+    waitUntil([&] { return module.size() > 1; });
+    ASSERT_EQ(module.size(), 2u);
+    EXPECT_EQ(module[1].payload, QStringLiteral("de novo"));
+    EXPECT_NE(module[1].pid, database.backendPid());
 }
 
 TEST_F(ListenTest, AfterTheSessionIsReestablishedTheChannelsAreListenedToAgain)

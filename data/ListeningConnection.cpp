@@ -1,0 +1,203 @@
+#include "ListeningConnection.h"
+
+#include "SessionFormat.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <libpq-fe.h>
+
+namespace data {
+
+namespace {
+
+constexpr int FirstRetryMs = 500;
+constexpr int LongestRetryMs = 30000;
+
+void quiet(void *, const char *)
+{
+}
+
+QByteArray statementFor(PGconn *conn, const char *command, const QStringList &channels)
+{
+    QByteArray sql;
+    for (const QString &channel : channels) {
+        const QByteArray name = channel.toUtf8();
+        char *quoted = PQescapeIdentifier(conn, name.constData(), size_t(name.size()));
+        if (!quoted)
+            continue;
+        sql += command + QByteArray(" ") + quoted + "; ";
+        PQfreemem(quoted);
+    }
+    return sql;
+}
+
+} // namespace
+
+ListeningConnection::ListeningConnection(QObject *parent)
+    : QObject(parent)
+    , m_retry(new QTimer(this))
+{
+    m_retry->setSingleShot(true);
+    connect(m_retry, &QTimer::timeout, this, &ListeningConnection::connectNow);
+}
+
+ListeningConnection::~ListeningConnection()
+{
+    delete m_notifier;
+    if (m_conn)
+        PQfinish(m_conn);
+}
+
+void ListeningConnection::start(PGconn *like, const QStringList &channels)
+{
+    m_keys.clear();
+    m_values.clear();
+    if (PQconninfoOption *options = like ? PQconninfo(like) : nullptr) {
+        for (PQconninfoOption *o = options; o->keyword; ++o) {
+            if (o->val && *o->val) {
+                m_keys << QByteArray(o->keyword);
+                m_values << QByteArray(o->val);
+            }
+        }
+        PQconninfoFree(options);
+    }
+    m_channels = channels;
+    m_wasListening = false;
+    m_retryMs = 0;
+    connectNow();
+}
+
+void ListeningConnection::listen(const QString &channel)
+{
+    if (m_channels.contains(channel))
+        return;
+    m_channels << channel;
+    if (m_phase == Phase::Listening)
+        sendChannels({channel}, {});
+}
+
+void ListeningConnection::unlisten(const QString &channel)
+{
+    if (!m_channels.removeAll(channel))
+        return;
+    if (m_phase == Phase::Listening)
+        sendChannels({}, {channel});
+}
+
+void ListeningConnection::connectNow()
+{
+    if (m_conn)
+        PQfinish(m_conn);
+    std::vector<const char *> keys;
+    std::vector<const char *> values;
+    for (qsizetype i = 0; i < m_keys.size(); ++i) {
+        keys.push_back(m_keys.at(i).constData());
+        values.push_back(m_values.at(i).constData());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    m_conn = PQconnectStartParams(keys.data(), values.data(), 0);
+    if (!m_conn || PQstatus(m_conn) == CONNECTION_BAD) {
+        lose();
+        return;
+    }
+    PQsetNoticeProcessor(m_conn, quiet, nullptr);
+    m_phase = Phase::Connecting;
+    // Polling starts as if the last poll had asked to write.
+    watch(PQsocket(m_conn), true);
+}
+
+void ListeningConnection::pollConnect()
+{
+    switch (PQconnectPoll(m_conn)) {
+    case PGRES_POLLING_READING:
+        watch(PQsocket(m_conn), false);
+        return;
+    case PGRES_POLLING_WRITING:
+        watch(PQsocket(m_conn), true);
+        return;
+    case PGRES_POLLING_OK:
+        break;
+    default:
+        lose();
+        return;
+    }
+    m_phase = Phase::Listening;
+    m_retryMs = 0;
+    sendChannels(m_channels, {});
+    if (m_phase != Phase::Listening)
+        return;
+    watch(PQsocket(m_conn), false);
+    if (m_wasListening)
+        emit resumed();
+    m_wasListening = true;
+}
+
+void ListeningConnection::watch(int socket, bool forWriting)
+{
+    delete m_notifier;
+    m_notifier = nullptr;
+    if (socket < 0) {
+        lose();
+        return;
+    }
+    m_notifier = new QSocketNotifier(socket, forWriting ? QSocketNotifier::Write : QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+        if (m_phase == Phase::Connecting)
+            pollConnect();
+        else
+            readSocket();
+    });
+}
+
+// LISTEN and UNLISTEN are short: sent and answered before the event loop
+// goes on, so that no command is in progress when the next one is sent.
+void ListeningConnection::sendChannels(const QStringList &listen, const QStringList &unlisten)
+{
+    const QByteArray sql = statementFor(m_conn, "LISTEN", listen) + statementFor(m_conn, "UNLISTEN", unlisten);
+    if (sql.isEmpty())
+        return;
+    if (!PQsendQuery(m_conn, sql.constData())) {
+        lose();
+        return;
+    }
+    while (PGresult *res = PQgetResult(m_conn))
+        PQclear(res);
+    if (PQstatus(m_conn) == CONNECTION_BAD)
+        lose();
+}
+
+void ListeningConnection::readSocket()
+{
+    if (!m_conn)
+        return;
+    if (PQconsumeInput(m_conn) == 0 || PQstatus(m_conn) == CONNECTION_BAD) {
+        lose();
+        return;
+    }
+    const SessionFormat format = SessionFormat::of(m_conn);
+    while (PGnotify *n = PQnotifies(m_conn)) {
+        const QString channel = format.decode(n->relname);
+        const QString payload = format.decode(n->extra);
+        const int pid = n->be_pid;
+        PQfreemem(n);
+        emit notified(channel, payload, pid);
+        if (!m_conn)
+            return;
+    }
+}
+
+void ListeningConnection::lose()
+{
+    delete m_notifier;
+    m_notifier = nullptr;
+    if (m_conn)
+        PQfinish(m_conn);
+    m_conn = nullptr;
+    m_phase = Phase::Waiting;
+    m_retryMs = m_retryMs ? qMin(2 * m_retryMs, LongestRetryMs) : FirstRetryMs;
+    m_retry->start(m_retryMs);
+}
+
+} // namespace data
