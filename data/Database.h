@@ -153,6 +153,9 @@ public:
     bool listen(const QString &channel);
     void unlisten(const QString &channel);
     QStringList listenedChannels() const { return m_channels; }
+    // Announcements on the listened channels arrive now (a session that
+    // listens for an adopted connection may still be connecting).
+    bool isListening() const;
 
     // The queries that ran on this database and are still alive.
     QList<Query *> dataSets() const;

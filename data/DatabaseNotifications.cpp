@@ -87,6 +87,13 @@ void Database::listenAside(const QString &channel)
     m_listener->start(m_conn, m_channels);
 }
 
+bool Database::isListening() const
+{
+    if (m_listener)
+        return m_listener->isListening();
+    return m_notifier != nullptr;
+}
+
 int Database::backendPid() const
 {
     return m_conn ? PQbackendPID(m_conn) : 0;

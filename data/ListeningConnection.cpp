@@ -44,7 +44,6 @@ ListeningConnection::ListeningConnection(QObject *parent)
 
 ListeningConnection::~ListeningConnection()
 {
-    delete m_notifier;
     if (m_conn)
         PQfinish(m_conn);
 }
@@ -134,21 +133,40 @@ void ListeningConnection::pollConnect()
     m_wasListening = true;
 }
 
+// One notifier for reading and one for writing per socket, enabled as the
+// connection asks; a notifier is never deleted while it delivers.
 void ListeningConnection::watch(int socket, bool forWriting)
 {
-    delete m_notifier;
-    m_notifier = nullptr;
     if (socket < 0) {
         lose();
         return;
     }
-    m_notifier = new QSocketNotifier(socket, forWriting ? QSocketNotifier::Write : QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
-        if (m_phase == Phase::Connecting)
-            pollConnect();
-        else
-            readSocket();
-    });
+    if (!m_reading || m_reading->socket() != socket) {
+        dropNotifiers();
+        m_reading = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+        m_writing = new QSocketNotifier(socket, QSocketNotifier::Write, this);
+        for (QSocketNotifier *n : {m_reading, m_writing}) {
+            connect(n, &QSocketNotifier::activated, this, [this] {
+                if (m_phase == Phase::Connecting)
+                    pollConnect();
+                else if (m_phase == Phase::Listening)
+                    readSocket();
+            });
+        }
+    }
+    m_reading->setEnabled(!forWriting);
+    m_writing->setEnabled(forWriting);
+}
+
+void ListeningConnection::dropNotifiers()
+{
+    for (QSocketNotifier *n : {m_reading, m_writing}) {
+        if (n) {
+            n->setEnabled(false);
+            n->deleteLater();
+        }
+    }
+    m_reading = m_writing = nullptr;
 }
 
 // LISTEN and UNLISTEN are short: sent and answered before the event loop
@@ -190,8 +208,7 @@ void ListeningConnection::readSocket()
 
 void ListeningConnection::lose()
 {
-    delete m_notifier;
-    m_notifier = nullptr;
+    dropNotifiers();
     if (m_conn)
         PQfinish(m_conn);
     m_conn = nullptr;

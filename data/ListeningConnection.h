@@ -48,13 +48,15 @@ private:
     void watch(int socket, bool forWriting);
     void readSocket();
     void sendChannels(const QStringList &listen, const QStringList &unlisten);
+    void dropNotifiers();
     void lose();
 
     QList<QByteArray> m_keys;
     QList<QByteArray> m_values;
     QStringList m_channels;
     PGconn *m_conn = nullptr;
-    QSocketNotifier *m_notifier = nullptr;
+    QSocketNotifier *m_reading = nullptr;
+    QSocketNotifier *m_writing = nullptr;
     QTimer *m_retry = nullptr;
     Phase m_phase = Phase::Idle;
     int m_retryMs = 0;

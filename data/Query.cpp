@@ -1035,7 +1035,7 @@ bool Query::locate(const QString &fields, const QVariantList &values, LocateOpti
     }
 }
 
-Query::RowRefresh Query::refreshRow(const QVariantList &keyValues)
+Query::RowRefresh Query::refreshRow(const QVariantList &keyValues, bool addNew)
 {
     checkActive();
     checkBrowseMode();
@@ -1047,11 +1047,11 @@ Query::RowRefresh Query::refreshRow(const QVariantList &keyValues)
         key << Field::coerce(keyValues.at(i), f->type());
     }
     int view = findByValues(m_keyFields, key, false);
-    if (view < 0 && m_fetching) {
+    if (view < 0 && m_fetching && !addNew) {
         fetchAll();
         view = findByValues(m_keyFields, key, false);
     }
-    if (view < 0)
+    if (view < 0 && (!addNew || m_fetching))
         return RowRefresh::NotHeld;
 
     Params params = m_params;
@@ -1060,6 +1060,20 @@ Query::RowRefresh Query::refreshRow(const QVariantList &keyValues)
     const Result result = database()->execute(rowStatement(m_sql, m_keyFields).join(QLatin1Char('\n')), params);
     if (result.columnCount() != fieldCount())
         throw DatabaseError(Messages::noResultRows());
+    if (view < 0) {
+        if (result.rowCount() == 0)
+            return RowRefresh::NotHeld;
+        const bool wasEmpty = m_view.empty();
+        appendRows(result);
+        notifyRows();
+        if (wasEmpty) {
+            m_current = 0;
+            m_bof = m_eof = false;
+            notifyCurrent();
+            fire(afterScroll);
+        }
+        return RowRefresh::Added;
+    }
 
     const size_t index = static_cast<size_t>(m_view[static_cast<size_t>(view)]);
     if (result.rowCount() == 0) {

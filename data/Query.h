@@ -142,9 +142,11 @@ public:
     // Reads one held row again (by the values of the key fields) with the
     // query's own statement and parameters narrowed to it: the row takes the
     // values the server gives now, or leaves the rows shown when the statement
-    // no longer returns it. One statement; nothing is read for a row not held.
-    enum class RowRefresh { NotHeld, Updated, Removed };
-    RowRefresh refreshRow(const QVariantList &keyValues);
+    // no longer returns it. One statement; nothing is read for a row not held,
+    // unless addNew: then a row the statement returns now is added after the
+    // rows held (never while rows are still arriving).
+    enum class RowRefresh { NotHeld, Updated, Removed, Added };
+    RowRefresh refreshRow(const QVariantList &keyValues, bool addNew = false);
 
     bool cachedUpdates() const { return m_updates.enabled(); }
     void setCachedUpdates(bool on) { m_updates.setEnabled(on); }

@@ -343,6 +343,7 @@ void TF_OrdemTransferencia::FormShow()
     edtDataInicial->setDate(hoje.addDays(-30));
     m_buscaInicialPendente = true;
     m_buscaAgendada = false;
+    escutaAlteracoes();
     update();
 }
 
@@ -369,6 +370,7 @@ void TF_OrdemTransferencia::FormClose(bool &CanClose)
     if (!CanClose)
         return;
     delete m_detalhe.data();
+    deixaDeEscutar();
 }
 
 // --- filter ------------------------------------------------------------------

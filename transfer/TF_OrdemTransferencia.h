@@ -28,6 +28,11 @@ struct CellDrawContext;
 struct CellStyle;
 }
 
+namespace core {
+class AlteracoesOrdens;
+struct AlteracaoOrdem;
+}
+
 namespace transfer {
 
 using core::Situation;
@@ -174,6 +179,11 @@ private:
     bool buscaOrdem(double id);
     // The window the header's messages belong to: the editor while it is open.
     QWidget *janelaDoCabecalho();
+    // Other sessions' changes of orders, while the list is shown.
+    void escutaAlteracoes();
+    void deixaDeEscutar();
+    void ordensAlteradas(const QList<core::AlteracaoOrdem> &ordens);
+    void aplicaAlteracoesPendentes();
 
     QPointer<TF_OrdemTransferenciaDetalhe> m_detalhe;
     // The situations' filter boxes, in their order on the panel.
@@ -182,6 +192,9 @@ private:
     double m_empresaSessao = 0;
     bool m_buscaInicialPendente = false;
     bool m_buscaAgendada = false;
+    core::AlteracoesOrdens *m_alteracoes = nullptr;
+    QList<double> m_alteradasPendentes; // read again once the list is browsed
+    bool m_releituraPendente = false;   // announcements were lost: search again
 };
 
 // The latest list form while it exists (null otherwise).

@@ -269,6 +269,7 @@ void TF_OrdemTransferenciaDetalhe::retranslateUi()
         return; // the base's captions, while the base is being made
     ui->retranslateUi(Body);
     ui->lblAprovacao->setText(Texts::pedidoNecessitaAprovacao());
+    traduzAvisoAlteracao();
 
     widgets::GridBandedTableView *view = ui->cxGridProdutoDBBandedTableView;
     view->band(1)->setCaption(tr("Expedido"));
@@ -313,6 +314,8 @@ void TF_OrdemTransferenciaDetalhe::FormShow()
 {
     TF_DetailGrid5::FormShow();
     data::Query &header = *MainTable;
+    if (m_pnlAlteracao)
+        m_pnlAlteracao->hide();
 
     Q_Empresa.close();
     Q_Empresa.open();

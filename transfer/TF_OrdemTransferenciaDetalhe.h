@@ -18,9 +18,11 @@
 
 class QLabel;
 class QTabWidget;
+class QToolButton;
 
 namespace core {
 class Liberacao;
+struct AlteracaoOrdem;
 }
 
 namespace widgets {
@@ -135,6 +137,12 @@ public:
     // Previews the order with its items (OrderPrint::ordem).
     virtual void B_ImprimirOrdemClick();
 
+    // Another session changed this order: read again when the user has not
+    // typed anything, else the notice pnlAlteracao (null until first shown)
+    // says who changed what and offers to read the order again.
+    void alteradaPorOutro(const core::AlteracaoOrdem &alteracao);
+    QWidget *pnlAlteracao() const;
+
     // Items: add, alter and delete through the item dialog, each item stored
     // in its own transaction after the header.
     virtual void btnAdicionaProdutoClick();
@@ -191,7 +199,13 @@ private:
     void liberaOuDesfaz();
     // Runs the release (or undo), reads the items again and says how it went.
     void chamaPacote(const core::Liberacao &liberacao);
-    void atualizaListaEEditor();
+    void atualizaListaEEditor(std::initializer_list<Situation> situacoes = {Situation::Pending, Situation::Released});
+    // Typing not yet stored: the header's or an item dialog's.
+    bool temDigitacao();
+    // Drops the typing and shows the order as stored now.
+    void releOrdem();
+    void mostraAvisoAlteracao(const QString &quemEOQue);
+    void traduzAvisoAlteracao();
     // The list shows the order as stored now, on its current row (the
     // editor's header); false when the order is gone.
     bool mostraNaLista(std::initializer_list<Situation> situacoes = {});
@@ -205,6 +219,10 @@ private:
     widgets::SpeedButton *m_liberarExpedicao = nullptr;
     widgets::SpeedButton *m_imprimirOrdem = nullptr;
     QPointer<TF_OrdemTransferenciaDetalheProduto> m_detalheProduto;
+    QWidget *m_pnlAlteracao = nullptr;
+    QLabel *m_lblAlteracao = nullptr;
+    QToolButton *m_btnReleOrdem = nullptr;
+    QString m_avisoAlteracao;
     double m_pedido = 0; // the sales order the release button was last set for
     bool m_itensEditaveis = false; // the situation and the rights allow item changes
     QDateTime m_embarqueVisto;     // the shipping date the forecast follows

@@ -74,10 +74,11 @@ void TF_OrdemTransferenciaDetalhe::chamaPacote(const core::Liberacao &liberacao)
     widgets::MessageService::information(liberacao.feito(), this);
 }
 
-void TF_OrdemTransferenciaDetalhe::atualizaListaEEditor()
+// A released order, and one whose release was undone, stays listed (the
+// situations given).
+void TF_OrdemTransferenciaDetalhe::atualizaListaEEditor(std::initializer_list<Situation> situacoes)
 {
-    // A released order, and one whose release was undone, stays listed.
-    if (!mostraNaLista({Situation::Pending, Situation::Released})) {
+    if (!mostraNaLista(situacoes)) {
         // Deleted meanwhile: there is no order left to edit.
         widgets::MessageService::error(core::Texts::ordemNaoEncontrada(textoCodigo(m_ordem.id)), this);
         reject();

@@ -104,4 +104,21 @@ QString Texts::ordemCancelada(const QString &ordem)
     return tr("Ordem Transferência: %1").arg(ordem);
 }
 
+QString Texts::alteradaPorOutro(const QString &quemEOQue)
+{
+    return QCoreApplication::translate("transfer::Texts",
+                                       "Outro usuário alterou esta ordem (%1). A gravação das suas alterações será recusada.")
+        .arg(quemEOQue);
+}
+
+QString Texts::releOrdem()
+{
+    return QCoreApplication::translate("transfer::Texts", "&Reler a Ordem");
+}
+
+QString Texts::releOrdemDica()
+{
+    return QCoreApplication::translate("transfer::Texts", "Descartar o que foi digitado e ler a ordem como está gravada");
+}
+
 } // namespace transfer

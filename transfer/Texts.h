@@ -33,6 +33,12 @@ public:
     static QString semParametrosVenda();
     static QString semTabelaPrecoAlteracao();
 
+    // The editor's notice of another user's change of the order while the
+    // user types: who and what, and that saving will be refused.
+    static QString alteradaPorOutro(const QString &quemEOQue);
+    static QString releOrdem();
+    static QString releOrdemDica();
+
     // The product checks of the item dialog.
     static QString produtoForaDoAgente();
     // Where the proposed unit value came from, with the table price.
