@@ -44,6 +44,7 @@ class TF_OrdemTransferenciaDetalhe;
 
 class TF_OrdemTransferencia;
 class TF_OrdemTransferenciaDetalheProduto;
+class TF_OrdemTransferenciaHistorico;
 
 // The editor of one transfer order: its header (origin, destination, dates,
 // shipping remark, and what shipping and reception wrote back) and the grid
@@ -68,6 +69,8 @@ public:
     // The controls others drive or read (the rest by their object names).
     widgets::SpeedButton *B_LiberarExpedicao() const; // toolbar, placed by posicionaBotoes
     widgets::SpeedButton *B_ImprimirOrdem() const;    // toolbar, after the exit; Ctrl+P
+    widgets::SpeedButton *B_Historico() const;        // toolbar, after the print; Ctrl+H (Historico1)
+    QAction *Historico1() const;
     widgets::DBText *txtOrdemTransferencia() const;
     widgets::DBLookupComboBox *cmbEmpresa() const;
     widgets::DBLookupComboBox *cmbDestino() const;
@@ -134,6 +137,10 @@ public:
     virtual void B_LiberarExpedicaoClick();
     // Previews the order with its items (OrderPrint::ordem).
     virtual void B_ImprimirOrdemClick();
+    // Opens the stored order's history beside the editor (or brings it up).
+    virtual void B_HistoricoClick();
+    // The history window while it is open (null otherwise).
+    TF_OrdemTransferenciaHistorico *historico() const;
 
     // Items: add, alter and delete through the item dialog, each item stored
     // in its own transaction after the header.
@@ -152,6 +159,8 @@ public:
 protected:
     void FormShow() override;
     void retranslateUi() override;
+    // The history window closes with the editor.
+    void hideEvent(QHideEvent *event) override;
     // Stores the header; the list then shows the order as stored.
     void Grava() override;
 
@@ -186,6 +195,8 @@ private:
     void gravaCabecalho();
     void reabreItens();
     void mostraAprovacao();
+    // The history is offered for a stored order; an open history reads again.
+    void atualizaHistorico();
     // The item dialog's control of a field a check refused (null without the dialog).
     QWidget *campoDoItem(core::Recusa::Campo campo) const;
     void liberaOuDesfaz();
@@ -204,6 +215,9 @@ private:
     std::unique_ptr<Ui::TF_OrdemTransferenciaDetalhe> ui;
     widgets::SpeedButton *m_liberarExpedicao = nullptr;
     widgets::SpeedButton *m_imprimirOrdem = nullptr;
+    widgets::SpeedButton *m_historico = nullptr;
+    QAction *m_historicoMenu = nullptr;
+    QPointer<TF_OrdemTransferenciaHistorico> m_janelaHistorico;
     QPointer<TF_OrdemTransferenciaDetalheProduto> m_detalheProduto;
     double m_pedido = 0; // the sales order the release button was last set for
     bool m_itensEditaveis = false; // the situation and the rights allow item changes
