@@ -110,7 +110,7 @@ TF_OrdemTransferenciaHistorico::TF_OrdemTransferenciaHistorico(QWidget *parent)
             if (!m_preenchendo)
                 widgets::ErrorRouting::guard([this] { leHistorico(); });
         });
-    resize(980, 460);
+    resize(1210, 520);
     TF_OrdemTransferenciaHistorico::retranslateUi();
 }
 
@@ -128,18 +128,18 @@ void TF_OrdemTransferenciaHistorico::criaGrade()
     view->setReadOnly(true);
     view->setRowSelect(true);
     view->setColumnsFillWidth(true);
-    view->addColumn({}, QStringLiteral("DATA_HORA"), 120);
-    view->addColumn({}, QStringLiteral("USUARIO_APLICACAO"), 110)->setRowText([this](int r) { return textoUsuario(r); });
-    view->addColumn({}, QStringLiteral("EVENTO"), 120)->setRowText([this](int r) { return textoOcorrencia(r); });
-    view->addColumn({}, QStringLiteral("CODIGO_PRODUTO"), 190)->setRowText([this](int r) { return textoItem(r); });
-    view->addColumn({}, QStringLiteral("NOME_COLUNA"), 130)->setTranslatesValues(true);
-    view->addColumn({}, QStringLiteral("VALOR_ANTERIOR_EXIBICAO"), 120)->setRowText([this](int r) {
+    view->addColumn({}, QStringLiteral("DATA_HORA"), 130);
+    view->addColumn({}, QStringLiteral("USUARIO_APLICACAO"), 170)->setRowText([this](int r) { return textoUsuario(r); });
+    view->addColumn({}, QStringLiteral("EVENTO"), 125)->setRowText([this](int r) { return textoOcorrencia(r); });
+    view->addColumn({}, QStringLiteral("CODIGO_PRODUTO"), 230)->setRowText([this](int r) { return textoItem(r); });
+    view->addColumn({}, QStringLiteral("NOME_COLUNA"), 150)->setTranslatesValues(true);
+    view->addColumn({}, QStringLiteral("VALOR_ANTERIOR_EXIBICAO"), 150)->setRowText([this](int r) {
         return textoValor(r, true);
     });
-    view->addColumn({}, QStringLiteral("VALOR_NOVO_EXIBICAO"), 120)->setRowText([this](int r) {
+    view->addColumn({}, QStringLiteral("VALOR_NOVO_EXIBICAO"), 150)->setRowText([this](int r) {
         return textoValor(r, false);
     });
-    view->addColumn({}, QStringLiteral("TERMINAL"), 90);
+    view->addColumn({}, QStringLiteral("TERMINAL"), 100);
     widgets::GridExport::of(view)->setFilter([this] { return filtroMostrado(); });
 }
 

@@ -221,7 +221,8 @@ TEST_F(HistoryWindow, SpeaksEnglishForEventsColumnsAndSituations)
     EXPECT_EQ(shown.front(), QStringLiteral("Cancellation||Cancelled By||POSTGRES"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("History of Transfer Order 3"));
     EXPECT_EQ(w.grdHistorico()->column(2)->caption(), QStringLiteral("Event"));
-    EXPECT_EQ(w.cmbItem()->itemText(0), QStringLiteral("All items"));
+    EXPECT_EQ(entries(w.cmbItem()).mid(0, 2), (QStringList{QStringLiteral("All items"), QStringLiteral("Order header")}));
+    EXPECT_EQ(w.cmbUsuario()->itemText(0), QStringLiteral("All users"));
     frame::DataModule_Library->siLangDispatcher_Main.setActiveLanguage(frame::LanguageDispatcher::Portuguese);
 }
 
