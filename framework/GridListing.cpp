@@ -99,6 +99,8 @@ QString GridListing::dataText(const ReportElement &element, int row) const
     const data::Field *field = DataSet && DataSet->isOpen() ? DataSet->findField(element.fieldName) : nullptr;
     if (column < 0 || !field)
         return TF_Listagem5::dataText(element, row);
+    if (m_view->dataModel()->hasColumnRowText(column))
+        return m_view->dataModel()->cellText(row, column);
     return m_view->dataModel()->shownText(column, DataSet->valueAt(row, field->index()));
 }
 

@@ -421,6 +421,31 @@ const QStringList &Statements::aprovacaoOrdem()
     return lines;
 }
 
+// The order's changes as the history window shows them, newest first.
+const QStringList &Statements::historico()
+{
+    static const QStringList lines = {
+        QStringLiteral("SELECT H.ID_HISTORICO, H.DATA_HORA, H.OPERACAO, H.EVENTO, H.ID_ORDEM_TRANSFERENCIA_ITEM,"),
+        QStringLiteral("       H.CODIGO_PRODUTO, H.DESCRICAO_PRODUTO, H.QUANTIDADE, H.TIPO_UNIDADE, H.COLUNA,"),
+        QStringLiteral("       H.NOME_COLUNA, H.VALOR_ANTERIOR_EXIBICAO, H.VALOR_NOVO_EXIBICAO,"),
+        QStringLiteral("       H.USUARIO, H.USUARIO_APLICACAO, H.TERMINAL"),
+        QStringLiteral("  FROM TABLE(KORVA_PCP.PKG_ORDEM_TRANSFERENCIA.HISTORICO(:ID_ORDEM_TRANSFERENCIA)) H"),
+        QStringLiteral(" WHERE NVL(:ID_ORDEM_TRANSFERENCIA_ITEM, NVL(H.ID_ORDEM_TRANSFERENCIA_ITEM, 0)) = NVL(H.ID_ORDEM_TRANSFERENCIA_ITEM, 0)"),
+        QStringLiteral("   AND NVL(:USUARIO_APLICACAO, H.USUARIO_APLICACAO) = H.USUARIO_APLICACAO"),
+        QStringLiteral(" ORDER BY H.ID_HISTORICO DESC"),
+    };
+    return lines;
+}
+
+const QStringList &Statements::historicoFiltros()
+{
+    static const QStringList lines = {
+        QStringLiteral("SELECT DISTINCT H.ID_ORDEM_TRANSFERENCIA_ITEM, H.CODIGO_PRODUTO, H.DESCRICAO_PRODUTO, H.USUARIO_APLICACAO"),
+        QStringLiteral("  FROM TABLE(KORVA_PCP.PKG_ORDEM_TRANSFERENCIA.HISTORICO(:ID_ORDEM_TRANSFERENCIA)) H"),
+    };
+    return lines;
+}
+
 const std::vector<data::NamedStatement> &Statements::all()
 {
     static const std::vector<data::NamedStatement> statements = {
@@ -444,6 +469,8 @@ const std::vector<data::NamedStatement> &Statements::all()
         {"alteraItem", &Statements::alteraItem},
         {"excluiItem", &Statements::excluiItem},
         {"aprovacaoOrdem", &Statements::aprovacaoOrdem},
+        {"historico", &Statements::historico},
+        {"historicoFiltros", &Statements::historicoFiltros},
         // The keys of a new order and of a new item.
         {"proximaOrdem", [] { return frame::Statements::proximoSequencial(core::ServerNames::sequenciaOrdem()); }},
         {"proximoItem", [] { return frame::Statements::proximoSequencial(core::ServerNames::sequenciaItem()); }},

@@ -39,6 +39,13 @@ public:
     // Whether the server keeps an order waiting for price approval.
     static const QStringList &aprovacaoOrdem();
 
+    // History window.
+    // The order's changes, newest first; a null item or user shows them all,
+    // item 0 the header's changes.
+    static const QStringList &historico();
+    // The items and the users the order's history names, for its filters.
+    static const QStringList &historicoFiltros();
+
 
     // Every statement above, with the keys asked of the sequences, by name.
     static const std::vector<data::NamedStatement> &all();

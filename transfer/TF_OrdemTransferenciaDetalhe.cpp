@@ -4,6 +4,7 @@
 #include "ScreenSupport.h"
 #include "Statements.h"
 #include "TF_OrdemTransferencia.h"
+#include "TF_OrdemTransferenciaHistorico.h"
 #include "Texts.h"
 #include "ui_TF_OrdemTransferenciaDetalhe.h"
 
@@ -28,6 +29,7 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -135,6 +137,13 @@ TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia
     imprimir->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(imprimir, &QAction::triggered, this, [this] { performClick(m_imprimirOrdem); });
     addAction(imprimir);
+    m_historico = Panel_ToolBar->addButton(QStringLiteral("B_Historico"), {}, {},
+                                           style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    bindClick(m_historico, [this] { B_HistoricoClick(); });
+    m_historicoMenu = addMenuItem(PopupMenu1, QStringLiteral("Historico1"), QKeySequence(Qt::CTRL | Qt::Key_H),
+                                  [this] { B_HistoricoClick(); });
+    m_historico->setEnabled(false);
+    m_historicoMenu->setEnabled(false);
 
     ligaCabecalho();
     criaGrade();
@@ -155,6 +164,9 @@ TF_OrdemTransferenciaDetalhe::~TF_OrdemTransferenciaDetalhe()
 
 widgets::SpeedButton *TF_OrdemTransferenciaDetalhe::B_LiberarExpedicao() const { return m_liberarExpedicao; }
 widgets::SpeedButton *TF_OrdemTransferenciaDetalhe::B_ImprimirOrdem() const { return m_imprimirOrdem; }
+widgets::SpeedButton *TF_OrdemTransferenciaDetalhe::B_Historico() const { return m_historico; }
+QAction *TF_OrdemTransferenciaDetalhe::Historico1() const { return m_historicoMenu; }
+TF_OrdemTransferenciaHistorico *TF_OrdemTransferenciaDetalhe::historico() const { return m_janelaHistorico; }
 widgets::DBText *TF_OrdemTransferenciaDetalhe::txtOrdemTransferencia() const { return ui->txtOrdemTransferencia; }
 widgets::DBLookupComboBox *TF_OrdemTransferenciaDetalhe::cmbEmpresa() const { return ui->cmbEmpresa; }
 widgets::DBLookupComboBox *TF_OrdemTransferenciaDetalhe::cmbDestino() const { return ui->cmbDestino; }
@@ -291,6 +303,9 @@ void TF_OrdemTransferenciaDetalhe::retranslateUi()
 
     m_imprimirOrdem->setText(tr("&Imprimir"));
     m_imprimirOrdem->setToolTip(tr("Imprimir a ordem (Ctrl+P)"));
+    m_historico->setText(tr("&Histórico"));
+    m_historico->setToolTip(tr("Histórico de alterações da ordem (Ctrl+H)"));
+    m_historicoMenu->setText(tr("&Histórico"));
     ajustaBotaoLiberar(m_pedido);
     alinhaRotulos();
 }
@@ -514,6 +529,36 @@ void TF_OrdemTransferenciaDetalhe::B_ImprimirOrdemClick()
     OrderPrint::ordem(*this)->showPreview();
 }
 
+void TF_OrdemTransferenciaDetalhe::B_HistoricoClick()
+{
+    if (!m_historico->isEnabled())
+        return; // a new order has no history until it is stored
+    if (!m_janelaHistorico) {
+        m_janelaHistorico = new TF_OrdemTransferenciaHistorico(this);
+        m_janelaHistorico->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_janelaHistorico->mostra(m_ordem.id);
+    m_janelaHistorico->show();
+    m_janelaHistorico->raise();
+    m_janelaHistorico->activateWindow();
+}
+
+void TF_OrdemTransferenciaDetalhe::atualizaHistorico()
+{
+    const bool gravada = MainTable && MainTable->isOpen() && MainTable->state() != data::Query::Insert && m_ordem.id > 0;
+    m_historico->setEnabled(gravada);
+    m_historicoMenu->setEnabled(gravada);
+    if (m_janelaHistorico && m_janelaHistorico->isVisible() && gravada)
+        m_janelaHistorico->mostra(m_ordem.id);
+}
+
+void TF_OrdemTransferenciaDetalhe::hideEvent(QHideEvent *event)
+{
+    if (m_janelaHistorico && !event->spontaneous()) // not when minimized
+        m_janelaHistorico->close();
+    TF_DetailGrid5::hideEvent(event);
+}
+
 void TF_OrdemTransferenciaDetalhe::posicionaBotoes()
 {
     auto *row = qobject_cast<QBoxLayout *>(Panel_ToolBar->toolBar()->layout());
@@ -527,6 +572,7 @@ void TF_OrdemTransferenciaDetalhe::posicionaBotoes()
         m_liberarExpedicao,
         B_Sair,
         m_imprimirOrdem,
+        m_historico,
     };
     int position = 0;
     for (QWidget *w : order) {

@@ -46,6 +46,7 @@ class TF_OrdemTransferenciaDetalhe;
 
 class TF_OrdemTransferencia;
 class TF_OrdemTransferenciaDetalheProduto;
+class TF_OrdemTransferenciaHistorico;
 
 // The editor of one transfer order: its header (origin, destination, dates,
 // shipping remark, and what shipping and reception wrote back) and the grid
@@ -70,6 +71,8 @@ public:
     // The controls others drive or read (the rest by their object names).
     widgets::SpeedButton *B_LiberarExpedicao() const; // toolbar, placed by posicionaBotoes
     widgets::SpeedButton *B_ImprimirOrdem() const;    // toolbar, after the exit; Ctrl+P
+    widgets::SpeedButton *B_Historico() const;        // toolbar, after the print; Ctrl+H (Historico1)
+    QAction *Historico1() const;
     widgets::DBText *txtOrdemTransferencia() const;
     widgets::DBLookupComboBox *cmbEmpresa() const;
     widgets::DBLookupComboBox *cmbDestino() const;
@@ -136,6 +139,10 @@ public:
     virtual void B_LiberarExpedicaoClick();
     // Previews the order with its items (OrderPrint::ordem).
     virtual void B_ImprimirOrdemClick();
+    // Opens the stored order's history beside the editor (or brings it up).
+    virtual void B_HistoricoClick();
+    // The history window while it is open (null otherwise).
+    TF_OrdemTransferenciaHistorico *historico() const;
 
     // Another session changed this order: read again when the user has not
     // typed anything, else the notice pnlAlteracao (null until first shown)
@@ -160,6 +167,8 @@ public:
 protected:
     void FormShow() override;
     void retranslateUi() override;
+    // The history window closes with the editor.
+    void hideEvent(QHideEvent *event) override;
     // Stores the header; the list then shows the order as stored.
     void Grava() override;
 
@@ -194,6 +203,8 @@ private:
     void gravaCabecalho();
     void reabreItens();
     void mostraAprovacao();
+    // The history is offered for a stored order; an open history reads again.
+    void atualizaHistorico();
     // The item dialog's control of a field a check refused (null without the dialog).
     QWidget *campoDoItem(core::Recusa::Campo campo) const;
     void liberaOuDesfaz();
@@ -218,6 +229,9 @@ private:
     std::unique_ptr<Ui::TF_OrdemTransferenciaDetalhe> ui;
     widgets::SpeedButton *m_liberarExpedicao = nullptr;
     widgets::SpeedButton *m_imprimirOrdem = nullptr;
+    widgets::SpeedButton *m_historico = nullptr;
+    QAction *m_historicoMenu = nullptr;
+    QPointer<TF_OrdemTransferenciaHistorico> m_janelaHistorico;
     QPointer<TF_OrdemTransferenciaDetalheProduto> m_detalheProduto;
     QWidget *m_pnlAlteracao = nullptr;
     QLabel *m_lblAlteracao = nullptr;

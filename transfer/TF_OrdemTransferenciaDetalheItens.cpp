@@ -115,6 +115,7 @@ void TF_OrdemTransferenciaDetalhe::reabreItens()
     frame::ReabreMantendoPosicao(Q_OrdemTransferenciaItem); // the row the user was on stays selected
     atualizaAcoesItem();
     mostraAprovacao();
+    atualizaHistorico();
 }
 
 void TF_OrdemTransferenciaDetalhe::mostraAprovacao()

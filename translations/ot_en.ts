@@ -87,6 +87,198 @@
         <source>QUILOS</source>
         <translation>KILOGRAMS</translation>
     </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Pedido de Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Data da Liberação</source>
+        <translation>Release Date</translation>
+    </message>
+    <message>
+        <source>Usuário da Liberação</source>
+        <translation>Released By</translation>
+    </message>
+    <message>
+        <source>Data do Cancelamento</source>
+        <translation>Cancellation Date</translation>
+    </message>
+    <message>
+        <source>Motivo do Cancelamento</source>
+        <translation>Cancellation Reason</translation>
+    </message>
+    <message>
+        <source>Usuário do Cancelamento</source>
+        <translation>Cancelled By</translation>
+    </message>
+    <message>
+        <source>Necessita Aprovação</source>
+        <translation>Needs Approval</translation>
+    </message>
+    <message>
+        <source>Empresa Origem</source>
+        <translation>Origin Company</translation>
+    </message>
+    <message>
+        <source>Empresa Destino</source>
+        <translation>Destination Company</translation>
+    </message>
+    <message>
+        <source>Data de Embarque</source>
+        <translation>Shipping Date</translation>
+    </message>
+    <message>
+        <source>Previsão de Chegada</source>
+        <translation>Expected Arrival</translation>
+    </message>
+    <message>
+        <source>Data de Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Observação da Expedição</source>
+        <translation>Shipping Remark</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal de Saída</source>
+        <translation>Outgoing Invoice</translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Packing List</translation>
+    </message>
+    <message>
+        <source>Emissão da Nota Fiscal</source>
+        <translation>Invoice Issue Date</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Placa do Veículo</source>
+        <translation>Vehicle Plate</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal de Entrada</source>
+        <translation>Incoming Invoice</translation>
+    </message>
+    <message>
+        <source>Data de Entrada da Nota</source>
+        <translation>Invoice Entry Date</translation>
+    </message>
+    <message>
+        <source>Situação da Nota de Entrada</source>
+        <translation>Incoming Invoice Status</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Reception</translation>
+    </message>
+    <message>
+        <source>Data da Recepção</source>
+        <translation>Reception Date</translation>
+    </message>
+    <message>
+        <source>Situação da Recepção</source>
+        <translation>Reception Status</translation>
+    </message>
+    <message>
+        <source>Ordem de Transferência</source>
+        <translation>Transfer Order</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Tipo de Unidade</source>
+        <translation>Unit Type</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Carregar Produção do Dia</source>
+        <translation>Load the Day&apos;s Production</translation>
+    </message>
+    <message>
+        <source>Item do Pedido de Venda</source>
+        <translation>Sales Order Item</translation>
+    </message>
+    <message>
+        <source>Quantidade Expedida</source>
+        <translation>Quantity Shipped</translation>
+    </message>
+    <message>
+        <source>Peso Expedido</source>
+        <translation>Weight Shipped</translation>
+    </message>
+    <message>
+        <source>Quantidade Recebida</source>
+        <translation>Quantity Received</translation>
+    </message>
+    <message>
+        <source>Peso Recebido</source>
+        <translation>Weight Received</translation>
+    </message>
+    <message>
+        <source>Ordem incluída</source>
+        <translation>Order created</translation>
+    </message>
+    <message>
+        <source>Cabeçalho alterado</source>
+        <translation>Header changed</translation>
+    </message>
+    <message>
+        <source>Liberação</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Liberação desfeita</source>
+        <translation>Release undone</translation>
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Cancellation</translation>
+    </message>
+    <message>
+        <source>Situação alterada</source>
+        <translation>Status changed</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <source>Ordem excluída</source>
+        <translation>Order deleted</translation>
+    </message>
+    <message>
+        <source>Item incluído</source>
+        <translation>Item added</translation>
+    </message>
+    <message>
+        <source>Item alterado</source>
+        <translation>Item changed</translation>
+    </message>
+    <message>
+        <source>Item excluído</source>
+        <translation>Item deleted</translation>
+    </message>
 </context>
 <context>
     <name>MessageService</name>
@@ -560,7 +752,7 @@ The data on the screen were kept; the next operation offers to reconnect again.<
     </message>
     <message>
         <source>Mostra a lista sem os critérios do filtro (Ctrl+Shift+F)</source>
-        <translation>Shows the list without the filter's criteria (Ctrl+Shift+F)</translation>
+        <translation>Shows the list without the filter&apos;s criteria (Ctrl+Shift+F)</translation>
     </message>
     <message>
         <source>Filtro: %1</source>
@@ -1313,6 +1505,14 @@ The data on the screen were kept; the next operation offers to reconnect again.<
         <source>Imprimir a ordem (Ctrl+P)</source>
         <translation>Print the order (Ctrl+P)</translation>
     </message>
+    <message>
+        <source>&amp;Histórico</source>
+        <translation>&amp;History</translation>
+    </message>
+    <message>
+        <source>Histórico de alterações da ordem (Ctrl+H)</source>
+        <translation>History of the order&apos;s changes (Ctrl+H)</translation>
+    </message>
 </context>
 <context>
     <name>transfer::TF_OrdemTransferenciaDetalheProduto</name>
@@ -1327,6 +1527,77 @@ The data on the screen were kept; the next operation offers to reconnect again.<
     <message>
         <source>Quilos</source>
         <translation>Kilograms</translation>
+    </message>
+</context>
+<context>
+    <name>transfer::TF_OrdemTransferenciaHistorico</name>
+    <message>
+        <source>&amp;Item:</source>
+        <translation>&amp;Item:</translation>
+    </message>
+    <message>
+        <source>&amp;Usuário:</source>
+        <translation>&amp;User:</translation>
+    </message>
+    <message>
+        <source>Histórico da Ordem de Transferência %1</source>
+        <translation>History of Transfer Order %1</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Data/Hora</source>
+        <translation>Date/Time</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Previous Value</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>New Value</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Todos os itens</source>
+        <translation>All items</translation>
+    </message>
+    <message>
+        <source>Cabeçalho da ordem</source>
+        <translation>Order header</translation>
+    </message>
+    <message>
+        <source>Todos os usuários</source>
+        <translation>All users</translation>
+    </message>
+    <message>
+        <source>Ordem de Transferência: %1</source>
+        <translation>Transfer Order: %1</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,198 @@
         <source>QUILOS</source>
         <translation>KILOS</translation>
     </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Pedido de Venda</source>
+        <translation>Pedido de Venta</translation>
+    </message>
+    <message>
+        <source>Data da Liberação</source>
+        <translation>Fecha de Liberación</translation>
+    </message>
+    <message>
+        <source>Usuário da Liberação</source>
+        <translation>Usuario de la Liberación</translation>
+    </message>
+    <message>
+        <source>Data do Cancelamento</source>
+        <translation>Fecha de Anulación</translation>
+    </message>
+    <message>
+        <source>Motivo do Cancelamento</source>
+        <translation>Motivo de Anulación</translation>
+    </message>
+    <message>
+        <source>Usuário do Cancelamento</source>
+        <translation>Usuario de la Anulación</translation>
+    </message>
+    <message>
+        <source>Necessita Aprovação</source>
+        <translation>Necesita Aprobación</translation>
+    </message>
+    <message>
+        <source>Empresa Origem</source>
+        <translation>Empresa Origen</translation>
+    </message>
+    <message>
+        <source>Empresa Destino</source>
+        <translation>Empresa Destino</translation>
+    </message>
+    <message>
+        <source>Data de Embarque</source>
+        <translation>Fecha de Embarque</translation>
+    </message>
+    <message>
+        <source>Previsão de Chegada</source>
+        <translation>Previsión de Llegada</translation>
+    </message>
+    <message>
+        <source>Data de Abate</source>
+        <translation>Fecha de Faena</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Observação da Expedição</source>
+        <translation>Observación de Expedición</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal de Saída</source>
+        <translation>Factura de Salida</translation>
+    </message>
+    <message>
+        <source>Romaneio</source>
+        <translation>Romaneo</translation>
+    </message>
+    <message>
+        <source>Emissão da Nota Fiscal</source>
+        <translation>Emisión de la Factura</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <source>Placa do Veículo</source>
+        <translation>Patente del Vehículo</translation>
+    </message>
+    <message>
+        <source>Nota Fiscal de Entrada</source>
+        <translation>Factura de Entrada</translation>
+    </message>
+    <message>
+        <source>Data de Entrada da Nota</source>
+        <translation>Fecha de Entrada de la Factura</translation>
+    </message>
+    <message>
+        <source>Situação da Nota de Entrada</source>
+        <translation>Situación de la Factura de Entrada</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Data da Recepção</source>
+        <translation>Fecha de Recepción</translation>
+    </message>
+    <message>
+        <source>Situação da Recepção</source>
+        <translation>Situación de la Recepción</translation>
+    </message>
+    <message>
+        <source>Ordem de Transferência</source>
+        <translation>Orden de Transferencia</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Tipo de Unidade</source>
+        <translation>Tipo de Unidad</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Carregar Produção do Dia</source>
+        <translation>Cargar Producción del Día</translation>
+    </message>
+    <message>
+        <source>Item do Pedido de Venda</source>
+        <translation>Ítem del Pedido de Venta</translation>
+    </message>
+    <message>
+        <source>Quantidade Expedida</source>
+        <translation>Cantidad Expedida</translation>
+    </message>
+    <message>
+        <source>Peso Expedido</source>
+        <translation>Peso Expedido</translation>
+    </message>
+    <message>
+        <source>Quantidade Recebida</source>
+        <translation>Cantidad Recibida</translation>
+    </message>
+    <message>
+        <source>Peso Recebido</source>
+        <translation>Peso Recibido</translation>
+    </message>
+    <message>
+        <source>Ordem incluída</source>
+        <translation>Orden creada</translation>
+    </message>
+    <message>
+        <source>Cabeçalho alterado</source>
+        <translation>Encabezado modificado</translation>
+    </message>
+    <message>
+        <source>Liberação</source>
+        <translation>Liberación</translation>
+    </message>
+    <message>
+        <source>Liberação desfeita</source>
+        <translation>Liberación deshecha</translation>
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation>Anulación</translation>
+    </message>
+    <message>
+        <source>Situação alterada</source>
+        <translation>Situación modificada</translation>
+    </message>
+    <message>
+        <source>Aprovação</source>
+        <translation>Aprobación</translation>
+    </message>
+    <message>
+        <source>Ordem excluída</source>
+        <translation>Orden eliminada</translation>
+    </message>
+    <message>
+        <source>Item incluído</source>
+        <translation>Ítem agregado</translation>
+    </message>
+    <message>
+        <source>Item alterado</source>
+        <translation>Ítem modificado</translation>
+    </message>
+    <message>
+        <source>Item excluído</source>
+        <translation>Ítem eliminado</translation>
+    </message>
 </context>
 <context>
     <name>MessageService</name>
@@ -1313,6 +1505,14 @@ Los datos de la pantalla se conservaron; la próxima operación ofrece reconecta
         <source>Imprimir a ordem (Ctrl+P)</source>
         <translation>Imprimir la orden (Ctrl+P)</translation>
     </message>
+    <message>
+        <source>&amp;Histórico</source>
+        <translation>&amp;Historial</translation>
+    </message>
+    <message>
+        <source>Histórico de alterações da ordem (Ctrl+H)</source>
+        <translation>Historial de cambios de la orden (Ctrl+H)</translation>
+    </message>
 </context>
 <context>
     <name>transfer::TF_OrdemTransferenciaDetalheProduto</name>
@@ -1327,6 +1527,77 @@ Los datos de la pantalla se conservaron; la próxima operación ofrece reconecta
     <message>
         <source>Quilos</source>
         <translation>Kilos</translation>
+    </message>
+</context>
+<context>
+    <name>transfer::TF_OrdemTransferenciaHistorico</name>
+    <message>
+        <source>&amp;Item:</source>
+        <translation>Í&amp;tem:</translation>
+    </message>
+    <message>
+        <source>&amp;Usuário:</source>
+        <translation>&amp;Usuario:</translation>
+    </message>
+    <message>
+        <source>Histórico da Ordem de Transferência %1</source>
+        <translation>Historial de la Orden de Transferencia %1</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar</source>
+        <translation>&amp;Actualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Data/Hora</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Ítem</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Valor Anterior</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>Valor Nuevo</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Todos os itens</source>
+        <translation>Todos los ítems</translation>
+    </message>
+    <message>
+        <source>Cabeçalho da ordem</source>
+        <translation>Encabezado de la orden</translation>
+    </message>
+    <message>
+        <source>Todos os usuários</source>
+        <translation>Todos los usuarios</translation>
+    </message>
+    <message>
+        <source>Ordem de Transferência: %1</source>
+        <translation>Orden de Transferencia: %1</translation>
     </message>
 </context>
 <context>

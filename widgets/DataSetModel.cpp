@@ -50,11 +50,11 @@ int DataSetModel::addColumn(const QString &fieldName, const QString &title)
     const bool wasAuto = m_columns.empty();
     if (wasAuto) {
         beginResetModel();
-        m_columns.push_back({fieldName, title, {}, false, false});
+        m_columns.push_back({fieldName, title, {}, false, false, false, {}});
         endResetModel();
     } else {
         beginInsertColumns({}, column, column);
-        m_columns.push_back({fieldName, title, {}, false, false});
+        m_columns.push_back({fieldName, title, {}, false, false, false, {}});
         endInsertColumns();
     }
     return column;
@@ -135,6 +135,28 @@ bool DataSetModel::columnTranslatesValues(int column) const
 {
     return column >= 0 && column < static_cast<int>(m_columns.size())
         && m_columns[static_cast<size_t>(column)].translatesValues;
+}
+
+void DataSetModel::setColumnRowText(int column, RowText text)
+{
+    if (column < 0 || column >= static_cast<int>(m_columns.size()))
+        return;
+    m_columns[static_cast<size_t>(column)].rowText = std::move(text);
+    if (m_rowCount > 0)
+        emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
+}
+
+bool DataSetModel::hasColumnRowText(int column) const
+{
+    return column >= 0 && column < static_cast<int>(m_columns.size())
+        && m_columns[static_cast<size_t>(column)].rowText;
+}
+
+QString DataSetModel::cellText(int row, int column) const
+{
+    if (hasColumnRowText(column))
+        return m_columns[static_cast<size_t>(column)].rowText(row);
+    return shownText(column, value(row, fieldOfColumn(column)));
 }
 
 QString DataSetModel::effectiveDisplayFormat(int column) const
@@ -369,6 +391,8 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (isCheckBoxColumn(index.column()))
             return {};
+        if (hasColumnRowText(index.column()))
+            return cellText(index.row(), index.column());
         return shownText(index.column(), raw);
     case Qt::EditRole:
         if (DisplayFormat::isNumeric(raw))

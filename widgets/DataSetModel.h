@@ -61,6 +61,13 @@ public:
     // Whether the column shows its text values in the user's language (DataTexts).
     void setColumnTranslatesValues(int column, bool translates);
     bool columnTranslatesValues(int column) const;
+    // A column whose text the screen makes from the whole row (0-based row of
+    // the data set): shown, exported and printed instead of the value's text.
+    using RowText = std::function<QString(int row)>;
+    void setColumnRowText(int column, RowText text);
+    bool hasColumnRowText(int column) const;
+    // The text a cell shows: the column's row text, else shownText of its value.
+    QString cellText(int row, int column) const;
     // The format in effect: the column's own, else the field's.
     QString effectiveDisplayFormat(int column) const;
     // The text a cell of the column shows for a value (format, translated words).
@@ -117,6 +124,7 @@ private:
         bool translatesValues = false;
         bool checkBox = false;
         bool readOnly = false;
+        RowText rowText;
     };
 
     void sourceDataChanged();

@@ -58,6 +58,12 @@ void GridColumn::setTranslatesValues(bool translates)
     m_view->columnChanged(this);
 }
 
+void GridColumn::setRowText(std::function<QString(int row)> text)
+{
+    m_view->dataModel()->setColumnRowText(m_index, std::move(text));
+    m_view->columnChanged(this);
+}
+
 void GridColumn::setFooterSum(const QString &format)
 {
     m_footerKind = FooterKind::Sum;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <Qt>
 
+#include <functional>
+
 namespace widgets {
 
 class GridBand;
@@ -42,6 +44,9 @@ public:
     void setDisplayFormat(const QString &format);
     // Shows the fixed words of the values in the user's language (DataTexts).
     void setTranslatesValues(bool translates);
+    // The column's text made by the screen from the whole row (0-based row
+    // of the data set), on screen, in exports and in print.
+    void setRowText(std::function<QString(int row)> text);
 
     // The footer under the column: the sum of the values or the number of
     // rows, written with the format ("###,###,##0.00", "Total:,0"; empty =

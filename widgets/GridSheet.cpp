@@ -48,6 +48,10 @@ int GridSheet::rowCount() const
 QVariant GridSheet::cell(int row, int column) const
 {
     const Column &c = m_columns[static_cast<size_t>(column)];
+    if (m_model.hasColumnRowText(c.modelColumn)) {
+        const QString text = m_model.cellText(row, c.modelColumn);
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
     const QVariant raw = m_model.value(row, c.field);
     if (!raw.isValid() || raw.isNull())
         return {};

@@ -86,6 +86,8 @@ QHash<QString, QVariantMap> statementValues()
     set("liberaOrdem", {{"ID_ORDEM_TRANSFERENCIA", 6.0}, {"NOME_TERMINAL", text("TERMINAL01")}});
     set("desfazLiberacao", {{"ID_ORDEM_TRANSFERENCIA", 11.0}});
     set("aprovacaoOrdem", {{"ID_ORDEM_TRANSFERENCIA", 6.0}});
+    set("historico", {{"ID_ORDEM_TRANSFERENCIA", 6.0}, {"ID_ORDEM_TRANSFERENCIA_ITEM", 0.0}, {"USUARIO_APLICACAO", text("ot_admin")}});
+    set("historicoFiltros", {{"ID_ORDEM_TRANSFERENCIA", 6.0}});
     set("filtroOrdem", {{"ID_ORDEM_TRANSFERENCIA", 1.0}});
     set("cancelaOrdem", {{"ID_ORDEM_TRANSFERENCIA", 1.0}, {"MOTIVO_CANCELAMENTO", text("  Cliente desistiu da transferência  ")}});
     set("produtoTabelaPreco", {{"SEQUENCIAL_TABELA_PRECO", 11.0}, {"CODIGO_PRODUTO", text("1003")}});

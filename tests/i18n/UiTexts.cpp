@@ -76,10 +76,15 @@ void readWidget(Snapshot &s, const QString &where, QWidget *w)
         readGrid(s, where, grid);
     else if (auto *combo = qobject_cast<QComboBox *>(w);
              combo && !qobject_cast<widgets::DBLookupComboBox *>(w)) {
-        // a list of the query's field names (the criteria's field) is data
+        // a list of the query's field names (the criteria's field) is data,
+        // and so are the items and users an order's history names (the
+        // entries of its filters that carry a value)
         const bool fieldNames = combo->objectName() == QLatin1String("DBComboBox1");
+        const bool historyFilter = combo->objectName() == QLatin1String("cmbItem")
+            || combo->objectName() == QLatin1String("cmbUsuario");
         for (int i = 0; i < combo->count(); ++i)
-            add(s, where + QStringLiteral(":item%1").arg(i), combo->itemText(i), fieldNames);
+            add(s, where + QStringLiteral(":item%1").arg(i), combo->itemText(i),
+                fieldNames || (historyFilter && combo->itemData(i).isValid()));
     }
     readActions(s, where, w->actions());
     for (QObject *child : w->children())

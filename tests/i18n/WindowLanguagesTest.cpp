@@ -11,6 +11,7 @@
 #include <lookup/TF_PesquisaGlobal5.h>
 #include <lookup/TF_PesquisaGlobal5Report.h>
 #include <transfer/TF_OrdemTransferenciaCancelamento.h>
+#include <transfer/TF_OrdemTransferenciaHistorico.h>
 #include <widgets/Retranslator.h>
 
 #include <QComboBox>
@@ -127,6 +128,21 @@ TEST_F(WindowLanguages, NoWindowKeepsPortugueseInSpanishOrEnglish)
          [&](const Check &check) {
              transfer::TF_OrdemTransferenciaCancelamento dialog(list.get());
              shown(&dialog, check);
+         }},
+        {"order history",
+         [&](const Check &check) {
+             // an item added, changed and released, the release undone, the item deleted
+             db.exec(QStringLiteral(
+                 "insert into korva_pcp.ordem_transferencia_item (id_ordem_transferencia_item, id_ordem_transferencia,"
+                 " sequencial_produto, tipo_unidade, quantidade, valor_unitario, permite_carregar_producao_dia)"
+                 " values (990001, 3, 2, 'P', 12, 13.88, 'S');"
+                 "update korva_pcp.ordem_transferencia_item set quantidade = 15 where id_ordem_transferencia_item = 990001;"
+                 "select korva_pcp.pkg_ordem_transferencia__liberar_ordem_transferencia(3, 'TERM01');"
+                 "select korva_pcp.pkg_ordem_transferencia__desfazer_ordem_transferencia(3);"
+                 "delete from korva_pcp.ordem_transferencia_item where id_ordem_transferencia_item = 990001"));
+             transfer::TF_OrdemTransferenciaHistorico history(list.get());
+             history.mostra(3);
+             shown(&history, check);
          }},
         {"criteria dialog",
          [&](const Check &check) {

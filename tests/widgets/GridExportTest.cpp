@@ -1,6 +1,7 @@
 #include "WidgetsFixture.h"
 
 #include <widgets/DBGrid.h>
+#include <widgets/DataSetModel.h>
 #include <widgets/GridColumn.h>
 #include <widgets/GridExport.h>
 #include <widgets/GridTableView.h>
@@ -54,6 +55,34 @@ TEST_F(GridExportTest, CsvHoldsWhatTheGridShowsAsBrazilianSpreadsheetsReadIt)
                                          "Gama;0,25;\r\n"
                                          "3;1244,75;\r\n"));
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A column whose text the screen makes from the whole row shows that text
+// and writes it, whatever its own field holds.
+TEST_F(GridExportTest, AColumnMadeFromItsRowIsShownAndWrittenAsMade)
+{
+    auto q = items();
+    DataSource source(q.get());
+    GridTableView view(&window);
+    view.setDataSource(&source);
+    const int tipo = q->fieldByName(QStringLiteral("TIPO"))->index();
+    view.addColumn(QStringLiteral("Item"), QStringLiteral("NOME"))->setRowText([&](int row) {
+        return q->valueAt(row, q->fieldByName(QStringLiteral("NOME"))->index()).toString() + QStringLiteral(" (")
+            + q->valueAt(row, tipo).toString() + QLatin1Char(')');
+    });
+    view.addColumn(QStringLiteral("Tipo"), QStringLiteral("TIPO"))->setRowText([&](int row) {
+        return q->valueAt(row, tipo).toString() == QLatin1String("C") ? QString() : QStringLiteral("ok");
+    });
+
+    const DataSetModel *model = view.dataModel();
+    EXPECT_EQ(model->data(model->index(1, 0)).toString(), QStringLiteral("Beta (L)"));
+    const QString path = dir.filePath(QStringLiteral("feitos.csv"));
+    ASSERT_TRUE(GridExport::of(&view)->write(path));
+    EXPECT_EQ(contents(path), QByteArray("\xEF\xBB\xBF"
+                                         "Item;Tipo\r\n"
+                                         "Alfa (P);ok\r\n"
+                                         "Beta (L);ok\r\n"
+                                         "Gama (C);\r\n"));
 }
 
 // Rows still arriving are awaited; the window answers meanwhile.
