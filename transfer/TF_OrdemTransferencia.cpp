@@ -24,6 +24,7 @@
 #include <widgets/DataControl.h>
 #include <widgets/ErrorRouting.h>
 #include <widgets/GridColumn.h>
+#include <widgets/GridColumnTable.h>
 #include <widgets/GridExport.h>
 #include <widgets/GridStyle.h>
 #include <widgets/GridTableView.h>
@@ -261,6 +262,30 @@ void TF_OrdemTransferencia::criaFiltro()
     }
 }
 
+const widgets::GridColumnTable &TF_OrdemTransferencia::colunasDaGrade()
+{
+    static const widgets::GridColumnTable colunas{
+        staticMetaObject.className(),
+        {},
+        {
+            {.field = "DESCRICAO_SITUACAO", .width = 143, .caption = QT_TR_NOOP("Situação"), .translatesValues = true},
+            {.field = "ID_ORDEM_TRANSFERENCIA", .width = 79, .caption = QT_TR_NOOP("OT")},
+            {.field = "CODIGO_EMPRESA", .caption = QT_TR_NOOP("Origem")},
+            {.field = "CODIGO_EMPRESA_DESTINO", .caption = QT_TR_NOOP("Destino")},
+            {.field = "DATA_EMBARQUE", .width = 81, .caption = QT_TR_NOOP("Embarque")},
+            {.field = "PREVISAO_CHEGADA", .width = 91, .caption = QT_TR_NOOP("Chegada")},
+            {.field = "TRANSF_ROMANEIO", .width = 87, .caption = QT_TR_NOOP("Romaneio")},
+            {.field = "TRANSF_SEQUENCIAL_PEDIDO", .width = 73, .caption = QT_TR_NOOP("Pedido")},
+            {.field = "TRANSF_NUMERO_NOTA_SAIDA", .width = 99, .caption = QT_TR_NOOP("Nota Saída")},
+            {.field = "PESO", .width = 98, .caption = QT_TR_NOOP("Peso Líquido")},
+            {.field = "QTDE_CAIXAS", .width = 65, .caption = QT_TR_NOOP("Caixas")},
+            {.field = "VALOR_TOTAL", .width = 112, .caption = QT_TR_NOOP("Valor Total")},
+            {.field = "SITUACAO", .visible = false},
+        },
+    };
+    return colunas;
+}
+
 void TF_OrdemTransferencia::criaGrade()
 {
     cxGridPrincipal = new QWidget(Body);
@@ -273,20 +298,7 @@ void TF_OrdemTransferencia::criaGrade()
     view->setDataSource(&DS_MainTable);
     widgets::GridExport::of(view)->setFilter([this] { return filtroMostrado(); });
     bindHeaderClick(view);
-    view->addColumn({}, QStringLiteral("DESCRICAO_SITUACAO"), 143);
-    view->addColumn({}, QStringLiteral("ID_ORDEM_TRANSFERENCIA"), 79);
-    view->addColumn({}, QStringLiteral("CODIGO_EMPRESA"));
-    view->addColumn({}, QStringLiteral("CODIGO_EMPRESA_DESTINO"));
-    view->addColumn({}, QStringLiteral("DATA_EMBARQUE"), 81);
-    view->addColumn({}, QStringLiteral("PREVISAO_CHEGADA"), 91);
-    view->addColumn({}, QStringLiteral("TRANSF_ROMANEIO"), 87);
-    view->addColumn({}, QStringLiteral("TRANSF_SEQUENCIAL_PEDIDO"), 73);
-    view->addColumn({}, QStringLiteral("TRANSF_NUMERO_NOTA_SAIDA"), 99);
-    view->addColumn({}, QStringLiteral("PESO"), 98);
-    view->addColumn({}, QStringLiteral("QTDE_CAIXAS"), 65);
-    view->addColumn({}, QStringLiteral("VALOR_TOTAL"), 112);
-    view->addColumn({}, QStringLiteral("SITUACAO"), -1, false);
-    view->columnByField(QStringLiteral("DESCRICAO_SITUACAO"))->setTranslatesValues(true);
+    colunasDaGrade().build(view);
     view->setHeaderAlignment(Qt::AlignCenter);
     view->setColumnsFillWidth(true);
     view->setRowSelect(true);
@@ -316,11 +328,7 @@ void TF_OrdemTransferencia::retranslateUi()
         caixa->setText(situacao.filterCaption());
     chkPeriodo->setText(tr("Período"));
 
-    const QStringList captions = {tr("Situação"), tr("OT"),         tr("Origem"),     tr("Destino"),
-                                  tr("Embarque"), tr("Chegada"),    tr("Romaneio"),   tr("Pedido"),
-                                  tr("Nota Saída"), tr("Peso Líquido"), tr("Caixas"), tr("Valor Total")};
-    for (int i = 0; i < captions.size(); ++i)
-        cxGridPrincipalDBTableView->column(i)->setCaption(captions.at(i));
+    colunasDaGrade().retranslate(cxGridPrincipalDBTableView);
 }
 
 // --- window events -----------------------------------------------------------

@@ -26,6 +26,7 @@ class GridTableView;
 class SpeedButton;
 struct CellDrawContext;
 struct CellStyle;
+struct GridColumnTable;
 }
 
 namespace transfer {
@@ -167,6 +168,7 @@ private:
     void FormCreate();
     void criaFiltro();
     void criaGrade();
+    static const widgets::GridColumnTable &colunasDaGrade();
     void posicionaEmpresa();
     core::Direitos direitos() const;
     // Widens the filter to the order's company and shipping date and

@@ -32,6 +32,7 @@ class GridBandedTableView;
 class SpeedButton;
 struct CellDrawContext;
 struct CellStyle;
+struct GridColumnTable;
 }
 
 namespace transfer {
@@ -163,6 +164,7 @@ private:
     void ligaDestino();
     void alinhaRotulos();
     void criaGrade();
+    static const widgets::GridColumnTable &colunasDaGrade();
     void preparaBotoesItem();
     // The situation of the order in the header row.
     Situation situacao() const;
