@@ -7,6 +7,8 @@
 #include "TF_OrdemTransferenciaDetalhe.h"
 #include "Texts.h"
 
+#include <core/OrdemEmEdicao.h>
+#include <core/Recusa.h>
 #include <core/ServerNames.h>
 #include <core/Situation.h>
 #include <data/Abort.h>
@@ -612,37 +614,11 @@ QWidget *TF_OrdemTransferencia::janelaDoCabecalho()
 
 bool TF_OrdemTransferencia::ValidaParametros()
 {
-    const data::Field *origem = MainTable.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
-    const data::Field *destino = MainTable.fieldByName(QStringLiteral("CODIGO_EMPRESA_DESTINO"));
-    enum { Nenhuma, SemParametros, DestinoNaoParametrizado } falha = Nenhuma;
-
-    if (!origem->isNull()) {
-        const auto q = novaConsulta(Statements::parametrosOrigem());
-        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(origem->asFloat());
-        q->open();
-        if (q->isEmpty())
-            falha = SemParametros;
-    }
-    if (!destino->isNull()) {
-        const auto q = novaConsulta(Statements::parametrosDestino());
-        q->paramByName(QStringLiteral("CODIGO_EMPRESA_DESTINO")).setValue(destino->asFloat());
-        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(origem->isNull() ? 0.0 : origem->asFloat());
-        q->open();
-        if (q->isEmpty())
-            falha = DestinoNaoParametrizado;
-    }
-
-    switch (falha) {
-    case SemParametros:
-        widgets::MessageService::warning(Texts::semParametrosTransferencia(), janelaDoCabecalho());
+    try {
+        core::OrdemEmEdicao::verificaParametros(sessao(), MainTable);
+    } catch (const core::Recusa &recusa) {
+        mostraRecusa(recusa, janelaDoCabecalho());
         return false;
-    case DestinoNaoParametrizado:
-        widgets::MessageService::error(
-            Texts::destinoNaoParametrizado(textoCodigo(destino->asFloat()), textoCodigo(origem->asFloat())),
-            janelaDoCabecalho());
-        return false;
-    case Nenhuma:
-        break;
     }
     return true;
 }

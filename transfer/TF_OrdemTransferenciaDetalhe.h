@@ -178,10 +178,11 @@ private:
     bool podeGravar() const;
     void ligaAcoesItem();
     // Adds or alters an item through the dialog once the parameters passed.
-    void editaItem(const widgets::SpeedButton *button, const QString &semParametros, const QString &semTabela,
+    void editaItem(const widgets::SpeedButton *button, core::OrdemEmEdicao::AcaoItem acao,
                    void (TF_OrdemTransferenciaDetalheProduto::*operacao)(data::Query &));
-    // Checks before an item is added or altered; false after the message.
-    bool verificaParametrosItem(const QString &semParametros, const QString &semTabela);
+    // The rules' checks before an item is added or altered; false after
+    // their refusal was shown.
+    bool verificaParametrosItem(core::OrdemEmEdicao::AcaoItem acao);
     // The header saved (a new order is stored here), a dialog made for the
     // action, then the items read again whatever happened.
     void executaAcaoItem(const std::function<void(TF_OrdemTransferenciaDetalheProduto &)> &acao);
