@@ -105,11 +105,11 @@ QStringList ScreenTimings::takeMessages()
 
 void ScreenTimings::setPeriod(int days)
 {
-    m_list->chkPeriodo->setChecked(days > 0);
+    m_list->chkPeriodo()->setChecked(days > 0);
     if (days > 0) {
         const QDate today = QDate::currentDate();
-        m_list->edtDataInicial->setDate(today.addDays(-days));
-        m_list->edtDataFinal->setDate(today);
+        m_list->edtDataInicial()->setDate(today.addDays(-days));
+        m_list->edtDataFinal()->setDate(today);
     }
 }
 
@@ -128,7 +128,7 @@ void ScreenTimings::locate(int orderId)
 ListTiming ScreenTimings::list(int days)
 {
     setPeriod(days);
-    QWidget *grid = m_list->cxGridPrincipalDBTableView->viewport();
+    QWidget *grid = m_list->cxGridPrincipalDBTableView()->viewport();
     ListTiming t;
     QElapsedTimer timer;
     timer.start();
@@ -231,7 +231,7 @@ double ScreenTimings::releaseOrUndo(int orderId)
         timer.start();
         editor.B_LiberarExpedicao()->click();
         editor.cxGridProdutoDBBandedTableView()->viewport()->repaint();
-        m_list->cxGridPrincipalDBTableView->viewport()->repaint();
+        m_list->cxGridPrincipalDBTableView()->viewport()->repaint();
         elapsed = ms(timer);
         m_answer = QMessageBox::NoButton;
     });
@@ -251,8 +251,8 @@ double ScreenTimings::cancel(int orderId)
     });
     QElapsedTimer timer;
     timer.start();
-    m_list->B_Cancelar->click();
-    m_list->cxGridPrincipalDBTableView->viewport()->repaint();
+    m_list->B_Cancelar()->click();
+    m_list->cxGridPrincipalDBTableView()->viewport()->repaint();
     const double elapsed = ms(timer);
     waitForRows();
     return elapsed;
@@ -262,7 +262,7 @@ double ScreenTimings::longestStall(bool pressEnd)
 {
     setPeriod(0);
     m_list->B_LocalizaClick();
-    QWidget *grid = m_list->cxGridPrincipalDBTableView;
+    QWidget *grid = m_list->cxGridPrincipalDBTableView();
     grid->setFocus();
     QEventLoop loop;
     QElapsedTimer sinceTick;
@@ -285,7 +285,7 @@ double ScreenTimings::longestStall(bool pressEnd)
 
 ExportTiming ScreenTimings::exportList(const QString &path)
 {
-    widgets::GridExport *exporter = widgets::GridExport::of(m_list->cxGridPrincipalDBTableView);
+    widgets::GridExport *exporter = widgets::GridExport::of(m_list->cxGridPrincipalDBTableView());
     if (!exporter)
         throw std::runtime_error("the list's grid has no export");
     const long long before = residentBytes();

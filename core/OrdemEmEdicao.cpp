@@ -1,7 +1,9 @@
 #include "OrdemEmEdicao.h"
 
+#include "Recusa.h"
 #include "Sessao.h"
 #include "Statements.h"
+#include "Texts.h"
 #include "Valores.h"
 
 #include <data/Field.h>
@@ -54,6 +56,42 @@ void OrdemEmEdicao::abreParametros(const Sessao &sessao, const data::Query &cabe
 double OrdemEmEdicao::parametro(const QString &nome) const
 {
     return numero(parametros, nome);
+}
+
+void OrdemEmEdicao::verificaParametrosItem(const Sessao &sessao, const data::Query &cabecalho, AcaoItem acao)
+{
+    const bool inclusao = acao == AcaoItem::Inclusao;
+    buscaDadosPedido(sessao, cabecalho);
+    abreParametros(sessao, cabecalho);
+    if (parametros.isEmpty())
+        throw Recusa(inclusao ? Texts::semParametrosTransferencia() : Texts::semParametrosVenda());
+    if (!cabecalho.fieldByName(QStringLiteral("CODIGO_EMPRESA_DESTINO"))->isNull())
+        verificaParametros(sessao, cabecalho);
+    if (parametros.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO_OT"))->isNull())
+        throw Recusa(inclusao ? Texts::semTabelaPrecoInclusao() : Texts::semTabelaPrecoAlteracao());
+}
+
+void OrdemEmEdicao::verificaParametros(const Sessao &sessao, const data::Query &cabecalho)
+{
+    const data::Field *origem = cabecalho.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
+    const data::Field *destino = cabecalho.fieldByName(QStringLiteral("CODIGO_EMPRESA_DESTINO"));
+    const double codigoOrigem = origem->isNull() ? 0.0 : origem->asFloat();
+    if (!destino->isNull()) {
+        const auto q = sessao.consulta(Statements::parametrosDestino());
+        q->paramByName(QStringLiteral("CODIGO_EMPRESA_DESTINO")).setValue(destino->asFloat());
+        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(codigoOrigem);
+        q->open();
+        if (q->isEmpty())
+            throw Recusa(Texts::destinoNaoParametrizado(textoCodigo(destino->asFloat()), textoCodigo(codigoOrigem)),
+                         Recusa::Campo::Nenhum, Recusa::Gravidade::Erro);
+    }
+    if (!origem->isNull()) {
+        const auto q = sessao.consulta(Statements::parametrosOrigem());
+        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(codigoOrigem);
+        q->open();
+        if (q->isEmpty())
+            throw Recusa(Texts::semParametrosTransferencia());
+    }
 }
 
 } // namespace core

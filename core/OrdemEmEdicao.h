@@ -12,6 +12,9 @@ class Sessao;
 class OrdemEmEdicao
 {
 public:
+    // An item the user adds to the order, or one he alters.
+    enum class AcaoItem { Inclusao, Alteracao };
+
     OrdemEmEdicao();
 
     double id = 0;
@@ -35,6 +38,17 @@ public:
     void abreParametros(const Sessao &sessao, const data::Query &cabecalho);
     // A value of the transfer parameters; 0 when null or not read.
     double parametro(const QString &nome) const;
+
+    // Whether an item may be added or altered: reads the customer, agent and
+    // transfer parameters again, and refuses (core::Recusa) an origin without
+    // transfer parameters, a destination the origin is not parametrized for,
+    // and parameters without a price table (no product could be priced).
+    void verificaParametrosItem(const Sessao &sessao, const data::Query &cabecalho, AcaoItem acao);
+
+    // Whether a header may be stored as to its transfer parameters: refuses
+    // (core::Recusa) an origin without them with a warning, and a destination
+    // the origin is not parametrized for with an error (the error wins).
+    static void verificaParametros(const Sessao &sessao, const data::Query &cabecalho);
 };
 
 } // namespace core

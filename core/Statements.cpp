@@ -193,10 +193,37 @@ const QStringList &Statements::situacaoProduto()
     return lines;
 }
 
+// The origin company's transfer parameters (checked before a header is stored).
+const QStringList &Statements::parametrosOrigem()
+{
+    static const QStringList lines = {
+        QStringLiteral("SELECT *"),
+        QStringLiteral("  FROM KORVA_PCP.PARAMETROS_TRANSFERENCIA P "),
+        QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    };
+    return lines;
+}
+
+// The destination row of the origin's transfer parameters (checked before a header is stored).
+const QStringList &Statements::parametrosDestino()
+{
+    static const QStringList lines = {
+        QStringLiteral("SELECT *            "),
+        QStringLiteral("  FROM KORVA_PCP.PARAMETROS_TRANSF_DESTINO D "),
+        QStringLiteral("      ,KORVA_PCP.PARAMETROS_TRANSFERENCIA P  "),
+        QStringLiteral(" WHERE D.ID_PARAMETROS_TRANSFERENCIA = P.ID_PARAMETRO_TRANSFERENCIA "),
+        QStringLiteral("   AND D.CODIGO_EMPRESA_DESTINO = :CODIGO_EMPRESA_DESTINO "),
+        QStringLiteral("   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    };
+    return lines;
+}
+
 const std::vector<data::NamedStatement> &Statements::all()
 {
     static const std::vector<data::NamedStatement> statements = {
         {"parametros", &Statements::parametros},
+        {"parametrosOrigem", &Statements::parametrosOrigem},
+        {"parametrosDestino", &Statements::parametrosDestino},
         {"dadosPedido", &Statements::dadosPedido},
         {"especieCobranca", &Statements::especieCobranca},
         {"liberaOrdem", &Statements::liberaOrdem},

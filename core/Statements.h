@@ -15,6 +15,10 @@ class Statements
 public:
     // The transfer parameters of the order's origin.
     static const QStringList &parametros();
+    // The origin's transfer parameters, and the destination among the
+    // origin's destinations (checked before a header is stored).
+    static const QStringList &parametrosOrigem();
+    static const QStringList &parametrosDestino();
     // The customer standing for the destination, the origin's agent, and the
     // customer's collection kinds.
     static const QStringList &dadosPedido();

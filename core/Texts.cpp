@@ -21,6 +21,34 @@ QString Texts::periodoInvalido()
     return QCoreApplication::translate("transfer::Texts", "ATENÇÃO! A Data Inicial deverá ser menor ou igual a Data Final. Por favor verifique.");
 }
 
+QString Texts::semParametrosTransferencia()
+{
+    return QCoreApplication::translate("transfer::Texts", "ATENÇÃO! Não existe Parâmetros de Transferência cadastro para esta empresa. Por favor verifique!");
+}
+
+QString Texts::destinoNaoParametrizado(const QString &destino, const QString &origem)
+{
+    return QCoreApplication::translate("transfer::Texts",
+                                       "ATENÇÃO! A empresa: %1 não esta parametrizada como destino da empresa origem %2. \r\n"
+                                       " Por favor, configure os Parâmetros de Transferência para a empresa selecionada!")
+        .arg(destino, origem);
+}
+
+QString Texts::semTabelaPrecoInclusao()
+{
+    return QCoreApplication::translate("transfer::Texts", "ATENÇÃO! É necessário informar a Tabela de Preço, cadastro de Parâmetros de Transferência. Por favor verifique!.");
+}
+
+QString Texts::semParametrosVenda()
+{
+    return QCoreApplication::translate("transfer::Texts", "ATENÇÃO! Não existe Parâmetros Venda cadastro para esta empresa. Por favor verifiquei.");
+}
+
+QString Texts::semTabelaPrecoAlteracao()
+{
+    return QCoreApplication::translate("transfer::Texts", "ATENÇÃO! É necessário informar a Tabela de Preço, cadastro de Parâmetros de Transferência. Por favor verifique!");
+}
+
 QString Texts::motivoCancelamentoCurto()
 {
     return QCoreApplication::translate("transfer::Texts", "ATENÇÃO! O Motivo Cancelamento deverá conter no mínimo 10 caracteres. Por favor verifique.");

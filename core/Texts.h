@@ -14,6 +14,15 @@ public:
     static QString informeDataFinal();
     static QString periodoInvalido();
 
+    // The transfer parameters of an order's origin and destination.
+    static QString semParametrosTransferencia();
+    static QString destinoNaoParametrizado(const QString &destino, const QString &origem);
+
+    // What adding or altering an item needs of the transfer parameters.
+    static QString semTabelaPrecoInclusao();
+    static QString semParametrosVenda();
+    static QString semTabelaPrecoAlteracao();
+
     // The cancellation reason.
     static QString motivoCancelamentoCurto();
 

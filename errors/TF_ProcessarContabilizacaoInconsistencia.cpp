@@ -9,6 +9,7 @@
 #include <frame/GlobalFunctions.h>
 #include <widgets/DataSource.h>
 #include <widgets/GridColumn.h>
+#include <widgets/GridColumnTable.h>
 #include <widgets/GridTableView.h>
 #include <widgets/SpeedButton.h>
 #include <widgets/ToolbarStrip.h>
@@ -64,12 +65,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     widgets::GridTableView *grdInconsistencia = ui->grdInconsistencia;
     grdInconsistencia->setDataSource(DS_Inconsistencia);
-    grdInconsistencia->addColumn(QString(), QStringLiteral("CODIGO_EMPRESA"), 76)->setFooterCount(QStringLiteral("Total:,0"));
-    grdInconsistencia->addColumn(QString(), QStringLiteral("DATA"), 74);
-    grdInconsistencia->addColumn(QString(), QStringLiteral("CHAVE"), 69);
-    grdInconsistencia->addColumn(QString(), QStringLiteral("ESPECIE"), 126);
-    grdInconsistencia->addColumn(QString(), QStringLiteral("DOCUMENTO"), 146);
-    grdInconsistencia->addColumn(QString(), QStringLiteral("DESCRICAO"), 300);
+    colunasDaGrade().build(grdInconsistencia);
     grdInconsistencia->setHeaderAlignment(Qt::AlignCenter);
     grdInconsistencia->setFooterVisible(true);
     grdInconsistencia->viewport()->installEventFilter(this);
@@ -90,6 +86,23 @@ TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsisten
 widgets::GridTableView *TF_ProcessarContabilizacaoInconsistencia::grdInconsistencia() const
 {
     return ui->grdInconsistencia;
+}
+
+const widgets::GridColumnTable &TF_ProcessarContabilizacaoInconsistencia::colunasDaGrade()
+{
+    static const widgets::GridColumnTable colunas{
+        staticMetaObject.className(),
+        {},
+        {
+            {.field = "CODIGO_EMPRESA", .width = 76, .caption = QT_TR_NOOP("Empresa"), .footerCount = "Total:,0"},
+            {.field = "DATA", .width = 74, .caption = QT_TR_NOOP("Data")},
+            {.field = "CHAVE", .width = 69, .caption = QT_TR_NOOP("Chave")},
+            {.field = "ESPECIE", .width = 126, .caption = QT_TR_NOOP("Espécie")},
+            {.field = "DOCUMENTO", .width = 146, .caption = QT_TR_NOOP("Documento")},
+            {.field = "DESCRICAO", .width = 300, .caption = QT_TR_NOOP("Descrição")},
+        },
+    };
+    return colunas;
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
@@ -136,9 +149,7 @@ void TF_ProcessarContabilizacaoInconsistencia::retranslateUi()
     setWindowTitle(tr("Inconsistências Contábeis"));
     m_imprime->setCaption(tr("&Imprime"));
     m_imprime->setToolTip(tr("Imprimir o relatório"));
-    const QStringList captions{tr("Empresa"), tr("Data"), tr("Chave"), tr("Espécie"), tr("Documento"), tr("Descrição")};
-    for (int i = 0; i < captions.size() && i < ui->grdInconsistencia->columnCount(); ++i)
-        ui->grdInconsistencia->column(i)->setCaption(captions.at(i));
+    colunasDaGrade().retranslate(ui->grdInconsistencia);
 }
 
 } // namespace errors

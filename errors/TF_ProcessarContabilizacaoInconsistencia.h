@@ -19,6 +19,7 @@ namespace widgets {
 class DataSource;
 class GridTableView;
 class SpeedButton;
+struct GridColumnTable;
 }
 
 namespace errors {
@@ -61,6 +62,7 @@ protected:
 
 private:
     void fitDescriptionColumn();
+    static const widgets::GridColumnTable &colunasDaGrade();
 
     std::unique_ptr<Ui::TF_ProcessarContabilizacaoInconsistencia> ui;
     widgets::SpeedButton *m_imprime = nullptr;

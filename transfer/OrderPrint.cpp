@@ -80,7 +80,7 @@ std::unique_ptr<framework::GridListing> OrderPrint::listagem(TF_OrdemTransferenc
     data::Query &rows = lista.MainTable;
     if (rows.isOpen())
         rows.fetchAll();
-    widgets::GridTableView &view = *lista.cxGridPrincipalDBTableView;
+    widgets::GridTableView &view = *lista.cxGridPrincipalDBTableView();
     report->build(&view);
     report->setTitle(tr("Ordens de Transferência"));
     report->addTitleLine({}, filtro(lista));

@@ -1,7 +1,9 @@
 #include "ScreenSupport.h"
 
+#include <core/Recusa.h>
 #include <data/Query.h>
 #include <frame/DatabaseAlias.h>
+#include <widgets/MessageService.h>
 
 #include <QWidget>
 
@@ -18,6 +20,14 @@ std::unique_ptr<data::Query> novaConsulta(const QStringList &lines)
     q->setDatabaseName(databaseAlias());
     q->setSql(lines);
     return q;
+}
+
+void mostraRecusa(const core::Recusa &recusa, QWidget *parent)
+{
+    if (recusa.gravidade() == core::Recusa::Gravidade::Erro)
+        widgets::MessageService::error(recusa.texto(), parent);
+    else
+        widgets::MessageService::warning(recusa.texto(), parent);
 }
 
 void focaSePuder(QWidget *control)

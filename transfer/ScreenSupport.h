@@ -9,6 +9,10 @@
 
 class QWidget;
 
+namespace core {
+class Recusa;
+}
+
 namespace data {
 class Query;
 }
@@ -24,6 +28,9 @@ std::unique_ptr<data::Query> novaConsulta(const QStringList &lines);
 // A whole code as the messages write it, and a field's value as a number.
 using core::numero;
 using core::textoCodigo;
+
+// A rule's refusal in a box of its kind: a warning or an error.
+void mostraRecusa(const core::Recusa &recusa, QWidget *parent);
 
 // Gives a control the focus when it can take it (enabled, visible, focusable).
 void focaSePuder(QWidget *control);

@@ -214,31 +214,6 @@ const QStringList &Statements::excluiOrdem()
     return lines;
 }
 
-// The origin company's transfer parameters (the list's check before a header is stored).
-const QStringList &Statements::parametrosOrigem()
-{
-    static const QStringList lines = {
-        QStringLiteral("SELECT *"),
-        QStringLiteral("  FROM KORVA_PCP.PARAMETROS_TRANSFERENCIA P "),
-        QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-    };
-    return lines;
-}
-
-// The destination row of the origin's transfer parameters (the list's check).
-const QStringList &Statements::parametrosDestino()
-{
-    static const QStringList lines = {
-        QStringLiteral("SELECT *            "),
-        QStringLiteral("  FROM KORVA_PCP.PARAMETROS_TRANSF_DESTINO D "),
-        QStringLiteral("      ,KORVA_PCP.PARAMETROS_TRANSFERENCIA P  "),
-        QStringLiteral(" WHERE D.ID_PARAMETROS_TRANSFERENCIA = P.ID_PARAMETRO_TRANSFERENCIA "),
-        QStringLiteral("   AND D.CODIGO_EMPRESA_DESTINO = :CODIGO_EMPRESA_DESTINO "),
-        QStringLiteral("   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-    };
-    return lines;
-}
-
 // The editor's origin companies.
 const QStringList &Statements::empresasOrigem()
 {
@@ -454,8 +429,6 @@ const std::vector<data::NamedStatement> &Statements::all()
         {"insereOrdem", &Statements::insereOrdem},
         {"alteraOrdem", &Statements::alteraOrdem},
         {"excluiOrdem", &Statements::excluiOrdem},
-        {"parametrosOrigem", &Statements::parametrosOrigem},
-        {"parametrosDestino", &Statements::parametrosDestino},
         {"ordemGravada", &Statements::ordemGravada},
         {"empresasOrigem", &Statements::empresasOrigem},
         {"empresasDestino", &Statements::empresasDestino},

@@ -19,8 +19,6 @@ public:
     static const QStringList &insereOrdem();
     static const QStringList &alteraOrdem();
     static const QStringList &excluiOrdem();
-    static const QStringList &parametrosOrigem();
-    static const QStringList &parametrosDestino();
     // The stored header of one order, locked until the transaction ends.
     static const QStringList &ordemGravada();
 

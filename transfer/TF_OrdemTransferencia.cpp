@@ -7,6 +7,8 @@
 #include "TF_OrdemTransferenciaDetalhe.h"
 #include "Texts.h"
 
+#include <core/OrdemEmEdicao.h>
+#include <core/Recusa.h>
 #include <core/ServerNames.h>
 #include <core/Situation.h>
 #include <data/Abort.h>
@@ -24,6 +26,7 @@
 #include <widgets/DataControl.h>
 #include <widgets/ErrorRouting.h>
 #include <widgets/GridColumn.h>
+#include <widgets/GridColumnTable.h>
 #include <widgets/GridExport.h>
 #include <widgets/GridStyle.h>
 #include <widgets/GridTableView.h>
@@ -97,23 +100,23 @@ TF_OrdemTransferencia::TF_OrdemTransferencia(QWidget *parent)
     B_Filtro->hide();
     B_Print->setEnabled(false);
     B_Print->hide();
-    B_Imprimir = Panel_ToolBar->addButton(QStringLiteral("B_Imprimir"), {}, {},
+    m_imprimir = Panel_ToolBar->addButton(QStringLiteral("B_Imprimir"), {}, {},
                                           style()->standardIcon(QStyle::SP_FileDialogInfoView));
     if (auto *row = qobject_cast<QBoxLayout *>(Panel_ToolBar->toolBar()->layout())) {
-        row->removeWidget(B_Imprimir);
-        row->insertWidget(row->indexOf(B_Print) + 1, B_Imprimir, 0, Qt::AlignVCenter);
+        row->removeWidget(m_imprimir);
+        row->insertWidget(row->indexOf(B_Print) + 1, m_imprimir, 0, Qt::AlignVCenter);
     }
-    bindClick(B_Imprimir, [this] { B_ImprimirClick(); });
+    bindClick(m_imprimir, [this] { B_ImprimirClick(); });
     Imprime1->setVisible(false);
-    Imprimir1 = addMenuItem(PopupMenu1, QStringLiteral("Imprimir1"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                            [this] { performClick(B_Imprimir); });
-    PopupMenu1->removeAction(Imprimir1);
-    PopupMenu1->insertAction(Imprime1, Imprimir1);
-    Separator_Cancelar = Panel_ToolBar->addSeparator(QStringLiteral("Separator_Cancelar"),
-                                                     widgets::ToolbarStrip::SeparatorKind::Divider);
-    B_Cancelar = Panel_ToolBar->addButton(QStringLiteral("B_Cancelar"), {}, {},
+    m_imprimirMenu = addMenuItem(PopupMenu1, QStringLiteral("Imprimir1"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                                 [this] { performClick(m_imprimir); });
+    PopupMenu1->removeAction(m_imprimirMenu);
+    PopupMenu1->insertAction(Imprime1, m_imprimirMenu);
+    m_separadorCancelar = Panel_ToolBar->addSeparator(QStringLiteral("Separator_Cancelar"),
+                                                              widgets::ToolbarStrip::SeparatorKind::Divider);
+    m_cancelar = Panel_ToolBar->addButton(QStringLiteral("B_Cancelar"), {}, {},
                                           style()->standardIcon(QStyle::SP_DialogCancelButton));
-    bindClick(B_Cancelar, [this] { B_CancelarClick(); });
+    bindClick(m_cancelar, [this] { B_CancelarClick(); });
 
     // Data.
     // The search runs from the show sequence; the orders arrive in pages.
@@ -145,9 +148,9 @@ TF_OrdemTransferencia::TF_OrdemTransferencia(QWidget *parent)
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
     criaFiltro();
-    body->addWidget(pnlFiltro);
+    body->addWidget(m_pnlFiltro);
     criaGrade();
-    body->addWidget(cxGridPrincipal, 1);
+    body->addWidget(m_cxGridPrincipal, 1);
 
     resize(1016, 560);
     TF_OrdemTransferencia::retranslateUi();
@@ -163,7 +166,7 @@ TF_OrdemTransferencia::~TF_OrdemTransferencia()
 
 void TF_OrdemTransferencia::FormCreate()
 {
-    cxGridPrincipalDBTableView->setGridStyle(widgets::GridStyle::windowsStandard());
+    m_cxGridPrincipalDBTableView->setGridStyle(widgets::GridStyle::windowsStandard());
 }
 
 TF_OrdemTransferenciaDetalhe *TF_OrdemTransferencia::detalhe()
@@ -175,46 +178,46 @@ TF_OrdemTransferenciaDetalhe *TF_OrdemTransferencia::detalhe()
 
 void TF_OrdemTransferencia::criaFiltro()
 {
-    pnlFiltro = new QWidget(Body);
-    pnlFiltro->setObjectName(QStringLiteral("pnlFiltro"));
-    auto *row = new QHBoxLayout(pnlFiltro);
+    m_pnlFiltro = new QWidget(Body);
+    m_pnlFiltro->setObjectName(QStringLiteral("pnlFiltro"));
+    auto *row = new QHBoxLayout(m_pnlFiltro);
     row->setContentsMargins(8, 6, 8, 6);
     row->setSpacing(16);
 
     auto *empresa = new QVBoxLayout;
     empresa->setSpacing(2);
-    lblEmpresa = new QLabel(pnlFiltro);
-    lblEmpresa->setObjectName(QStringLiteral("lblEmpresa"));
-    cmbEmpresa = new widgets::DBLookupComboBox(pnlFiltro);
-    cmbEmpresa->setObjectName(QStringLiteral("cmbEmpresa"));
-    cmbEmpresa->setListSource(&DS_Empresa);
-    cmbEmpresa->setKeyField(QStringLiteral("CODIGO_EMPRESA"));
-    cmbEmpresa->setListField(QStringLiteral("RAZAO_SOCIAL"));
-    cmbEmpresa->setMinimumWidth(330);
-    lblEmpresa->setBuddy(cmbEmpresa);
-    connect(cmbEmpresa, &widgets::DBLookupComboBox::keyValueChanged, this, [this] {
+    m_lblEmpresa = new QLabel(m_pnlFiltro);
+    m_lblEmpresa->setObjectName(QStringLiteral("lblEmpresa"));
+    m_cmbEmpresa = new widgets::DBLookupComboBox(m_pnlFiltro);
+    m_cmbEmpresa->setObjectName(QStringLiteral("cmbEmpresa"));
+    m_cmbEmpresa->setListSource(&DS_Empresa);
+    m_cmbEmpresa->setKeyField(QStringLiteral("CODIGO_EMPRESA"));
+    m_cmbEmpresa->setListField(QStringLiteral("RAZAO_SOCIAL"));
+    m_cmbEmpresa->setMinimumWidth(330);
+    m_lblEmpresa->setBuddy(m_cmbEmpresa);
+    connect(m_cmbEmpresa, &widgets::DBLookupComboBox::keyValueChanged, this, [this] {
         widgets::ErrorRouting::guard([this] { posicionaEmpresa(); });
     });
-    empresa->addWidget(lblEmpresa);
-    empresa->addWidget(cmbEmpresa);
+    empresa->addWidget(m_lblEmpresa);
+    empresa->addWidget(m_cmbEmpresa);
     empresa->addStretch(1);
     row->addLayout(empresa);
 
     auto box = [this](const char *name, const QColor &color) {
-        auto *b = new QCheckBox(pnlFiltro);
+        auto *b = new QCheckBox(m_pnlFiltro);
         b->setObjectName(QString::fromLatin1(name));
         b->setChecked(true);
         colorCaption(b, color);
         return b;
     };
     const std::tuple<Situation::Code, QCheckBox **, const char *> filtros[] = {
-        {Situation::Pending, &chkPendente, "chkPendente"},
-        {Situation::Released, &chkLiberadoExpedicao, "chkLiberadoExpedicao"},
-        {Situation::Shipped, &chkExpedido, "chkExpedido"},
-        {Situation::InTransit, &chkEmTransito, "chkEmTransito"},
-        {Situation::Received, &chkRecepcionado, "chkRecepcionado"},
-        {Situation::Closed, &chkFechado, "chkFechado"},
-        {Situation::Cancelled, &chkCancelado, "chkCancelado"},
+        {Situation::Pending, &m_chkPendente, "chkPendente"},
+        {Situation::Released, &m_chkLiberadoExpedicao, "chkLiberadoExpedicao"},
+        {Situation::Shipped, &m_chkExpedido, "chkExpedido"},
+        {Situation::InTransit, &m_chkEmTransito, "chkEmTransito"},
+        {Situation::Received, &m_chkRecepcionado, "chkRecepcionado"},
+        {Situation::Closed, &m_chkFechado, "chkFechado"},
+        {Situation::Cancelled, &m_chkCancelado, "chkCancelado"},
     };
     auto *situacoes = new QGridLayout;
     situacoes->setHorizontalSpacing(12);
@@ -230,63 +233,74 @@ void TF_OrdemTransferencia::criaFiltro()
     auto *periodo = new QGridLayout;
     periodo->setHorizontalSpacing(6);
     periodo->setVerticalSpacing(2);
-    chkPeriodo = new QCheckBox(pnlFiltro);
-    chkPeriodo->setObjectName(QStringLiteral("chkPeriodo"));
-    edtDataInicial = new widgets::DBDateEdit(pnlFiltro);
-    edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
-    edtDataFinal = new widgets::DBDateEdit(pnlFiltro);
-    edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
-    for (widgets::DBDateEdit *date : {edtDataInicial, edtDataFinal}) {
+    m_chkPeriodo = new QCheckBox(m_pnlFiltro);
+    m_chkPeriodo->setObjectName(QStringLiteral("chkPeriodo"));
+    m_edtDataInicial = new widgets::DBDateEdit(m_pnlFiltro);
+    m_edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
+    m_edtDataFinal = new widgets::DBDateEdit(m_pnlFiltro);
+    m_edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
+    for (widgets::DBDateEdit *date : {m_edtDataInicial, m_edtDataFinal}) {
         date->setFixedWidth(84);
         date->setReadOnly(true);
         date->setBackgroundColor(widgets::DataControl::buttonFaceColor());
     }
-    periodo->addWidget(chkPeriodo, 0, 0, 1, 2);
-    periodo->addWidget(edtDataInicial, 1, 0);
-    periodo->addWidget(edtDataFinal, 1, 1);
+    periodo->addWidget(m_chkPeriodo, 0, 0, 1, 2);
+    periodo->addWidget(m_edtDataInicial, 1, 0);
+    periodo->addWidget(m_edtDataFinal, 1, 1);
     row->addLayout(periodo);
     row->addStretch(1);
     // A change of the box, also by the program, clears the dates.
-    connect(chkPeriodo, &QCheckBox::toggled, this, [this] {
+    connect(m_chkPeriodo, &QCheckBox::toggled, this, [this] {
         widgets::ErrorRouting::guard([this] { chkPeriodoClick(); });
     });
 
-    QWidget *previous = cmbEmpresa;
-    for (QWidget *next : std::initializer_list<QWidget *>{chkPendente, chkLiberadoExpedicao, chkExpedido,
-                                                          chkEmTransito, chkRecepcionado, chkFechado,
-                                                          chkCancelado, chkPeriodo, edtDataInicial,
-                                                          edtDataFinal}) {
+    QWidget *previous = m_cmbEmpresa;
+    for (QWidget *next : std::initializer_list<QWidget *>{m_chkPendente, m_chkLiberadoExpedicao, m_chkExpedido,
+                                                          m_chkEmTransito, m_chkRecepcionado, m_chkFechado,
+                                                          m_chkCancelado, m_chkPeriodo, m_edtDataInicial,
+                                                          m_edtDataFinal}) {
         setTabOrder(previous, next);
         previous = next;
     }
 }
 
+const widgets::GridColumnTable &TF_OrdemTransferencia::colunasDaGrade()
+{
+    static const widgets::GridColumnTable colunas{
+        staticMetaObject.className(),
+        {},
+        {
+            {.field = "DESCRICAO_SITUACAO", .width = 143, .caption = QT_TR_NOOP("Situação"), .translatesValues = true},
+            {.field = "ID_ORDEM_TRANSFERENCIA", .width = 79, .caption = QT_TR_NOOP("OT")},
+            {.field = "CODIGO_EMPRESA", .caption = QT_TR_NOOP("Origem")},
+            {.field = "CODIGO_EMPRESA_DESTINO", .caption = QT_TR_NOOP("Destino")},
+            {.field = "DATA_EMBARQUE", .width = 81, .caption = QT_TR_NOOP("Embarque")},
+            {.field = "PREVISAO_CHEGADA", .width = 91, .caption = QT_TR_NOOP("Chegada")},
+            {.field = "TRANSF_ROMANEIO", .width = 87, .caption = QT_TR_NOOP("Romaneio")},
+            {.field = "TRANSF_SEQUENCIAL_PEDIDO", .width = 73, .caption = QT_TR_NOOP("Pedido")},
+            {.field = "TRANSF_NUMERO_NOTA_SAIDA", .width = 99, .caption = QT_TR_NOOP("Nota Saída")},
+            {.field = "PESO", .width = 98, .caption = QT_TR_NOOP("Peso Líquido")},
+            {.field = "QTDE_CAIXAS", .width = 65, .caption = QT_TR_NOOP("Caixas")},
+            {.field = "VALOR_TOTAL", .width = 112, .caption = QT_TR_NOOP("Valor Total")},
+            {.field = "SITUACAO", .visible = false},
+        },
+    };
+    return colunas;
+}
+
 void TF_OrdemTransferencia::criaGrade()
 {
-    cxGridPrincipal = new QWidget(Body);
-    cxGridPrincipal->setObjectName(QStringLiteral("cxGridPrincipal"));
-    auto *layout = new QVBoxLayout(cxGridPrincipal);
+    m_cxGridPrincipal = new QWidget(Body);
+    m_cxGridPrincipal->setObjectName(QStringLiteral("cxGridPrincipal"));
+    auto *layout = new QVBoxLayout(m_cxGridPrincipal);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *view = new widgets::GridTableView(cxGridPrincipal);
-    cxGridPrincipalDBTableView = view;
+    auto *view = new widgets::GridTableView(m_cxGridPrincipal);
+    m_cxGridPrincipalDBTableView = view;
     view->setObjectName(QStringLiteral("cxGridPrincipalDBTableView"));
     view->setDataSource(&DS_MainTable);
     widgets::GridExport::of(view)->setFilter([this] { return filtroMostrado(); });
     bindHeaderClick(view);
-    view->addColumn({}, QStringLiteral("DESCRICAO_SITUACAO"), 143);
-    view->addColumn({}, QStringLiteral("ID_ORDEM_TRANSFERENCIA"), 79);
-    view->addColumn({}, QStringLiteral("CODIGO_EMPRESA"));
-    view->addColumn({}, QStringLiteral("CODIGO_EMPRESA_DESTINO"));
-    view->addColumn({}, QStringLiteral("DATA_EMBARQUE"), 81);
-    view->addColumn({}, QStringLiteral("PREVISAO_CHEGADA"), 91);
-    view->addColumn({}, QStringLiteral("TRANSF_ROMANEIO"), 87);
-    view->addColumn({}, QStringLiteral("TRANSF_SEQUENCIAL_PEDIDO"), 73);
-    view->addColumn({}, QStringLiteral("TRANSF_NUMERO_NOTA_SAIDA"), 99);
-    view->addColumn({}, QStringLiteral("PESO"), 98);
-    view->addColumn({}, QStringLiteral("QTDE_CAIXAS"), 65);
-    view->addColumn({}, QStringLiteral("VALOR_TOTAL"), 112);
-    view->addColumn({}, QStringLiteral("SITUACAO"), -1, false);
-    view->columnByField(QStringLiteral("DESCRICAO_SITUACAO"))->setTranslatesValues(true);
+    colunasDaGrade().build(view);
     view->setHeaderAlignment(Qt::AlignCenter);
     view->setColumnsFillWidth(true);
     view->setRowSelect(true);
@@ -304,23 +318,19 @@ void TF_OrdemTransferencia::retranslateUi()
 {
     TF_EntryGrid5::retranslateUi();
     setWindowTitle(tr("Ordem de Transferência"));
-    if (!pnlFiltro)
+    if (!m_pnlFiltro)
         return; // the base's captions, while the base is being made
-    B_Cancelar->setText(tr("&Cancelar"));
-    B_Cancelar->setToolTip(tr("Cancelar Ordem de Transferência"));
-    B_Imprimir->setText(tr("&Imprimir"));
-    B_Imprimir->setToolTip(tr("Imprimir a lista (Ctrl+P)"));
-    Imprimir1->setText(tr("&Imprimir"));
-    lblEmpresa->setText(tr("Empresa"));
+    m_cancelar->setText(tr("&Cancelar"));
+    m_cancelar->setToolTip(tr("Cancelar Ordem de Transferência"));
+    m_imprimir->setText(tr("&Imprimir"));
+    m_imprimir->setToolTip(tr("Imprimir a lista (Ctrl+P)"));
+    m_imprimirMenu->setText(tr("&Imprimir"));
+    m_lblEmpresa->setText(tr("Empresa"));
     for (const auto &[situacao, caixa] : m_caixasSituacao)
         caixa->setText(situacao.filterCaption());
-    chkPeriodo->setText(tr("Período"));
+    m_chkPeriodo->setText(tr("Período"));
 
-    const QStringList captions = {tr("Situação"), tr("OT"),         tr("Origem"),     tr("Destino"),
-                                  tr("Embarque"), tr("Chegada"),    tr("Romaneio"),   tr("Pedido"),
-                                  tr("Nota Saída"), tr("Peso Líquido"), tr("Caixas"), tr("Valor Total")};
-    for (int i = 0; i < captions.size(); ++i)
-        cxGridPrincipalDBTableView->column(i)->setCaption(captions.at(i));
+    colunasDaGrade().retranslate(m_cxGridPrincipalDBTableView);
 }
 
 // --- window events -----------------------------------------------------------
@@ -335,12 +345,12 @@ void TF_OrdemTransferencia::FormShow()
     for (int row = 0; row < Q_Empresa.recordCount(); ++row)
         m_empresasPermitidas << Q_Empresa.valueAt(row, codigo).toDouble();
     m_empresaSessao = frame::EmpresaAtual();
-    cmbEmpresa->setKeyValue(m_empresaSessao);
+    m_cmbEmpresa->setKeyValue(m_empresaSessao);
     posicionaEmpresa();
-    chkPeriodo->setChecked(true);
+    m_chkPeriodo->setChecked(true);
     const QDate hoje = frame::DataServidor().date();
-    edtDataFinal->setDate(hoje);
-    edtDataInicial->setDate(hoje.addDays(-30));
+    m_edtDataFinal->setDate(hoje);
+    m_edtDataInicial->setDate(hoje.addDays(-30));
     m_buscaInicialPendente = true;
     m_buscaAgendada = false;
     escutaAlteracoes();
@@ -377,18 +387,18 @@ void TF_OrdemTransferencia::FormClose(bool &CanClose)
 
 void TF_OrdemTransferencia::posicionaEmpresa()
 {
-    const QVariant key = cmbEmpresa->keyValue();
+    const QVariant key = m_cmbEmpresa->keyValue();
     if (Q_Empresa.isOpen() && !vazio(key))
         Q_Empresa.locate(QStringLiteral("CODIGO_EMPRESA"), {key});
 }
 
 void TF_OrdemTransferencia::chkPeriodoClick()
 {
-    edtDataInicial->clearDate();
-    edtDataFinal->clearDate();
-    const bool on = chkPeriodo->isChecked();
+    m_edtDataInicial->clearDate();
+    m_edtDataFinal->clearDate();
+    const bool on = m_chkPeriodo->isChecked();
     const QColor background = on ? widgets::DataControl::windowColor() : widgets::DataControl::buttonFaceColor();
-    for (widgets::DBDateEdit *date : {edtDataInicial, edtDataFinal}) {
+    for (widgets::DBDateEdit *date : {m_edtDataInicial, m_edtDataFinal}) {
         date->setReadOnly(!on);
         date->setBackgroundColor(background);
     }
@@ -401,11 +411,11 @@ QString TF_OrdemTransferencia::filtroMostrado() const
     for (const auto &[situacao, caixa] : m_caixasSituacao)
         if (caixa->isChecked())
             situacoes << semAtalho(caixa->text());
-    QStringList partes{semAtalho(lblEmpresa->text()) + QStringLiteral(": ") + cmbEmpresa->displayText(),
+    QStringList partes{semAtalho(m_lblEmpresa->text()) + QStringLiteral(": ") + m_cmbEmpresa->displayText(),
                        situacoes.join(QStringLiteral(", "))};
-    if (chkPeriodo->isChecked())
-        partes << semAtalho(chkPeriodo->text()) + QStringLiteral(": ") + edtDataInicial->text()
-                      + QStringLiteral(" - ") + edtDataFinal->text();
+    if (m_chkPeriodo->isChecked())
+        partes << semAtalho(m_chkPeriodo->text()) + QStringLiteral(": ") + m_edtDataInicial->text()
+                      + QStringLiteral(" - ") + m_edtDataFinal->text();
     if (!pnlCriterio->isHidden())
         partes << lblCriterio->text();
     return partes.join(QStringLiteral(" | "));
@@ -414,10 +424,10 @@ QString TF_OrdemTransferencia::filtroMostrado() const
 core::FiltroLista TF_OrdemTransferencia::filtro() const
 {
     core::FiltroLista filtro;
-    filtro.empresa = cmbEmpresa->keyValue();
-    filtro.periodo = chkPeriodo->isChecked();
-    filtro.dataInicial = edtDataInicial->date();
-    filtro.dataFinal = edtDataFinal->date();
+    filtro.empresa = m_cmbEmpresa->keyValue();
+    filtro.periodo = m_chkPeriodo->isChecked();
+    filtro.dataInicial = m_edtDataInicial->date();
+    filtro.dataFinal = m_edtDataFinal->date();
     for (const auto &[situacao, caixa] : m_caixasSituacao)
         filtro.situacoes.emplace_back(situacao, caixa->isChecked());
     return filtro;
@@ -428,14 +438,14 @@ void TF_OrdemTransferencia::mostraFiltro(const core::FiltroLista &filtro)
     for (const auto &[situacao, mostrada] : filtro.situacoes)
         if (QCheckBox *caixa = caixaSituacao(situacao))
             caixa->setChecked(mostrada);
-    const QVariant empresa = cmbEmpresa->keyValue();
+    const QVariant empresa = m_cmbEmpresa->keyValue();
     if (vazio(empresa) != vazio(filtro.empresa) || empresa.toDouble() != filtro.empresa.toDouble())
-        cmbEmpresa->setKeyValue(filtro.empresa);
-    chkPeriodo->setChecked(filtro.periodo); // a change clears the dates
+        m_cmbEmpresa->setKeyValue(filtro.empresa);
+    m_chkPeriodo->setChecked(filtro.periodo); // a change clears the dates
     if (!filtro.periodo)
         return;
-    const std::pair<widgets::DBDateEdit *, QDate> datas[] = {{edtDataInicial, filtro.dataInicial},
-                                                             {edtDataFinal, filtro.dataFinal}};
+    const std::pair<widgets::DBDateEdit *, QDate> datas[] = {{m_edtDataInicial, filtro.dataInicial},
+                                                             {m_edtDataFinal, filtro.dataFinal}};
     for (const auto &[edit, dia] : datas)
         if (edit->date() != dia)
             edit->setDate(dia);
@@ -545,7 +555,7 @@ void TF_OrdemTransferencia::MainTableBeforeDelete(data::Query &)
 void TF_OrdemTransferencia::MainTableAfterScroll(data::Query &DataSet)
 {
     const data::Field *situacao = DataSet.isEmpty() ? nullptr : DataSet.findField(QStringLiteral("SITUACAO"));
-    B_Cancelar->setEnabled(situacao
+    m_cancelar->setEnabled(situacao
                            && core::Cancelamento::podeCancelar(sessao(), Situation::of(situacao->asString()),
                                                                DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value()));
 }
@@ -606,37 +616,11 @@ QWidget *TF_OrdemTransferencia::janelaDoCabecalho()
 
 bool TF_OrdemTransferencia::ValidaParametros()
 {
-    const data::Field *origem = MainTable.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
-    const data::Field *destino = MainTable.fieldByName(QStringLiteral("CODIGO_EMPRESA_DESTINO"));
-    enum { Nenhuma, SemParametros, DestinoNaoParametrizado } falha = Nenhuma;
-
-    if (!origem->isNull()) {
-        const auto q = novaConsulta(Statements::parametrosOrigem());
-        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(origem->asFloat());
-        q->open();
-        if (q->isEmpty())
-            falha = SemParametros;
-    }
-    if (!destino->isNull()) {
-        const auto q = novaConsulta(Statements::parametrosDestino());
-        q->paramByName(QStringLiteral("CODIGO_EMPRESA_DESTINO")).setValue(destino->asFloat());
-        q->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(origem->isNull() ? 0.0 : origem->asFloat());
-        q->open();
-        if (q->isEmpty())
-            falha = DestinoNaoParametrizado;
-    }
-
-    switch (falha) {
-    case SemParametros:
-        widgets::MessageService::warning(Texts::semParametrosTransferencia(), janelaDoCabecalho());
+    try {
+        core::OrdemEmEdicao::verificaParametros(sessao(), MainTable);
+    } catch (const core::Recusa &recusa) {
+        mostraRecusa(recusa, janelaDoCabecalho());
         return false;
-    case DestinoNaoParametrizado:
-        widgets::MessageService::error(
-            Texts::destinoNaoParametrizado(textoCodigo(destino->asFloat()), textoCodigo(origem->asFloat())),
-            janelaDoCabecalho());
-        return false;
-    case Nenhuma:
-        break;
     }
     return true;
 }

@@ -26,6 +26,7 @@ class GridTableView;
 class SpeedButton;
 struct CellDrawContext;
 struct CellStyle;
+struct GridColumnTable;
 }
 
 namespace core {
@@ -54,32 +55,32 @@ public:
     explicit TF_OrdemTransferencia(QWidget *parent = nullptr);
     ~TF_OrdemTransferencia() override;
 
-    // Filter panel.
-    QWidget *pnlFiltro = nullptr;
-    QLabel *lblEmpresa = nullptr;
-    widgets::DBLookupComboBox *cmbEmpresa = nullptr;
-    QCheckBox *chkPendente = nullptr;
-    QCheckBox *chkLiberadoExpedicao = nullptr;
-    QCheckBox *chkExpedido = nullptr;
-    QCheckBox *chkEmTransito = nullptr;
-    QCheckBox *chkRecepcionado = nullptr;
-    QCheckBox *chkFechado = nullptr;
-    QCheckBox *chkCancelado = nullptr;
-    QCheckBox *chkPeriodo = nullptr;
-    widgets::DBDateEdit *edtDataInicial = nullptr;
-    widgets::DBDateEdit *edtDataFinal = nullptr;
+    // The filter panel's controls.
+    QWidget *pnlFiltro() const { return m_pnlFiltro; }
+    QLabel *lblEmpresa() const { return m_lblEmpresa; }
+    widgets::DBLookupComboBox *cmbEmpresa() const { return m_cmbEmpresa; }
+    QCheckBox *chkPendente() const { return m_chkPendente; }
+    QCheckBox *chkLiberadoExpedicao() const { return m_chkLiberadoExpedicao; }
+    QCheckBox *chkExpedido() const { return m_chkExpedido; }
+    QCheckBox *chkEmTransito() const { return m_chkEmTransito; }
+    QCheckBox *chkRecepcionado() const { return m_chkRecepcionado; }
+    QCheckBox *chkFechado() const { return m_chkFechado; }
+    QCheckBox *chkCancelado() const { return m_chkCancelado; }
+    QCheckBox *chkPeriodo() const { return m_chkPeriodo; }
+    widgets::DBDateEdit *edtDataInicial() const { return m_edtDataInicial; }
+    widgets::DBDateEdit *edtDataFinal() const { return m_edtDataFinal; }
 
     // The grid of orders.
-    QWidget *cxGridPrincipal = nullptr;
-    widgets::GridTableView *cxGridPrincipalDBTableView = nullptr;
+    QWidget *cxGridPrincipal() const { return m_cxGridPrincipal; }
+    widgets::GridTableView *cxGridPrincipalDBTableView() const { return m_cxGridPrincipalDBTableView; }
 
     // Beside the base's (hidden) print button; Ctrl+P and the grid's menu
     // entry Imprimir1 (in place of the base's Imprime1, hidden) click it.
-    widgets::SpeedButton *B_Imprimir = nullptr;
-    QAction *Imprimir1 = nullptr;
+    widgets::SpeedButton *B_Imprimir() const { return m_imprimir; }
+    QAction *Imprimir1() const { return m_imprimirMenu; }
     // After a divider, at the end of the toolbar.
-    QWidget *Separator_Cancelar = nullptr;
-    widgets::SpeedButton *B_Cancelar = nullptr;
+    QWidget *Separator_Cancelar() const { return m_separadorCancelar; }
+    widgets::SpeedButton *B_Cancelar() const { return m_cancelar; }
 
     // The companies offered in the filter.
     data::Query Q_Empresa;
@@ -172,6 +173,7 @@ private:
     void FormCreate();
     void criaFiltro();
     void criaGrade();
+    static const widgets::GridColumnTable &colunasDaGrade();
     void posicionaEmpresa();
     core::Direitos direitos() const;
     // Widens the filter to the order's company and shipping date and
@@ -184,6 +186,26 @@ private:
     void deixaDeEscutar();
     void ordensAlteradas(const QList<core::AlteracaoOrdem> &ordens);
     void aplicaAlteracoesPendentes();
+
+    QWidget *m_pnlFiltro = nullptr;
+    QLabel *m_lblEmpresa = nullptr;
+    widgets::DBLookupComboBox *m_cmbEmpresa = nullptr;
+    QCheckBox *m_chkPendente = nullptr;
+    QCheckBox *m_chkLiberadoExpedicao = nullptr;
+    QCheckBox *m_chkExpedido = nullptr;
+    QCheckBox *m_chkEmTransito = nullptr;
+    QCheckBox *m_chkRecepcionado = nullptr;
+    QCheckBox *m_chkFechado = nullptr;
+    QCheckBox *m_chkCancelado = nullptr;
+    QCheckBox *m_chkPeriodo = nullptr;
+    widgets::DBDateEdit *m_edtDataInicial = nullptr;
+    widgets::DBDateEdit *m_edtDataFinal = nullptr;
+    QWidget *m_cxGridPrincipal = nullptr;
+    widgets::GridTableView *m_cxGridPrincipalDBTableView = nullptr;
+    widgets::SpeedButton *m_imprimir = nullptr;
+    QAction *m_imprimirMenu = nullptr;
+    QWidget *m_separadorCancelar = nullptr;
+    widgets::SpeedButton *m_cancelar = nullptr;
 
     QPointer<TF_OrdemTransferenciaDetalhe> m_detalhe;
     // The situations' filter boxes, in their order on the panel.

@@ -22,6 +22,7 @@
 #include <widgets/GridBand.h>
 #include <widgets/GridBandedTableView.h>
 #include <widgets/GridColumn.h>
+#include <widgets/GridColumnTable.h>
 #include <widgets/GridStyle.h>
 #include <widgets/MessageService.h>
 #include <widgets/SpeedButton.h>
@@ -231,6 +232,39 @@ void TF_OrdemTransferenciaDetalhe::ligaCabecalho()
             guarded(&TF_OrdemTransferenciaDetalhe::edtDataExpedicaoExit));
 }
 
+const widgets::GridColumnTable &TF_OrdemTransferenciaDetalhe::colunasDaGrade()
+{
+    enum Banda { Produto, Expedido, Valor, Recebido };
+    static const widgets::GridColumnTable colunas{
+        staticMetaObject.className(),
+        {{.width = 446}, {.width = 163, .caption = QT_TR_NOOP("Expedido")}, {.width = 185},
+         {.width = 173, .caption = QT_TR_NOOP("Recebido")}},
+        {
+            {.field = "CODIGO_PRODUTO", .width = 69, .caption = QT_TR_NOOP("Produto"), .band = Produto},
+            {.field = "DESCRICAO_PRODUTO", .width = 226, .caption = QT_TR_NOOP("Descrição"), .band = Produto},
+            {.field = "QUANTIDADE", .width = 94, .caption = QT_TR_NOOP("Quantidade"),
+             .footerSum = "###,###,##0.000", .band = Produto},
+            {.field = "TIPO_UNIDADE_MEDIDA", .width = 60, .caption = QT_TR_NOOP("Und"), .band = Produto},
+            {.field = "ID_ORDEM_TRANSFERENCIA_ITEM", .visible = false, .band = Produto},
+            {.field = "ID_ORDEM_TRANSFERENCIA", .visible = false, .band = Produto},
+            {.field = "SEQUENCIAL_PRODUTO", .visible = false, .band = Produto},
+            {.field = "TIPO_UNIDADE", .visible = false, .band = Produto},
+            {.field = "QUANTIDADE_EXPEDIDO", .width = 88, .caption = QT_TR_NOOP("Quantidade"),
+             .footerSum = "###,###,##0", .band = Expedido},
+            {.field = "PESO_EXPEDIDO", .width = 75, .caption = QT_TR_NOOP("Peso"), .footerSum = "###,###,##0.000",
+             .band = Expedido},
+            {.field = "VALOR_UNITARIO", .width = 82, .caption = QT_TR_NOOP("Unitáro"), .band = Valor},
+            {.field = "VALOR_TOTAL", .width = 103, .caption = QT_TR_NOOP("Total"), .footerSum = "###,###,##0.00",
+             .band = Valor},
+            {.field = "QUANTIDADE_RECEBIDA", .width = 92, .caption = QT_TR_NOOP("Quantidade"),
+             .footerSum = "###,###,##0", .band = Recebido},
+            {.field = "PESO_RECEBIDO", .width = 75, .caption = QT_TR_NOOP("Peso"), .footerSum = "###,###,##0.000",
+             .band = Recebido},
+        },
+    };
+    return colunas;
+}
+
 void TF_OrdemTransferenciaDetalhe::criaGrade()
 {
     widgets::GridBandedTableView *view = ui->cxGridProdutoDBBandedTableView;
@@ -240,24 +274,7 @@ void TF_OrdemTransferenciaDetalhe::criaGrade()
     view->setRowSelect(true);
     view->setColumnsFillWidth(true);
 
-    widgets::GridBand *produto = view->addBand({}, 446);
-    view->addColumn(produto, {}, QStringLiteral("CODIGO_PRODUTO"), 69);
-    view->addColumn(produto, {}, QStringLiteral("DESCRICAO_PRODUTO"), 226);
-    view->addColumn(produto, {}, QStringLiteral("QUANTIDADE"), 94)->setFooterSum(QStringLiteral("###,###,##0.000"));
-    view->addColumn(produto, {}, QStringLiteral("TIPO_UNIDADE_MEDIDA"), 60);
-    view->addColumn(produto, {}, QStringLiteral("ID_ORDEM_TRANSFERENCIA_ITEM"), -1, false);
-    view->addColumn(produto, {}, QStringLiteral("ID_ORDEM_TRANSFERENCIA"), -1, false);
-    view->addColumn(produto, {}, QStringLiteral("SEQUENCIAL_PRODUTO"), -1, false);
-    view->addColumn(produto, {}, QStringLiteral("TIPO_UNIDADE"), -1, false);
-    widgets::GridBand *expedido = view->addBand({}, 163);
-    view->addColumn(expedido, {}, QStringLiteral("QUANTIDADE_EXPEDIDO"), 88)->setFooterSum(QStringLiteral("###,###,##0"));
-    view->addColumn(expedido, {}, QStringLiteral("PESO_EXPEDIDO"), 75)->setFooterSum(QStringLiteral("###,###,##0.000"));
-    widgets::GridBand *valor = view->addBand({}, 185);
-    view->addColumn(valor, {}, QStringLiteral("VALOR_UNITARIO"), 82);
-    view->addColumn(valor, {}, QStringLiteral("VALOR_TOTAL"), 103)->setFooterSum(QStringLiteral("###,###,##0.00"));
-    widgets::GridBand *recebido = view->addBand({}, 173);
-    view->addColumn(recebido, {}, QStringLiteral("QUANTIDADE_RECEBIDA"), 92)->setFooterSum(QStringLiteral("###,###,##0"));
-    view->addColumn(recebido, {}, QStringLiteral("PESO_RECEBIDO"), 75)->setFooterSum(QStringLiteral("###,###,##0.000"));
+    colunasDaGrade().build(view);
     view->setHeaderAlignment(Qt::AlignCenter);
     view->setFooterVisible(true);
     view->setCustomDrawCell([this](const widgets::CellDrawContext &ctx, widgets::CellStyle &style) {
@@ -283,23 +300,7 @@ void TF_OrdemTransferenciaDetalhe::retranslateUi()
     ui->lblAprovacao->setText(Texts::pedidoNecessitaAprovacao());
     traduzAvisoAlteracao();
 
-    widgets::GridBandedTableView *view = ui->cxGridProdutoDBBandedTableView;
-    view->band(1)->setCaption(tr("Expedido"));
-    view->band(3)->setCaption(tr("Recebido"));
-    const std::pair<const char *, QString> columns[] = {
-        {"CODIGO_PRODUTO", tr("Produto")},
-        {"DESCRICAO_PRODUTO", tr("Descrição")},
-        {"QUANTIDADE", tr("Quantidade")},
-        {"TIPO_UNIDADE_MEDIDA", tr("Und")},
-        {"QUANTIDADE_EXPEDIDO", tr("Quantidade")},
-        {"PESO_EXPEDIDO", tr("Peso")},
-        {"VALOR_UNITARIO", tr("Unitáro")},
-        {"VALOR_TOTAL", tr("Total")},
-        {"QUANTIDADE_RECEBIDA", tr("Quantidade")},
-        {"PESO_RECEBIDO", tr("Peso")},
-    };
-    for (const auto &[field, caption] : columns)
-        view->columnByField(QString::fromLatin1(field))->setCaption(caption);
+    colunasDaGrade().retranslate(ui->cxGridProdutoDBBandedTableView);
 
     m_imprimirOrdem->setText(tr("&Imprimir"));
     m_imprimirOrdem->setToolTip(tr("Imprimir a ordem (Ctrl+P)"));

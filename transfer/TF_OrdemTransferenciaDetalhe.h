@@ -34,6 +34,7 @@ class GridBandedTableView;
 class SpeedButton;
 struct CellDrawContext;
 struct CellStyle;
+struct GridColumnTable;
 }
 
 namespace transfer {
@@ -180,6 +181,7 @@ private:
     void ligaDestino();
     void alinhaRotulos();
     void criaGrade();
+    static const widgets::GridColumnTable &colunasDaGrade();
     void preparaBotoesItem();
     // The situation of the order in the header row.
     Situation situacao() const;
@@ -193,10 +195,11 @@ private:
     bool podeGravar() const;
     void ligaAcoesItem();
     // Adds or alters an item through the dialog once the parameters passed.
-    void editaItem(const widgets::SpeedButton *button, const QString &semParametros, const QString &semTabela,
+    void editaItem(const widgets::SpeedButton *button, core::OrdemEmEdicao::AcaoItem acao,
                    void (TF_OrdemTransferenciaDetalheProduto::*operacao)(data::Query &));
-    // Checks before an item is added or altered; false after the message.
-    bool verificaParametrosItem(const QString &semParametros, const QString &semTabela);
+    // The rules' checks before an item is added or altered; false after
+    // their refusal was shown.
+    bool verificaParametrosItem(core::OrdemEmEdicao::AcaoItem acao);
     // The header saved (a new order is stored here), a dialog made for the
     // action, then the items read again whatever happened.
     void executaAcaoItem(const std::function<void(TF_OrdemTransferenciaDetalheProduto &)> &acao);

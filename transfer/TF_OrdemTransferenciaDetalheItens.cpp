@@ -52,19 +52,12 @@ void TF_OrdemTransferenciaDetalhe::ligaAcoesItem()
             [this] { widgets::ErrorRouting::guard([this] { cxGridProdutoDBBandedTableViewCellDblClick(); }); });
 }
 
-bool TF_OrdemTransferenciaDetalhe::verificaParametrosItem(const QString &semParametros, const QString &semTabela)
+bool TF_OrdemTransferenciaDetalhe::verificaParametrosItem(core::OrdemEmEdicao::AcaoItem acao)
 {
-    buscaDadosPedido();
-    abreParametros();
-    if (m_ordem.parametros.isEmpty()) {
-        widgets::MessageService::warning(semParametros, this);
-        return false;
-    }
-    if (!MainTable->fieldByName(QStringLiteral("CODIGO_EMPRESA_DESTINO"))->isNull() && !m_lista->ValidaParametros())
-        return false;
-    // Without a price table no product can be checked or priced.
-    if (m_ordem.parametros.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO_OT"))->isNull()) {
-        widgets::MessageService::warning(semTabela, this);
+    try {
+        m_ordem.verificaParametrosItem(m_lista->sessao(), *MainTable, acao);
+    } catch (const core::Recusa &recusa) {
+        mostraRecusa(recusa, this);
         return false;
     }
     return true;
@@ -152,21 +145,20 @@ void TF_OrdemTransferenciaDetalhe::executaAcaoItem(
 
 void TF_OrdemTransferenciaDetalhe::btnAdicionaProdutoClick()
 {
-    editaItem(btnAdicionaProduto(), Texts::semParametrosTransferencia(), Texts::semTabelaPrecoInclusao(),
+    editaItem(btnAdicionaProduto(), core::OrdemEmEdicao::AcaoItem::Inclusao,
               &TF_OrdemTransferenciaDetalheProduto::NovoRegistro);
 }
 
 void TF_OrdemTransferenciaDetalhe::btnAlteraProdutoClick()
 {
-    editaItem(btnAlteraProduto(), Texts::semParametrosVenda(), Texts::semTabelaPrecoAlteracao(),
+    editaItem(btnAlteraProduto(), core::OrdemEmEdicao::AcaoItem::Alteracao,
               &TF_OrdemTransferenciaDetalheProduto::AlteraRegistro);
 }
 
-void TF_OrdemTransferenciaDetalhe::editaItem(const widgets::SpeedButton *button, const QString &semParametros,
-                                             const QString &semTabela,
+void TF_OrdemTransferenciaDetalhe::editaItem(const widgets::SpeedButton *button, core::OrdemEmEdicao::AcaoItem acao,
                                              void (TF_OrdemTransferenciaDetalheProduto::*operacao)(data::Query &))
 {
-    if (!button->isEnabled() || !verificaParametrosItem(semParametros, semTabela))
+    if (!button->isEnabled() || !verificaParametrosItem(acao))
         return;
     executaAcaoItem([this, operacao](TF_OrdemTransferenciaDetalheProduto &dialogo) {
         (dialogo.*operacao)(Q_OrdemTransferenciaItem);

@@ -18,18 +18,6 @@ QString Texts::somenteExcluiPendente()
     return tr("ATENÇÃO! Somente é possivel excluir uma Ordem de Transferencia que esteja Pendente.");
 }
 
-QString Texts::semParametrosTransferencia()
-{
-    return tr("ATENÇÃO! Não existe Parâmetros de Transferência cadastro para esta empresa. Por favor verifique!");
-}
-
-QString Texts::destinoNaoParametrizado(const QString &destino, const QString &origem)
-{
-    return tr("ATENÇÃO! A empresa: %1 não esta parametrizada como destino da empresa origem %2. \r\n"
-              " Por favor, configure os Parâmetros de Transferência para a empresa selecionada!")
-        .arg(destino, origem);
-}
-
 QString Texts::empresaSemParametros(const QString &origem)
 {
     return tr("Não há Parametros de Transferência cadastrados para a empresa: %1. \r\n"
@@ -42,21 +30,6 @@ QString Texts::destinoSemParametros(const QString &destino, const QString &orige
     return tr("A empresa: %1 não esta parametrizada como destino da empresa origem %2. \r\n"
               "Por favor, configure os Parâmetros de Transferência para a empresa selecionada!")
         .arg(destino, origem);
-}
-
-QString Texts::semTabelaPrecoInclusao()
-{
-    return tr("ATENÇÃO! É necessário informar a Tabela de Preço, cadastro de Parâmetros de Transferência. Por favor verifique!.");
-}
-
-QString Texts::semParametrosVenda()
-{
-    return tr("ATENÇÃO! Não existe Parâmetros Venda cadastro para esta empresa. Por favor verifiquei.");
-}
-
-QString Texts::semTabelaPrecoAlteracao()
-{
-    return tr("ATENÇÃO! É necessário informar a Tabela de Preço, cadastro de Parâmetros de Transferência. Por favor verifique!");
 }
 
 QString Texts::produtoForaDoAgente()

@@ -12,9 +12,6 @@ class Texts
 public:
     // Deleting an order that is not pending.
     static QString somenteExcluiPendente();
-    // The check of the transfer parameters before a header is stored.
-    static QString semParametrosTransferencia();
-    static QString destinoNaoParametrizado(const QString &destino, const QString &origem);
     // What a header needs before it is stored.
     static QString informeDestino();
     static QString informeDataEmbarque();
@@ -27,11 +24,6 @@ public:
 
     // Which order a cancellation cancels.
     static QString ordemCancelada(const QString &ordem);
-
-    // The item actions of the editor.
-    static QString semTabelaPrecoInclusao();
-    static QString semParametrosVenda();
-    static QString semTabelaPrecoAlteracao();
 
     // The editor's notice of another user's change of the order while the
     // user types: who and what, and that saving will be refused.

@@ -263,8 +263,8 @@ void User::newOrder()
               .value(QStringLiteral("DIAS_TRANSITO"))
               .toDouble();
     // Saved: the list's checks, then the header in a write transaction.
-    m_session.run(Statements::parametrosOrigem(), params({{"CODIGO_EMPRESA", origin}}));
-    m_session.run(Statements::parametrosDestino(),
+    m_session.run(core::Statements::parametrosOrigem(), params({{"CODIGO_EMPRESA", origin}}));
+    m_session.run(core::Statements::parametrosDestino(),
                   params({{"CODIGO_EMPRESA_DESTINO", destination}, {"CODIGO_EMPRESA", origin}}));
     const QDateTime shipping = m_fixture.today.startOfDay();
     inTransaction(m_session, [&] {
@@ -288,8 +288,8 @@ void User::newOrder()
 void User::checkCompanies()
 {
     const QVariantMap &h = m_open.header;
-    m_session.run(Statements::parametrosOrigem(), params({{"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}}));
-    m_session.run(Statements::parametrosDestino(),
+    m_session.run(core::Statements::parametrosOrigem(), params({{"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}}));
+    m_session.run(core::Statements::parametrosDestino(),
                   params({{"CODIGO_EMPRESA_DESTINO", value(h, "CODIGO_EMPRESA_DESTINO")},
                           {"CODIGO_EMPRESA", value(h, "CODIGO_EMPRESA")}}));
 }

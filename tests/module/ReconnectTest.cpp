@@ -208,7 +208,7 @@ TEST_F(Reconnect, TheFirstActionAfterAServerRestartOffersToReconnect)
     ASSERT_NE(list, nullptr);
     while (list->buscaInicialPendente() || list->MainTable.isFetching())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    list->chkPeriodo->setChecked(false);
+    list->chkPeriodo()->setChecked(false);
     list->B_Localiza->click();
     const int rows = list->MainTable.recordCount();
     ASSERT_GT(rows, 0);

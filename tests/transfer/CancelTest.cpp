@@ -46,7 +46,7 @@ protected:
                 dialog->SpeedButton1->click();
             }
         });
-        framework::Form::performClick(list->B_Cancelar);
+        framework::Form::performClick(list->B_Cancelar());
         ASSERT_TRUE(modalRan);
     }
 
@@ -127,7 +127,7 @@ TEST_F(TransferCancel, EnterInTheReasonMovesOnInsteadOfStartingALine)
         EXPECT_EQ(reason->toPlainText(), QStringLiteral("abcd"));
         dialog->SpeedButton1->click();
     });
-    list->B_Cancelar->click();
+    list->B_Cancelar()->click();
     ASSERT_TRUE(modalRan);
     EXPECT_EQ(stored(1), QStringLiteral("P"));
 }
@@ -137,9 +137,9 @@ TEST_F(TransferCancel, ACancelledOrderIsListedOnlyWithTheCancelledBox)
     cancel(1, QStringLiteral("cliente desistiu da compra"));
     ASSERT_TRUE(moveToOrder(1));
     EXPECT_EQ(list->MainTable.fieldByName(QStringLiteral("DESCRICAO_SITUACAO"))->asString(), QStringLiteral("Cancelado"));
-    EXPECT_FALSE(list->B_Cancelar->isEnabled());
+    EXPECT_FALSE(list->B_Cancelar()->isEnabled());
 
-    list->chkCancelado->setChecked(false);
+    list->chkCancelado()->setChecked(false);
     list->B_Localiza->click();
     EXPECT_FALSE(listedIds().contains(1));
     EXPECT_FALSE(listedIds().isEmpty());
@@ -172,7 +172,7 @@ TEST_F(TransferCancel, TheReasonBoxTakesAtMostWhatTheColumnHolds)
         EXPECT_EQ(reason->toPlainText(), pasted.left(max));
         dialog->SpeedButton2->click();
     });
-    list->B_Cancelar->click();
+    list->B_Cancelar()->click();
     ASSERT_TRUE(modalRan);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(stored(1), QStringLiteral("C/") + pasted.left(max));

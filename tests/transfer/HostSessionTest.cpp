@@ -185,7 +185,7 @@ TEST_P(HostSessionScreens, ShowAndStoreAsOnTheServersDefaultsAndLeaveTheHostsSet
         dialog->edtMotivoCancelamento->setPlainText(reason);
         dialog->SpeedButton2->click();
     });
-    framework::Form::performClick(list->B_Cancelar);
+    framework::Form::performClick(list->B_Cancelar());
     ASSERT_TRUE(modalRan);
     EXPECT_EQ(storedOrder("situacao || '/' || motivo_cancelamento", 1), QStringLiteral("C/") + reason);
     ASSERT_TRUE(moveToOrder(1));

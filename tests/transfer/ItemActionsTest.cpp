@@ -92,14 +92,14 @@ TEST_F(ItemActions, TheParametersAreCheckedBeforeTheDialogOpens)
         return boxes.texts();
     };
     onOrder(1, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // with a destination
-        EXPECT_EQ(attempt(e, e.btnAdicionaProduto()), QStringList{Texts::semTabelaPrecoInclusao()});
-        EXPECT_EQ(attempt(e, e.btnAlteraProduto()), QStringList{Texts::semTabelaPrecoAlteracao()});
+        EXPECT_EQ(attempt(e, e.btnAdicionaProduto()), QStringList{core::Texts::semTabelaPrecoInclusao()});
+        EXPECT_EQ(attempt(e, e.btnAlteraProduto()), QStringList{core::Texts::semTabelaPrecoAlteracao()});
     });
     onNewOrder([&](transfer::TF_OrdemTransferenciaDetalhe &e) { // without a destination
-        EXPECT_EQ(attempt(e, e.btnAdicionaProduto()), QStringList{Texts::semTabelaPrecoInclusao()});
+        EXPECT_EQ(attempt(e, e.btnAdicionaProduto()), QStringList{core::Texts::semTabelaPrecoInclusao()});
         header().fieldByName(QStringLiteral("CODIGO_EMPRESA"))->setValue(5); // no transfer parameters
-        EXPECT_EQ(attempt(e, e.btnAdicionaProduto()), QStringList{Texts::semParametrosTransferencia()});
-        EXPECT_EQ(attempt(e, e.btnAlteraProduto()), QStringList{Texts::semParametrosVenda()});
+        EXPECT_EQ(attempt(e, e.btnAdicionaProduto()), QStringList{core::Texts::semParametrosTransferencia()});
+        EXPECT_EQ(attempt(e, e.btnAlteraProduto()), QStringList{core::Texts::semParametrosVenda()});
         boxes.answers.push_back(QMessageBox::No); // the unsaved order is not kept
     });
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from korva_pcp.ordem_transferencia where codigo_empresa = 5")),

@@ -60,7 +60,7 @@ TEST_F(TransferListExport, TheThirtyDayListBecomesAWorkbookAsTheGridShowsIt)
         GTEST_SKIP() << "python3-openpyxl is not installed";
     attach();
     auto &l = openList();
-    widgets::GridTableView *grid = l.cxGridPrincipalDBTableView;
+    widgets::GridTableView *grid = l.cxGridPrincipalDBTableView();
     widgets::DataSetModel *model = grid->dataModel();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ordens.xlsx"));
@@ -82,9 +82,9 @@ TEST_F(TransferListExport, TheThirtyDayListBecomesAWorkbookAsTheGridShowsIt)
     ASSERT_EQ(sheet.size(), rows + 2 + (footer ? 1 : 0));
 
     const QString filter = sheet[0].toArray()[0].toArray()[1].toString();
-    EXPECT_TRUE(filter.startsWith(QStringLiteral("Empresa: ") + l.cmbEmpresa->displayText())) << filter.toStdString();
+    EXPECT_TRUE(filter.startsWith(QStringLiteral("Empresa: ") + l.cmbEmpresa()->displayText())) << filter.toStdString();
     EXPECT_TRUE(filter.contains(QStringLiteral("Pendente")));
-    EXPECT_TRUE(filter.contains(QStringLiteral("Período: ") + l.edtDataInicial->text())) << filter.toStdString();
+    EXPECT_TRUE(filter.contains(QStringLiteral("Período: ") + l.edtDataInicial()->text())) << filter.toStdString();
 
     const QJsonArray captions = sheet[1].toArray();
     ASSERT_EQ(captions.size(), shown.size());

@@ -67,9 +67,9 @@ TEST_F(ListRefresh, EachActionReadsOnlyItsOrdersRowAgain)
 // the same: the period widens, as after a release.
 TEST_F(ListRefresh, ASavedOrderOutsideThePeriodWidensIt)
 {
-    list->chkPeriodo->setChecked(true);
-    list->edtDataInicial->setDate(QDate::currentDate().addDays(-5));
-    list->edtDataFinal->setDate(QDate::currentDate());
+    list->chkPeriodo()->setChecked(true);
+    list->edtDataInicial()->setDate(QDate::currentDate().addDays(-5));
+    list->edtDataFinal()->setDate(QDate::currentDate());
     list->B_Localiza->click();
     const QDate later = QDate::currentDate().addDays(20);
     onOrder(1, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
@@ -77,7 +77,7 @@ TEST_F(ListRefresh, ASavedOrderOutsideThePeriodWidensIt)
         e.edtDataExpedicaoExit();
         e.B_Grava->click();
     });
-    EXPECT_EQ(list->edtDataFinal->date(), later);
+    EXPECT_EQ(list->edtDataFinal()->date(), later);
     EXPECT_EQ(field("ID_ORDEM_TRANSFERENCIA")->asInteger(), 1);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }

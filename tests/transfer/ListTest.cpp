@@ -37,12 +37,12 @@ TEST_F(TransferList, OpensOnTheLastThirtyDaysOfTheSessionCompany)
     attach();
     auto &l = openList();
 
-    EXPECT_EQ(l.cmbEmpresa->keyValue().toInt(), 1);
-    EXPECT_TRUE(l.cmbEmpresa->currentText().startsWith(QStringLiteral("( 01) ")));
-    EXPECT_TRUE(l.chkPeriodo->isChecked());
-    EXPECT_FALSE(l.edtDataInicial->isReadOnly());
-    EXPECT_EQ(l.edtDataFinal->date(), QDate::currentDate());
-    EXPECT_EQ(l.edtDataInicial->date(), QDate::currentDate().addDays(-30));
+    EXPECT_EQ(l.cmbEmpresa()->keyValue().toInt(), 1);
+    EXPECT_TRUE(l.cmbEmpresa()->currentText().startsWith(QStringLiteral("( 01) ")));
+    EXPECT_TRUE(l.chkPeriodo()->isChecked());
+    EXPECT_FALSE(l.edtDataInicial()->isReadOnly());
+    EXPECT_EQ(l.edtDataFinal()->date(), QDate::currentDate());
+    EXPECT_EQ(l.edtDataInicial()->date(), QDate::currentDate().addDays(-30));
 
     const QList<int> expected =
         idsWhere(kCompany1 + QStringLiteral(" and data_embarque between current_date - 30 and current_date"));
@@ -68,7 +68,7 @@ TEST_F(TransferList, ShowsTotalsInTheirFormats)
     auto &l = openList();
     ASSERT_TRUE(moveToOrder(2)); // 29.96 kg of a 10 kg product and 7 units of a product without weight
 
-    widgets::GridTableView *grid = l.cxGridPrincipalDBTableView;
+    widgets::GridTableView *grid = l.cxGridPrincipalDBTableView();
     const int row = l.MainTable.recNo() - 1;
     auto shown = [&](const char *field) {
         return grid->dataModel()->displayText(row, grid->columnByField(QString::fromLatin1(field))->index());
@@ -106,8 +106,8 @@ TEST_F(TransferList, ACompanyCodeOfThreeDigitsIsShownWhole)
     attach();
     auto &l = openList();
     QStringList offered;
-    for (int i = 0; i < l.cmbEmpresa->count(); ++i)
-        offered << l.cmbEmpresa->itemText(i);
+    for (int i = 0; i < l.cmbEmpresa()->count(); ++i)
+        offered << l.cmbEmpresa()->itemText(i);
     EXPECT_TRUE(offered.contains(QStringLiteral("(120) SERRA AZUL LOJA DE FÁBRICA LTDA"))) << offered.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(offered.filter(QStringLiteral("( 01) ")).size() == 1);
     EXPECT_TRUE(offered.filter(QStringLiteral("#")).isEmpty());
@@ -134,34 +134,34 @@ TEST_F(TransferList, FiltersByPeriodAndSituation)
     const Case cases[] = {
         {"equal dates list that day",
          [&] {
-             l.edtDataInicial->setDate(twoDaysAgo);
-             l.edtDataFinal->setDate(twoDaysAgo);
+             l.edtDataInicial()->setDate(twoDaysAgo);
+             l.edtDataFinal()->setDate(twoDaysAgo);
          },
          kCompany1 + QStringLiteral(" and data_embarque = current_date - 2")},
-        {"without the period every date is listed", [&] { l.chkPeriodo->setChecked(false); }, kCompany1},
+        {"without the period every date is listed", [&] { l.chkPeriodo()->setChecked(false); }, kCompany1},
         {"only the cancelled box",
          [&] {
-             l.chkPeriodo->setChecked(false);
-             for (QCheckBox *box : {l.chkPendente, l.chkLiberadoExpedicao, l.chkExpedido, l.chkEmTransito,
-                                    l.chkRecepcionado, l.chkFechado})
+             l.chkPeriodo()->setChecked(false);
+             for (QCheckBox *box : {l.chkPendente(), l.chkLiberadoExpedicao(), l.chkExpedido(), l.chkEmTransito(),
+                                    l.chkRecepcionado(), l.chkFechado()})
                  box->setChecked(false);
          },
          kCompany1 + QStringLiteral(" and situacao = 'C'")},
         {"no situation box lists nothing",
          [&] {
-             l.chkPeriodo->setChecked(false);
-             for (QCheckBox *box : {l.chkPendente, l.chkLiberadoExpedicao, l.chkExpedido, l.chkEmTransito,
-                                    l.chkRecepcionado, l.chkFechado, l.chkCancelado})
+             l.chkPeriodo()->setChecked(false);
+             for (QCheckBox *box : {l.chkPendente(), l.chkLiberadoExpedicao(), l.chkExpedido(), l.chkEmTransito(),
+                                    l.chkRecepcionado(), l.chkFechado(), l.chkCancelado()})
                  box->setChecked(false);
          },
          QString()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        l.chkPeriodo->setChecked(true);
-        l.edtDataInicial->setDate(QDate::currentDate().addDays(-30));
-        l.edtDataFinal->setDate(QDate::currentDate());
-        for (QCheckBox *box : l.pnlFiltro->findChildren<QCheckBox *>())
+        l.chkPeriodo()->setChecked(true);
+        l.edtDataInicial()->setDate(QDate::currentDate().addDays(-30));
+        l.edtDataFinal()->setDate(QDate::currentDate());
+        for (QCheckBox *box : l.pnlFiltro()->findChildren<QCheckBox *>())
             box->setChecked(true);
         c.set();
         l.B_Localiza->click();
@@ -179,14 +179,14 @@ TEST_F(TransferList, ThePeriodBoxClearsAndLocksTheDates)
     attach();
     auto &l = openList();
 
-    l.chkPeriodo->setChecked(false);
-    for (widgets::DBDateEdit *date : {l.edtDataInicial, l.edtDataFinal}) {
+    l.chkPeriodo()->setChecked(false);
+    for (widgets::DBDateEdit *date : {l.edtDataInicial(), l.edtDataFinal()}) {
         EXPECT_TRUE(date->isEmpty());
         EXPECT_TRUE(date->isReadOnly());
         EXPECT_EQ(date->backgroundColor(), widgets::DataControl::buttonFaceColor());
     }
-    l.chkPeriodo->setChecked(true);
-    for (widgets::DBDateEdit *date : {l.edtDataInicial, l.edtDataFinal}) {
+    l.chkPeriodo()->setChecked(true);
+    for (widgets::DBDateEdit *date : {l.edtDataInicial(), l.edtDataFinal()}) {
         EXPECT_TRUE(date->isEmpty());
         EXPECT_FALSE(date->isReadOnly());
         EXPECT_EQ(date->backgroundColor(), widgets::DataControl::windowColor());
@@ -213,9 +213,9 @@ TEST_F(TransferList, RefusesAnIncompletePeriodAndKeepsTheList)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         boxes.shown.clear();
-        l.edtDataInicial->setDate(c.initial);
-        l.edtDataFinal->setDate(c.final);
-        l.chkPendente->setChecked(false); // would change the list if it ran
+        l.edtDataInicial()->setDate(c.initial);
+        l.edtDataFinal()->setDate(c.final);
+        l.chkPendente()->setChecked(false); // would change the list if it ran
         l.B_Localiza->click();
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown.front().kind, Kind::Warning);
@@ -269,13 +269,13 @@ TEST_F(TransferList, CancelFollowsTheSituationOfTheRow)
     listEveryDate();
 
     ASSERT_TRUE(moveToOrder(31)); // cancelled
-    EXPECT_FALSE(l.B_Cancelar->isEnabled());
+    EXPECT_FALSE(l.B_Cancelar()->isEnabled());
     ASSERT_TRUE(moveToOrder(30)); // received
-    EXPECT_TRUE(l.B_Cancelar->isEnabled());
+    EXPECT_TRUE(l.B_Cancelar()->isEnabled());
     ASSERT_TRUE(moveToOrder(34));
-    EXPECT_FALSE(l.B_Cancelar->isEnabled());
+    EXPECT_FALSE(l.B_Cancelar()->isEnabled());
     ASSERT_TRUE(moveToOrder(1));
-    EXPECT_TRUE(l.B_Cancelar->isEnabled());
+    EXPECT_TRUE(l.B_Cancelar()->isEnabled());
 }
 
 TEST_F(TransferList, ColoursRowsBySituationAndTheSelectedRowWhiteOnBlue)
@@ -283,7 +283,7 @@ TEST_F(TransferList, ColoursRowsBySituationAndTheSelectedRowWhiteOnBlue)
     attach();
     auto &l = openList();
     listEveryDate();
-    widgets::GridTableView *grid = l.cxGridPrincipalDBTableView;
+    widgets::GridTableView *grid = l.cxGridPrincipalDBTableView();
     const widgets::GridStyle &style = grid->gridStyle();
 
     const std::pair<const char *, QColor> colours[] = {
@@ -327,8 +327,8 @@ TEST_F(TransferList, TheSessionStandsOnACompanyTheUserMayUse)
     attach(session);
     auto &l = openList();
 
-    EXPECT_EQ(l.cmbEmpresa->count(), 2);
-    EXPECT_EQ(l.cmbEmpresa->keyValue().toInt(), 2);
+    EXPECT_EQ(l.cmbEmpresa()->count(), 2);
+    EXPECT_EQ(l.cmbEmpresa()->keyValue().toInt(), 2);
     listEveryDate();
     EXPECT_EQ(listedIds(), idsWhere(QStringLiteral("(codigo_empresa = 2 or codigo_empresa_destino = 2)")));
     EXPECT_FALSE(listedIds().isEmpty());
@@ -345,10 +345,10 @@ TEST_F(TransferList, TheToolbarOffersCancelInsteadOfFilterAndPrint)
         EXPECT_FALSE(hidden->isVisible());
         EXPECT_FALSE(hidden->isEnabled());
     }
-    EXPECT_TRUE(l.B_Cancelar->isVisible());
-    EXPECT_EQ(l.B_Cancelar->text(), QStringLiteral("&Cancelar"));
-    EXPECT_EQ(l.B_Cancelar->toolTip(), QStringLiteral("Cancelar Ordem de Transferência"));
-    EXPECT_GT(l.B_Cancelar->x(), l.B_Sair->x());
+    EXPECT_TRUE(l.B_Cancelar()->isVisible());
+    EXPECT_EQ(l.B_Cancelar()->text(), QStringLiteral("&Cancelar"));
+    EXPECT_EQ(l.B_Cancelar()->toolTip(), QStringLiteral("Cancelar Ordem de Transferência"));
+    EXPECT_GT(l.B_Cancelar()->x(), l.B_Sair->x());
     for (widgets::SpeedButton *used : {l.B_Novo, l.B_Altera, l.B_Exclui, l.B_Localiza, l.B_Sair})
         EXPECT_TRUE(used->isEnabled()) << used->objectName().toStdString();
 }
@@ -381,7 +381,7 @@ TEST_F(TransferList, CtrlFFiltersTheListedOrdersByACriterionInTheirOrder)
     EXPECT_EQ(l.lblCriterio->text(), QStringLiteral("Filtro: Código da Situação DIFERENTE C"));
 
     // The list's own filters still apply beside the criteria.
-    l.chkPendente->setChecked(false);
+    l.chkPendente()->setChecked(false);
     l.B_Localiza->click();
     EXPECT_EQ(listedIds(), idsWhere(QStringLiteral("situacao not in ('C', 'P')") + company));
     EXPECT_TRUE(l.pnlCriterio->isVisible());
@@ -408,7 +408,7 @@ TEST_F(TransferList, AClickOnAColumnTitleSortsByIt)
     attach();
     openList();
     listEveryDate();
-    widgets::GridTableView *view = list->cxGridPrincipalDBTableView;
+    widgets::GridTableView *view = list->cxGridPrincipalDBTableView();
     data::Query &q = list->MainTable;
     const int rows = q.recordCount();
     ASSERT_GT(rows, 10);

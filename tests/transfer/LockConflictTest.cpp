@@ -170,7 +170,7 @@ TEST_F(LockConflict, ACancellationThatMeetsAHeldOrderIsToldInWordsAndCanBeRepeat
             dialog->edtMotivoCancelamento->setPlainText(QStringLiteral("produto avariado"));
             dialog->SpeedButton2->click();
         });
-        framework::Form::performClick(list->B_Cancelar);
+        framework::Form::performClick(list->B_Cancelar());
         ASSERT_TRUE(modalRan);
     };
     freeze(2);

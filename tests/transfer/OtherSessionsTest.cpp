@@ -70,14 +70,14 @@ protected:
 
 TEST_F(OtherSessions, TheListReadsTheChangedRowsInPlaceAndKeepsTheUsersRow)
 {
-    list->chkCancelado->setChecked(false);
+    list->chkCancelado()->setChecked(false);
     list->B_Localiza->click();
     const QList<int> before = listedIds();
     ASSERT_GE(before.size(), 3);
     const int changed = before.at(0);
     const int mine = before.at(2);
     ASSERT_TRUE(moveToOrder(mine));
-    auto *view = list->cxGridPrincipalDBTableView;
+    auto *view = list->cxGridPrincipalDBTableView();
 
     StatementTrace trace;
     commitElsewhere(QStringLiteral("update korva_pcp.ordem_transferencia set observacao_expedicao = 'DOCA 9' "

@@ -90,7 +90,7 @@ TEST_F(TransferPrint, TheListPrintsEveryListedOrderUnderItsFilter)
         {"the list's period", [] {}},
         {"every date, pending orders only", [this] {
              for (QCheckBox *box : list->findChildren<QCheckBox *>())
-                 box->setChecked(box == list->chkPendente);
+                 box->setChecked(box == list->chkPendente());
              list->B_Localiza->click();
          }},
     };
@@ -101,7 +101,7 @@ TEST_F(TransferPrint, TheListPrintsEveryListedOrderUnderItsFilter)
         const QString text = printed(*OrderPrint::listagem(*list), c.name);
         EXPECT_TRUE(text.contains(OrderPrint::filtro(*list).simplified())) << c.name << ": " << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Ordens listadas: %1").arg(ids.size()))) << c.name;
-        widgets::DataSetModel *model = list->cxGridPrincipalDBTableView->dataModel();
+        widgets::DataSetModel *model = list->cxGridPrincipalDBTableView()->dataModel();
         const int column = model->columnOfField(QStringLiteral("ID_ORDEM_TRANSFERENCIA"));
         for (int id : ids)
             EXPECT_TRUE(holdsWord(text, model->shownText(column, id))) << c.name << ": order " << id;
@@ -118,8 +118,8 @@ TEST_F(TransferPrint, CtrlPPreviewsTheListAndTheOrder)
     const auto restore = qScopeGuard([] { framework::TF_Relatorio_Default5::setPreviewHook({}); });
 
     EXPECT_FALSE(list->B_Print->isVisible());
-    EXPECT_TRUE(list->B_Imprimir->isVisible());
-    QTest::keyClick(list->cxGridPrincipalDBTableView, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(list->B_Imprimir()->isVisible());
+    QTest::keyClick(list->cxGridPrincipalDBTableView(), Qt::Key_P, Qt::ControlModifier);
     listEveryDate();
     onOrder(15, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
         QTest::keyClick(e.cxGridProdutoDBBandedTableView(), Qt::Key_P, Qt::ControlModifier);

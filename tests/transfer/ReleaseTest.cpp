@@ -82,8 +82,8 @@ TEST_F(Release, AddAnItemReleaseAndUndo)
 
 TEST_F(Release, NoToEitherQuestionCallsNothingButRefreshesTheList)
 {
-    list->chkLiberadoExpedicao->setChecked(false);
-    list->chkExpedido->setChecked(false);
+    list->chkLiberadoExpedicao()->setChecked(false);
+    list->chkExpedido()->setChecked(false);
     list->B_Localiza->click();
     onOrder(1, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
         e.edtObservacaoExpedicao()->setFocus();
@@ -96,9 +96,9 @@ TEST_F(Release, NoToEitherQuestionCallsNothingButRefreshesTheList)
         // the header was stored before the question
         EXPECT_EQ(stored(QStringLiteral("observacao_expedicao"), 1), QStringLiteral("CONFERIR LACRES"));
         EXPECT_EQ(stored(QStringLiteral("situacao"), 1), QStringLiteral("P"));
-        EXPECT_TRUE(list->chkPendente->isChecked());
-        EXPECT_TRUE(list->chkLiberadoExpedicao->isChecked());
-        EXPECT_FALSE(list->chkExpedido->isChecked()); // as the last search left it
+        EXPECT_TRUE(list->chkPendente()->isChecked());
+        EXPECT_TRUE(list->chkLiberadoExpedicao()->isChecked());
+        EXPECT_FALSE(list->chkExpedido()->isChecked()); // as the last search left it
         EXPECT_EQ(header().fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asInteger(), 1);
     });
     boxes.shown.clear();
@@ -131,7 +131,7 @@ TEST_F(Release, ARefusedUndoIsShownAndTheListRefreshedAllTheSame)
 {
     db.exec(QStringLiteral("alter function korva_pcp.pkg_ordem_transferencia__desfazer_ordem_transferencia(numeric)"
                            " rename to desfazer_indisponivel"));
-    list->chkPendente->setChecked(false);
+    list->chkPendente()->setChecked(false);
     list->B_Localiza->click();
     onOrder(11, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
         boxes.answers.push_back(QMessageBox::Yes);
@@ -139,7 +139,7 @@ TEST_F(Release, ARefusedUndoIsShownAndTheListRefreshedAllTheSame)
         ASSERT_EQ(boxes.shown.size(), 2u);
         EXPECT_EQ(boxes.shown.back().kind, Kind::Error);
         EXPECT_TRUE(boxes.shown.back().text.startsWith(QStringLiteral("Problemas ao cancelar a liberação da Ordem de Transferência!\n")));
-        EXPECT_TRUE(list->chkPendente->isChecked());
+        EXPECT_TRUE(list->chkPendente()->isChecked());
         expectButton(e, "&Desfazer", 130, "Desfazer Processo");
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
@@ -147,9 +147,9 @@ TEST_F(Release, ARefusedUndoIsShownAndTheListRefreshedAllTheSame)
 
 TEST_F(Release, TheEditorStaysOnAnOrderThatFellOutOfTheListsPeriod)
 {
-    list->chkPeriodo->setChecked(true);
-    list->edtDataInicial->setDate(QDate::currentDate().addDays(-5));
-    list->edtDataFinal->setDate(QDate::currentDate());
+    list->chkPeriodo()->setChecked(true);
+    list->edtDataInicial()->setDate(QDate::currentDate().addDays(-5));
+    list->edtDataFinal()->setDate(QDate::currentDate());
     list->B_Localiza->click();
     onOrder(1, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
         const QDateTime later(QDate::currentDate().addDays(40), QTime(0, 0));
@@ -161,7 +161,7 @@ TEST_F(Release, TheEditorStaysOnAnOrderThatFellOutOfTheListsPeriod)
         EXPECT_EQ(header().fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asInteger(), 1);
         EXPECT_EQ(e.txtOrdemTransferencia()->text(), QStringLiteral("1"));
         EXPECT_EQ(header().state(), data::Query::Edit);
-        EXPECT_EQ(list->edtDataFinal->date(), later.date()); // the period grew to hold the order
+        EXPECT_EQ(list->edtDataFinal()->date(), later.date()); // the period grew to hold the order
         expectButton(e, "&Desfazer", 130, "Desfazer Processo");
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
@@ -172,7 +172,7 @@ TEST_F(Release, TheEditorStaysOnAnOrderThatFellOutOfTheListsPeriod)
 TEST_F(Release, TheEditorShowsTheReleaseWhenTheListsPeriodIsIncomplete)
 {
     onOrder(1, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
-        list->chkPeriodo->setChecked(true); // clears both dates
+        list->chkPeriodo()->setChecked(true); // clears both dates
         boxes.answers.push_back(QMessageBox::Yes);
         e.B_LiberarExpedicao()->click();
         EXPECT_EQ(stored(QStringLiteral("situacao"), 1), QStringLiteral("L"));

@@ -39,7 +39,7 @@ protected:
     {
         Offered o{};
         EXPECT_TRUE(moveToOrder(order));
-        o.cancel = list->B_Cancelar->isEnabled();
+        o.cancel = list->B_Cancelar()->isEnabled();
         onOrder(order, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
             e.cmbDestino()->showPopup();
             QApplication::processEvents();

@@ -1,6 +1,6 @@
 #include "TransferFixture.h"
 
-#include <transfer/Texts.h>
+#include <core/Texts.h>
 
 #include <data/Messages.h>
 #include <widgets/DBMemo.h>
@@ -8,8 +8,6 @@
 #include <widgets/SpeedButton.h>
 
 #include <QDateTime>
-
-using transfer::Texts;
 
 namespace {
 
@@ -57,7 +55,7 @@ TEST_F(HeaderSave, ANewOrderGetsItsDefaultsAndIsStoredOnceItsParametersAreSet)
             QString message;
         };
         const Attempt refused[] = {
-            {5, 0, Kind::Warning, Texts::semParametrosTransferencia()},
+            {5, 0, Kind::Warning, core::Texts::semParametrosTransferencia()},
             {5, 1, Kind::Error,
              QStringLiteral("ATENÇÃO! A empresa: 1 não esta parametrizada como destino da empresa origem 5. \r\n"
                             " Por favor, configure os Parâmetros de Transferência para a empresa selecionada!")},

@@ -48,7 +48,7 @@ TEST_F(TransferScreens, ModelessListsAreIndependentAndGoWhenClosed)
     waitForInitialSearch(*second);
     EXPECT_GT(first->MainTable.recordCount(), 0);
 
-    first->chkPendente->setChecked(false);
+    first->chkPendente()->setChecked(false);
     first->B_Localiza->click();
     EXPECT_NE(first->MainTable.recordCount(), second->MainTable.recordCount());
 

@@ -122,7 +122,7 @@ protected:
     // Re-runs the list's search without the period (every shipping date).
     void listEveryDate()
     {
-        list->chkPeriodo->setChecked(false);
+        list->chkPeriodo()->setChecked(false);
         list->B_Localiza->click();
     }
 
