@@ -11,6 +11,7 @@
 #include <data/Query.h>
 #include <data/TransactionGuard.h>
 #include <frame/GlobalFunctions.h>
+#include <widgets/ButtonAction.h>
 #include <widgets/DBDateEdit.h>
 #include <widgets/DBEdit.h>
 #include <widgets/DBGrid.h>
@@ -26,6 +27,8 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace framework {
 
@@ -74,25 +77,26 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget *parent)
     Body->setObjectName(QStringLiteral("Body"));
     layout->addWidget(Body, 1);
 
-    using Kind = widgets::ToolbarStrip::SeparatorKind;
-    QStyle *s = style();
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator1"), Kind::Gap);
-    B_Novo = Panel_ToolBar->addButton(QStringLiteral("B_Novo"), {}, {}, s->standardIcon(QStyle::SP_FileIcon));
-    B_Grava = Panel_ToolBar->addButton(QStringLiteral("B_Grava"), {}, {}, s->standardIcon(QStyle::SP_DialogSaveButton));
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator2"), Kind::Divider);
-    B_Sair = Panel_ToolBar->addButton(QStringLiteral("B_Sair"), {}, {}, s->standardIcon(QStyle::SP_DialogCloseButton));
-    bindClick(B_Novo, [this] { B_NovoClick(); });
-    bindClick(B_Grava, [this] { B_GravaClick(); });
-    bindClick(B_Sair, [this] { B_SairClick(); });
-
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = addMenuItem(PopupMenu1, QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), [this] { Novo1Click(); });
+    Novo1 = addMenuItem(PopupMenu1, QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), [this] { B_NovoClick(); });
     Grava1 = addMenuItem(PopupMenu1, QStringLiteral("Grava1"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                         [this] { Grava1Click(); });
+                         [this] { B_GravaClick(); });
     N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    Sair1 = addMenuItem(PopupMenu1, QStringLiteral("Sair1"), QKeySequence(Qt::Key_Escape), [this] { Sair1Click(); });
+    Sair1 = addMenuItem(PopupMenu1, QStringLiteral("Sair1"), QKeySequence(Qt::Key_Escape), [this] { B_SairClick(); });
     setPopupMenu(PopupMenu1);
+
+    using Kind = widgets::ToolbarStrip::SeparatorKind;
+    auto button = [this](const QString &name, QStyle::StandardPixmap glyph, QAction *action) {
+        widgets::SpeedButton *b = Panel_ToolBar->addButton(name, {}, {}, style()->standardIcon(glyph));
+        widgets::ButtonAction::bind(b, action);
+        return b;
+    };
+    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator1"), Kind::Gap);
+    B_Novo = button(QStringLiteral("B_Novo"), QStyle::SP_FileIcon, Novo1);
+    B_Grava = button(QStringLiteral("B_Grava"), QStyle::SP_DialogSaveButton, Grava1);
+    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator2"), Kind::Divider);
+    B_Sair = button(QStringLiteral("B_Sair"), QStyle::SP_DialogCloseButton, Sair1);
 
     // Items for a derived editor's detail grid: not in the window's actions.
     PopupMenu2 = new QMenu(this);
@@ -458,8 +462,12 @@ void TF_DetailGrid5::FormKeyPress(QChar &Key)
 void TF_DetailGrid5::aplicaReadOnly()
 {
     raise();
-    const auto components = findChildren<QObject *>();
-    for (QObject *component : components) {
+    // Buttons before menu items: a button that shows an action is saved with
+    // its own state before the action turns it off.
+    QList<QObject *> components = findChildren<QObject *>();
+    std::stable_partition(components.begin(), components.end(),
+                          [](const QObject *c) { return c->metaObject() != &QAction::staticMetaObject; });
+    for (QObject *component : std::as_const(components)) {
         if (SavedObjectsCount() >= MaxSavedObjects)
             break; // further components stay as they are
         const QMetaObject *kind = component->metaObject();
@@ -493,7 +501,10 @@ void TF_DetailGrid5::aplicaReadOnly()
 
 void TF_DetailGrid5::desfazReadOnly()
 {
-    for (const TSavedObject &saved : SavedObjects) {
+    // Menu items first: a button that shows an action follows it, then takes
+    // back its own state.
+    for (auto it = SavedObjects.crbegin(); it != SavedObjects.crend(); ++it) {
+        const TSavedObject &saved = *it;
         QObject *component = saved.SavedObject;
         if (!component)
             continue;

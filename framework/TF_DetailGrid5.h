@@ -115,7 +115,9 @@ public:
     // handling runs exactly once; it gets the focus back afterwards.
     virtual void ExecutaOnExit();
 
-    // Handlers (a derived editor calls the base first).
+    // Handlers (a derived editor calls the base first). The commands (each
+    // button shows its menu item's action) run the B_ handlers; Novo1Click
+    // and the like click the command's button whatever its state.
     virtual void B_NovoClick();
     virtual void B_GravaClick();
     virtual void B_SairClick();

@@ -8,6 +8,7 @@
 #include "TitleSort.h"
 
 #include <frame/DatabaseAlias.h>
+#include <widgets/ButtonAction.h>
 #include <widgets/DBGrid.h>
 #include <widgets/ErrorRouting.h>
 #include <widgets/GridBandedTableView.h>
@@ -30,16 +31,6 @@
 #include <memory>
 
 namespace framework {
-
-namespace {
-
-// The button's own enabled setting (not the one it inherits from its window).
-bool ownEnabled(const QWidget *widget)
-{
-    return !widget->testAttribute(Qt::WA_ForceDisabled);
-}
-
-} // namespace
 
 TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
     : Form(parent)
@@ -89,49 +80,46 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
     Body->setObjectName(QStringLiteral("Body"));
     layout->addWidget(Body, 1);
 
-    using Kind = widgets::ToolbarStrip::SeparatorKind;
-    QStyle *s = style();
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator1"), Kind::Gap);
-    B_Novo = Panel_ToolBar->addButton(QStringLiteral("B_Novo"), {}, {}, s->standardIcon(QStyle::SP_FileIcon));
-    B_Altera = Panel_ToolBar->addButton(QStringLiteral("B_Altera"), {}, {}, s->standardIcon(QStyle::SP_FileDialogDetailedView));
-    B_Exclui = Panel_ToolBar->addButton(QStringLiteral("B_Exclui"), {}, {}, s->standardIcon(QStyle::SP_TrashIcon));
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator2"), Kind::Divider);
-    B_Localiza = Panel_ToolBar->addButton(QStringLiteral("B_Localiza"), {}, {}, s->standardIcon(QStyle::SP_BrowserReload));
-    B_Pesquisa_Principal = Panel_ToolBar->addButton(QStringLiteral("B_Pesquisa_Principal"), {}, {},
-                                                    s->standardIcon(QStyle::SP_FileDialogContentsView));
-    B_Pesquisa_Principal->hide();
-    B_Filtro = Panel_ToolBar->addButton(QStringLiteral("B_Filtro"), {}, {}, s->standardIcon(QStyle::SP_FileDialogListView));
-    B_Print = Panel_ToolBar->addButton(QStringLiteral("B_Print"), {}, {}, s->standardIcon(QStyle::SP_FileDialogInfoView));
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator3"), Kind::Divider);
-    B_Sair = Panel_ToolBar->addButton(QStringLiteral("B_Sair"), {}, {}, s->standardIcon(QStyle::SP_DialogCloseButton));
-
-    bindClick(B_Novo, [this] { B_NovoClick(); });
-    bindClick(B_Altera, [this] { B_AlteraClick(); });
-    bindClick(B_Exclui, [this] { B_ExcluiClick(); });
-    bindClick(B_Localiza, [this] { B_LocalizaClick(); });
-    bindClick(B_Filtro, [this] { B_FiltroClick(); });
-    bindClick(B_LimpaFiltro, [this] { B_LimpaFiltroClick(); });
-    bindClick(B_Print, [this] { B_PrintClick(); });
-    bindClick(B_Sair, [this] { B_SairClick(); });
-
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = addMenuItem(PopupMenu1, QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), [this] { Novo1Click(); });
+    Novo1 = addMenuItem(PopupMenu1, QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), [this] { B_NovoClick(); });
     Altera1 = addMenuItem(PopupMenu1, QStringLiteral("Altera1"), QKeySequence(Qt::ALT | Qt::Key_Return),
-                          [this] { Altera1Click(); });
+                          [this] { B_AlteraClick(); });
     Exclui1 = addMenuItem(PopupMenu1, QStringLiteral("Exclui1"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                          [this] { Exclui1Click(); });
+                          [this] { B_ExcluiClick(); });
     N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
     Filtro1 = addMenuItem(PopupMenu1, QStringLiteral("Filtro1"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                          [this] { Filtro1Click(); });
+                          [this] { B_FiltroClick(); });
     LimpaFiltro1 = addMenuItem(PopupMenu1, QStringLiteral("LimpaFiltro1"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
-                               [this] { performClick(B_LimpaFiltro); });
+                               [this] { B_LimpaFiltroClick(); });
     LimpaFiltro1->setVisible(false);
     Imprime1 = addMenuItem(PopupMenu1, QStringLiteral("Imprime1"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                           [this] { Imprime1Click(); });
+                           [this] { B_PrintClick(); });
     N2 = addMenuSeparator(PopupMenu1, QStringLiteral("N2"));
-    Sair1 = addMenuItem(PopupMenu1, QStringLiteral("Sair1"), QKeySequence(Qt::ALT | Qt::Key_F4), [this] { Sair1Click(); });
+    Sair1 = addMenuItem(PopupMenu1, QStringLiteral("Sair1"), QKeySequence(Qt::ALT | Qt::Key_F4), [this] { B_SairClick(); });
     setPopupMenu(PopupMenu1);
+
+    using Kind = widgets::ToolbarStrip::SeparatorKind;
+    auto button = [this](const QString &name, QStyle::StandardPixmap glyph, QAction *action) {
+        widgets::SpeedButton *b = Panel_ToolBar->addButton(name, {}, {}, style()->standardIcon(glyph));
+        if (action)
+            widgets::ButtonAction::bind(b, action);
+        return b;
+    };
+    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator1"), Kind::Gap);
+    B_Novo = button(QStringLiteral("B_Novo"), QStyle::SP_FileIcon, Novo1);
+    B_Altera = button(QStringLiteral("B_Altera"), QStyle::SP_FileDialogDetailedView, Altera1);
+    B_Exclui = button(QStringLiteral("B_Exclui"), QStyle::SP_TrashIcon, Exclui1);
+    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator2"), Kind::Divider);
+    B_Localiza = button(QStringLiteral("B_Localiza"), QStyle::SP_BrowserReload,
+                        addCommand(QStringLiteral("Localiza1"), [this] { B_LocalizaClick(); }));
+    B_Pesquisa_Principal = button(QStringLiteral("B_Pesquisa_Principal"), QStyle::SP_FileDialogContentsView, nullptr);
+    B_Pesquisa_Principal->hide();
+    B_Filtro = button(QStringLiteral("B_Filtro"), QStyle::SP_FileDialogListView, Filtro1);
+    B_Print = button(QStringLiteral("B_Print"), QStyle::SP_FileDialogInfoView, Imprime1);
+    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator3"), Kind::Divider);
+    B_Sair = button(QStringLiteral("B_Sair"), QStyle::SP_DialogCloseButton, Sair1);
+    widgets::ButtonAction::bind(B_LimpaFiltro, LimpaFiltro1);
 
     MainTable.setObjectName(QStringLiteral("MainTable"));
     MainTable.setDatabaseName(frame::databaseAlias());
@@ -238,20 +226,15 @@ void TF_EntryGrid5::FormKeyPress(QChar &Key)
 
 void TF_EntryGrid5::Ativa_Desativa_Botoes()
 {
-    B_Novo->setEnabled(!NO_Insert);
+    Novo1->setEnabled(!NO_Insert);
 
     const bool hasRows = MainTable.isOpen() && !MainTable.isEmpty();
     if (!B_Altera->isHidden())
-        B_Altera->setEnabled(hasRows);
+        Altera1->setEnabled(hasRows);
     if (!B_Exclui->isHidden())
-        B_Exclui->setEnabled(hasRows && !NO_Delete);
+        Exclui1->setEnabled(hasRows && !NO_Delete);
     if (!B_Print->isHidden())
-        B_Print->setEnabled(hasRows);
-
-    Novo1->setEnabled(ownEnabled(B_Novo));
-    Altera1->setEnabled(ownEnabled(B_Altera));
-    Exclui1->setEnabled(ownEnabled(B_Exclui));
-    Imprime1->setEnabled(ownEnabled(B_Print));
+        Imprime1->setEnabled(hasRows);
 }
 
 void TF_EntryGrid5::B_LocalizaClick()

@@ -99,12 +99,15 @@ public:
     QPointer<widgets::GridTableView> cxGridTV;
     QPointer<widgets::GridBandedTableView> cxGridBandTV;
 
-    // Button rules: B_Novo by the insert permission; B_Altera, B_Exclui (and
-    // the delete permission) and B_Print by whether the list has rows, each
-    // only when visible; the menu items follow their buttons.
+    // Command rules: Novo1 by the insert permission; Altera1, Exclui1 (and
+    // the delete permission) and Imprime1 by whether the list has rows, each
+    // only while its button is visible. Each button shows its command's
+    // action (widgets::ButtonAction).
     virtual void Ativa_Desativa_Botoes();
 
-    // Handlers (a derived screen calls the base first).
+    // Handlers (a derived screen calls the base first). The commands run the
+    // B_ handlers; Novo1Click and the like click the command's button
+    // whatever its state.
     virtual void B_NovoClick() {}
     virtual void B_AlteraClick() {}
     virtual void B_ExcluiClick() {}

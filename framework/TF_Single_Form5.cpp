@@ -2,6 +2,7 @@
 
 #include "EnterKeyNavigation.h"
 
+#include <widgets/ButtonAction.h>
 #include <widgets/SpeedButton.h>
 #include <widgets/ToolbarStrip.h>
 
@@ -22,15 +23,15 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent)
     setFixedBorder(false);
     setKeyPreview(true);
 
-    B_Sair = Panel_ToolBar->addButton(QStringLiteral("B_Sair"), QString(), QString(),
-                                      style()->standardIcon(QStyle::SP_DialogCloseButton));
-    bindClick(B_Sair, [this] { B_SairClick(); });
-
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
     Sair1 = addMenuItem(PopupMenu3, QStringLiteral("Sair1"), QKeySequence(Qt::Key_Escape),
-                        [this] { Sair1Click(); });
+                        [this] { B_SairClick(); });
     setPopupMenu(PopupMenu3);
+
+    B_Sair = Panel_ToolBar->addButton(QStringLiteral("B_Sair"), QString(), QString(),
+                                      style()->standardIcon(QStyle::SP_DialogCloseButton));
+    widgets::ButtonAction::bind(B_Sair, Sair1);
 
     TF_Single_Form5::retranslateUi();
     FormCreate();

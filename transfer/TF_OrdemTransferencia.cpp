@@ -17,6 +17,7 @@
 #include <frame/DataModule_Library.h>
 #include <frame/GlobalFunctions.h>
 #include <framework/QueryTextMarkers.h>
+#include <widgets/ButtonAction.h>
 #include <widgets/CellDrawContext.h>
 #include <widgets/CellStyle.h>
 #include <widgets/DBDateEdit.h>
@@ -97,23 +98,23 @@ TF_OrdemTransferencia::TF_OrdemTransferencia(QWidget *parent)
     B_Filtro->hide();
     B_Print->setEnabled(false);
     B_Print->hide();
+    Imprime1->setVisible(false);
+    Imprimir1 = addMenuItem(PopupMenu1, QStringLiteral("Imprimir1"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                            [this] { B_ImprimirClick(); });
+    PopupMenu1->removeAction(Imprimir1);
+    PopupMenu1->insertAction(Imprime1, Imprimir1);
     B_Imprimir = Panel_ToolBar->addButton(QStringLiteral("B_Imprimir"), {}, {},
                                           style()->standardIcon(QStyle::SP_FileDialogInfoView));
     if (auto *row = qobject_cast<QBoxLayout *>(Panel_ToolBar->toolBar()->layout())) {
         row->removeWidget(B_Imprimir);
         row->insertWidget(row->indexOf(B_Print) + 1, B_Imprimir, 0, Qt::AlignVCenter);
     }
-    bindClick(B_Imprimir, [this] { B_ImprimirClick(); });
-    Imprime1->setVisible(false);
-    Imprimir1 = addMenuItem(PopupMenu1, QStringLiteral("Imprimir1"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                            [this] { performClick(B_Imprimir); });
-    PopupMenu1->removeAction(Imprimir1);
-    PopupMenu1->insertAction(Imprime1, Imprimir1);
+    widgets::ButtonAction::bind(B_Imprimir, Imprimir1);
     Separator_Cancelar = Panel_ToolBar->addSeparator(QStringLiteral("Separator_Cancelar"),
                                                      widgets::ToolbarStrip::SeparatorKind::Divider);
     B_Cancelar = Panel_ToolBar->addButton(QStringLiteral("B_Cancelar"), {}, {},
                                           style()->standardIcon(QStyle::SP_DialogCancelButton));
-    bindClick(B_Cancelar, [this] { B_CancelarClick(); });
+    widgets::ButtonAction::bind(B_Cancelar, addCommand(QStringLiteral("Cancelar1"), [this] { B_CancelarClick(); }));
 
     // Data.
     // The search runs from the show sequence; the orders arrive in pages.
@@ -543,9 +544,10 @@ void TF_OrdemTransferencia::MainTableBeforeDelete(data::Query &)
 void TF_OrdemTransferencia::MainTableAfterScroll(data::Query &DataSet)
 {
     const data::Field *situacao = DataSet.isEmpty() ? nullptr : DataSet.findField(QStringLiteral("SITUACAO"));
-    B_Cancelar->setEnabled(situacao
-                           && core::Cancelamento::podeCancelar(sessao(), Situation::of(situacao->asString()),
-                                                               DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value()));
+    widgets::ButtonAction::of(B_Cancelar)
+        ->setEnabled(situacao
+                     && core::Cancelamento::podeCancelar(sessao(), Situation::of(situacao->asString()),
+                                                         DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value()));
 }
 
 bool TF_OrdemTransferencia::podeAlterarOrdemDe(const QVariant &origem) const

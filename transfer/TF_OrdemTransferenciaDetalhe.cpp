@@ -10,6 +10,7 @@
 #include <data/Field.h>
 #include <frame/GlobalFunctions.h>
 #include <framework/QueryTextMarkers.h>
+#include <widgets/ButtonAction.h>
 #include <widgets/CellDrawContext.h>
 #include <widgets/CellStyle.h>
 #include <widgets/DBDateEdit.h>
@@ -125,16 +126,15 @@ TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia
     // Toolbar: the release button goes between the save buttons and the exit.
     m_liberarExpedicao = Panel_ToolBar->addButton(QStringLiteral("B_LiberarExpedicao"), {}, {},
                                                   style()->standardIcon(QStyle::SP_DialogApplyButton));
-    bindClick(m_liberarExpedicao, [this] { B_LiberarExpedicaoClick(); });
+    widgets::ButtonAction::bind(m_liberarExpedicao,
+                                addCommand(QStringLiteral("LiberarExpedicao1"), [this] { B_LiberarExpedicaoClick(); }));
     m_imprimirOrdem = Panel_ToolBar->addButton(QStringLiteral("B_ImprimirOrdem"), {}, {},
                                                style()->standardIcon(QStyle::SP_FileDialogInfoView));
-    bindClick(m_imprimirOrdem, [this] { B_ImprimirOrdemClick(); });
-    auto *imprimir = new QAction(this);
-    imprimir->setObjectName(QStringLiteral("ImprimirOrdem1"));
+    QAction *imprimir = addCommand(QStringLiteral("ImprimirOrdem1"), [this] { B_ImprimirOrdemClick(); });
     imprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     imprimir->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(imprimir, &QAction::triggered, this, [this] { performClick(m_imprimirOrdem); });
     addAction(imprimir);
+    widgets::ButtonAction::bind(m_imprimirOrdem, imprimir);
 
     ligaCabecalho();
     criaGrade();
@@ -453,13 +453,9 @@ void TF_OrdemTransferenciaDetalhe::atualizaAcoesItem()
         MainTable && MainTable->fieldByName(QStringLiteral("OPERACAO"))->asString() == QLatin1String("A");
     const bool permite = m_itensEditaveis && !abate;
     const bool temItens = Q_OrdemTransferenciaItem.isOpen() && !Q_OrdemTransferenciaItem.isEmpty();
-    const std::pair<widgets::SpeedButton *, QAction *> acoes[] = {
-        {ui->btnAdicionaProduto, Adiciona1}, {ui->btnAlteraProduto, Modifica1}, {ui->btnExcluirProduto, Exclui1}};
-    for (const auto &[button, entry] : acoes) {
-        const bool enabled = permite && (button != ui->btnExcluirProduto || temItens);
-        button->setEnabled(enabled);
-        entry->setEnabled(enabled);
-    }
+    Adiciona1->setEnabled(permite);
+    Modifica1->setEnabled(permite);
+    Exclui1->setEnabled(permite && temItens);
 }
 
 bool TF_OrdemTransferenciaDetalhe::podeGravar() const
@@ -483,7 +479,7 @@ void TF_OrdemTransferenciaDetalhe::aplicaSituacao(Situation situacao)
         const bool abate =
             MainTable && MainTable->fieldByName(QStringLiteral("OPERACAO"))->asString() == QLatin1String("A");
         const bool podeGravar = this->podeGravar();
-        m_liberarExpedicao->setEnabled(situacao.allowsRelease(abate) && podeGravar);
+        widgets::ButtonAction::of(m_liberarExpedicao)->setEnabled(situacao.allowsRelease(abate) && podeGravar);
         B_Grava->setEnabled(podeGravar); // an order the user may not change has nothing to store
         m_itensEditaveis = situacao.isEditable() && podeGravar;
         setHeaderEditable(m_itensEditaveis);

@@ -13,6 +13,7 @@
 #include <data/Abort.h>
 #include <data/Field.h>
 #include <frame/GlobalFunctions.h>
+#include <widgets/ButtonAction.h>
 #include <widgets/CellDrawContext.h>
 #include <widgets/CellStyle.h>
 #include <widgets/DBEdit.h>
@@ -45,8 +46,9 @@ void TF_OrdemTransferenciaDetalhe::ligaAcoesItem()
         {btnExcluirProduto(), Exclui1, &TF_OrdemTransferenciaDetalhe::btnExcluirProdutoClick},
     };
     for (const auto &[button, entry, acao] : acoes) {
-        bindClick(button, [this, acao = acao] { (this->*acao)(); });
-        connect(entry, &QAction::triggered, this, [button = button] { performClick(button); });
+        connect(entry, &QAction::triggered, this,
+                [this, acao = acao] { widgets::ErrorRouting::guard([this, acao] { (this->*acao)(); }); });
+        widgets::ButtonAction::bind(button, entry);
     }
     connect(cxGridProdutoDBBandedTableView(), &widgets::GridTableView::cellDoubleClicked, this,
             [this] { widgets::ErrorRouting::guard([this] { cxGridProdutoDBBandedTableViewCellDblClick(); }); });

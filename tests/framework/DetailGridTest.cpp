@@ -314,6 +314,31 @@ TEST_F(DetailGrid, WithoutUpdatePermissionAnExistingRowIsReadOnlyUntilTheNextNew
     EXPECT_EQ(storedCount(), QStringLiteral("2"));
 }
 
+TEST_F(DetailGrid, AButtonTurnedOffAloneHasItsOwnStateBackAfterTheReadOnlyDisplay)
+{
+    setFlags(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"));
+    RecordEditor editor(rows);
+    editor.B_Grava->setEnabled(false); // the button alone: its menu item and Ctrl+S stay
+    rows.first();
+    basetest::onModal({[&](QWidget *w) {
+        activate(w);
+        EXPECT_FALSE(editor.B_Grava->isEnabled());
+        EXPECT_FALSE(editor.Grava1->isEnabled());
+        QTest::keyClick(editor.edtNome, Qt::Key_Escape);
+    }});
+    editor.AlteraRegistro(rows);
+
+    basetest::onModal({[&](QWidget *w) {
+        activate(w);
+        EXPECT_FALSE(editor.B_Grava->isEnabled());
+        EXPECT_TRUE(editor.Grava1->isEnabled());
+        EXPECT_TRUE(editor.B_Novo->isEnabled());
+        EXPECT_TRUE(editor.Novo1->isEnabled());
+        QTest::keyClick(editor.edtNome, Qt::Key_Escape);
+    }});
+    editor.NovoRegistro(rows);
+}
+
 TEST_F(DetailGrid, DeleteAsksOrTakesTheGivenAnswer)
 {
     struct Case
