@@ -25,6 +25,8 @@ namespace framework {
 class Form : public QDialog
 {
     Q_OBJECT
+    friend class CommandBar;
+
 public:
     explicit Form(QWidget *parent = nullptr);
     ~Form() override;

@@ -1,5 +1,6 @@
 #include "TF_DetailGrid5.h"
 
+#include "CommandBar.h"
 #include "EnterKeyNavigation.h"
 #include "PendingEdit.h"
 #include "PermissionFlags.h"
@@ -68,35 +69,24 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget *parent)
     setFixedBorder(true);
     setKeyPreview(true);
 
+    const CommandBar bar(this, this, QStringLiteral("PopupMenu1"), {
+        {.name = QStringLiteral("B_Novo"), .glyph = QStyle::SP_FileIcon, .button = &B_Novo, .item = QStringLiteral("Novo1"),
+         .shortcut = QKeySequence(Qt::Key_Insert), .action = &Novo1, .handler = [this] { B_NovoClick(); }},
+        {.name = QStringLiteral("B_Grava"), .glyph = QStyle::SP_DialogSaveButton, .button = &B_Grava, .item = QStringLiteral("Grava1"),
+         .shortcut = QKeySequence(Qt::CTRL | Qt::Key_S), .action = &Grava1, .handler = [this] { B_GravaClick(); }},
+        {.kind = CommandEntry::Divider, .name = QStringLiteral("Template_Separator2"), .item = QStringLiteral("N1"), .action = &N1},
+        {.name = QStringLiteral("B_Sair"), .glyph = QStyle::SP_DialogCloseButton, .button = &B_Sair, .item = QStringLiteral("Sair1"),
+         .shortcut = QKeySequence(Qt::Key_Escape), .action = &Sair1, .handler = [this] { B_SairClick(); }},
+    });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    Panel_ToolBar = new widgets::ToolbarStrip(this);
+    Panel_ToolBar = bar.strip();
+    PopupMenu1 = bar.menu();
     layout->addWidget(Panel_ToolBar);
     Body = new QWidget(this);
     Body->setObjectName(QStringLiteral("Body"));
     layout->addWidget(Body, 1);
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = addMenuItem(PopupMenu1, QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), [this] { B_NovoClick(); });
-    Grava1 = addMenuItem(PopupMenu1, QStringLiteral("Grava1"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                         [this] { B_GravaClick(); });
-    N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    Sair1 = addMenuItem(PopupMenu1, QStringLiteral("Sair1"), QKeySequence(Qt::Key_Escape), [this] { B_SairClick(); });
-    setPopupMenu(PopupMenu1);
-
-    using Kind = widgets::ToolbarStrip::SeparatorKind;
-    auto button = [this](const QString &name, QStyle::StandardPixmap glyph, QAction *action) {
-        widgets::SpeedButton *b = Panel_ToolBar->addButton(name, {}, {}, style()->standardIcon(glyph));
-        widgets::ButtonAction::bind(b, action);
-        return b;
-    };
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator1"), Kind::Gap);
-    B_Novo = button(QStringLiteral("B_Novo"), QStyle::SP_FileIcon, Novo1);
-    B_Grava = button(QStringLiteral("B_Grava"), QStyle::SP_DialogSaveButton, Grava1);
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator2"), Kind::Divider);
-    B_Sair = button(QStringLiteral("B_Sair"), QStyle::SP_DialogCloseButton, Sair1);
 
     // Items for a derived editor's detail grid: not in the window's actions.
     PopupMenu2 = new QMenu(this);

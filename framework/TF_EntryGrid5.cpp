@@ -1,5 +1,6 @@
 #include "TF_EntryGrid5.h"
 
+#include "CommandBar.h"
 #include "EnterKeyNavigation.h"
 #include "PendingEdit.h"
 #include "QueryTextMarkers.h"
@@ -50,7 +51,32 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
     auto *panelLayout = new QVBoxLayout(Template_Panel1);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(0);
-    Panel_ToolBar = new widgets::ToolbarStrip(Template_Panel1);
+    const CommandBar bar(this, Template_Panel1, QStringLiteral("PopupMenu1"), {
+        {.name = QStringLiteral("B_Novo"), .glyph = QStyle::SP_FileIcon, .button = &B_Novo, .item = QStringLiteral("Novo1"),
+         .shortcut = QKeySequence(Qt::Key_Insert), .action = &Novo1, .handler = [this] { B_NovoClick(); }},
+        {.name = QStringLiteral("B_Altera"), .glyph = QStyle::SP_FileDialogDetailedView, .button = &B_Altera, .item = QStringLiteral("Altera1"),
+         .shortcut = QKeySequence(Qt::ALT | Qt::Key_Return), .action = &Altera1, .handler = [this] { B_AlteraClick(); }},
+        {.name = QStringLiteral("B_Exclui"), .glyph = QStyle::SP_TrashIcon, .button = &B_Exclui, .item = QStringLiteral("Exclui1"),
+         .shortcut = QKeySequence(Qt::CTRL | Qt::Key_Delete), .action = &Exclui1, .handler = [this] { B_ExcluiClick(); }},
+        {.kind = CommandEntry::Divider, .name = QStringLiteral("Template_Separator2"), .item = QStringLiteral("N1"), .action = &N1},
+        {.kind = CommandEntry::ButtonOnly, .name = QStringLiteral("B_Localiza"), .glyph = QStyle::SP_BrowserReload,
+         .button = &B_Localiza, .item = QStringLiteral("Localiza1"), .handler = [this] { B_LocalizaClick(); }},
+        {.kind = CommandEntry::ButtonOnly, .name = QStringLiteral("B_Pesquisa_Principal"),
+         .glyph = QStyle::SP_FileDialogContentsView, .button = &B_Pesquisa_Principal},
+        {.name = QStringLiteral("B_Filtro"), .glyph = QStyle::SP_FileDialogListView, .button = &B_Filtro, .item = QStringLiteral("Filtro1"),
+         .shortcut = QKeySequence(Qt::CTRL | Qt::Key_F), .action = &Filtro1, .handler = [this] { B_FiltroClick(); }},
+        {.item = QStringLiteral("LimpaFiltro1"), .shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+         .action = &LimpaFiltro1, .handler = [this] { B_LimpaFiltroClick(); }},
+        {.name = QStringLiteral("B_Print"), .glyph = QStyle::SP_FileDialogInfoView, .button = &B_Print, .item = QStringLiteral("Imprime1"),
+         .shortcut = QKeySequence(Qt::CTRL | Qt::Key_P), .action = &Imprime1, .handler = [this] { B_PrintClick(); }},
+        {.kind = CommandEntry::Divider, .name = QStringLiteral("Template_Separator3"), .item = QStringLiteral("N2"), .action = &N2},
+        {.name = QStringLiteral("B_Sair"), .glyph = QStyle::SP_DialogCloseButton, .button = &B_Sair, .item = QStringLiteral("Sair1"),
+         .shortcut = QKeySequence(Qt::ALT | Qt::Key_F4), .action = &Sair1, .handler = [this] { B_SairClick(); }},
+    });
+    B_Pesquisa_Principal->hide();
+    LimpaFiltro1->setVisible(false);
+    Panel_ToolBar = bar.strip();
+    PopupMenu1 = bar.menu();
     panelLayout->addWidget(Panel_ToolBar);
     panelLayout->addStretch(1);
     layout->addWidget(Template_Panel1);
@@ -80,45 +106,6 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
     Body->setObjectName(QStringLiteral("Body"));
     layout->addWidget(Body, 1);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = addMenuItem(PopupMenu1, QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), [this] { B_NovoClick(); });
-    Altera1 = addMenuItem(PopupMenu1, QStringLiteral("Altera1"), QKeySequence(Qt::ALT | Qt::Key_Return),
-                          [this] { B_AlteraClick(); });
-    Exclui1 = addMenuItem(PopupMenu1, QStringLiteral("Exclui1"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                          [this] { B_ExcluiClick(); });
-    N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    Filtro1 = addMenuItem(PopupMenu1, QStringLiteral("Filtro1"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                          [this] { B_FiltroClick(); });
-    LimpaFiltro1 = addMenuItem(PopupMenu1, QStringLiteral("LimpaFiltro1"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
-                               [this] { B_LimpaFiltroClick(); });
-    LimpaFiltro1->setVisible(false);
-    Imprime1 = addMenuItem(PopupMenu1, QStringLiteral("Imprime1"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                           [this] { B_PrintClick(); });
-    N2 = addMenuSeparator(PopupMenu1, QStringLiteral("N2"));
-    Sair1 = addMenuItem(PopupMenu1, QStringLiteral("Sair1"), QKeySequence(Qt::ALT | Qt::Key_F4), [this] { B_SairClick(); });
-    setPopupMenu(PopupMenu1);
-
-    using Kind = widgets::ToolbarStrip::SeparatorKind;
-    auto button = [this](const QString &name, QStyle::StandardPixmap glyph, QAction *action) {
-        widgets::SpeedButton *b = Panel_ToolBar->addButton(name, {}, {}, style()->standardIcon(glyph));
-        if (action)
-            widgets::ButtonAction::bind(b, action);
-        return b;
-    };
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator1"), Kind::Gap);
-    B_Novo = button(QStringLiteral("B_Novo"), QStyle::SP_FileIcon, Novo1);
-    B_Altera = button(QStringLiteral("B_Altera"), QStyle::SP_FileDialogDetailedView, Altera1);
-    B_Exclui = button(QStringLiteral("B_Exclui"), QStyle::SP_TrashIcon, Exclui1);
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator2"), Kind::Divider);
-    B_Localiza = button(QStringLiteral("B_Localiza"), QStyle::SP_BrowserReload,
-                        addCommand(QStringLiteral("Localiza1"), [this] { B_LocalizaClick(); }));
-    B_Pesquisa_Principal = button(QStringLiteral("B_Pesquisa_Principal"), QStyle::SP_FileDialogContentsView, nullptr);
-    B_Pesquisa_Principal->hide();
-    B_Filtro = button(QStringLiteral("B_Filtro"), QStyle::SP_FileDialogListView, Filtro1);
-    B_Print = button(QStringLiteral("B_Print"), QStyle::SP_FileDialogInfoView, Imprime1);
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator3"), Kind::Divider);
-    B_Sair = button(QStringLiteral("B_Sair"), QStyle::SP_DialogCloseButton, Sair1);
     widgets::ButtonAction::bind(B_LimpaFiltro, LimpaFiltro1);
 
     MainTable.setObjectName(QStringLiteral("MainTable"));
