@@ -9,7 +9,43 @@
 #include <QAction>
 #include <QMenu>
 
+#include <utility>
+
 namespace framework {
+
+CommandEntry CommandEntry::command(const QString &button, QStyle::StandardPixmap glyph,
+                                   widgets::SpeedButton **buttonOut, const QString &item,
+                                   const QKeySequence &shortcut, QAction **actionOut, std::function<void()> handler)
+{
+    CommandEntry entry;
+    entry.name = button;
+    entry.glyph = glyph;
+    entry.button = buttonOut;
+    entry.item = item;
+    entry.shortcut = shortcut;
+    entry.action = actionOut;
+    entry.handler = std::move(handler);
+    return entry;
+}
+
+CommandEntry CommandEntry::buttonOnly(const QString &button, QStyle::StandardPixmap glyph,
+                                      widgets::SpeedButton **buttonOut, const QString &item,
+                                      std::function<void()> handler)
+{
+    CommandEntry entry = command(button, glyph, buttonOut, item, {}, nullptr, std::move(handler));
+    entry.kind = ButtonOnly;
+    return entry;
+}
+
+CommandEntry CommandEntry::divider(const QString &name, const QString &item, QAction **actionOut)
+{
+    CommandEntry entry;
+    entry.kind = Divider;
+    entry.name = name;
+    entry.item = item;
+    entry.action = actionOut;
+    return entry;
+}
 
 CommandBar::CommandBar(Form *window, QWidget *stripParent, const QString &menuName,
                        std::initializer_list<CommandEntry> entries)

@@ -38,6 +38,18 @@ struct CommandEntry
     QAction **action = nullptr;
     // What the command runs; a button without one has no action.
     std::function<void()> handler;
+
+    // A menu item, shown by the toolbar button named button (none when empty).
+    static CommandEntry command(const QString &button, QStyle::StandardPixmap glyph, widgets::SpeedButton **buttonOut,
+                                const QString &item, const QKeySequence &shortcut, QAction **actionOut,
+                                std::function<void()> handler);
+    // A toolbar button with an action of its own, named item, in no menu;
+    // without a handler the button has no action.
+    static CommandEntry buttonOnly(const QString &button, QStyle::StandardPixmap glyph,
+                                   widgets::SpeedButton **buttonOut, const QString &item = {},
+                                   std::function<void()> handler = {});
+    // A divider on the strip and the menu separator named item.
+    static CommandEntry divider(const QString &name, const QString &item, QAction **actionOut);
 };
 
 // The toolbar strip and context menu of a base window, made from one list

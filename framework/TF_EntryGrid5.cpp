@@ -45,68 +45,69 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Template_Panel1 = new QWidget(this);
-    Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
-    Template_Panel1->setFixedHeight(41);
-    auto *panelLayout = new QVBoxLayout(Template_Panel1);
+    m_ui.Template_Panel1 = new QWidget(this);
+    m_ui.Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
+    m_ui.Template_Panel1->setFixedHeight(41);
+    auto *panelLayout = new QVBoxLayout(m_ui.Template_Panel1);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(0);
-    const CommandBar bar(this, Template_Panel1, QStringLiteral("PopupMenu1"), {
-        {.name = QStringLiteral("B_Novo"), .glyph = QStyle::SP_FileIcon, .button = &B_Novo, .item = QStringLiteral("Novo1"),
-         .shortcut = QKeySequence(Qt::Key_Insert), .action = &Novo1, .handler = [this] { B_NovoClick(); }},
-        {.name = QStringLiteral("B_Altera"), .glyph = QStyle::SP_FileDialogDetailedView, .button = &B_Altera, .item = QStringLiteral("Altera1"),
-         .shortcut = QKeySequence(Qt::ALT | Qt::Key_Return), .action = &Altera1, .handler = [this] { B_AlteraClick(); }},
-        {.name = QStringLiteral("B_Exclui"), .glyph = QStyle::SP_TrashIcon, .button = &B_Exclui, .item = QStringLiteral("Exclui1"),
-         .shortcut = QKeySequence(Qt::CTRL | Qt::Key_Delete), .action = &Exclui1, .handler = [this] { B_ExcluiClick(); }},
-        {.kind = CommandEntry::Divider, .name = QStringLiteral("Template_Separator2"), .item = QStringLiteral("N1"), .action = &N1},
-        {.kind = CommandEntry::ButtonOnly, .name = QStringLiteral("B_Localiza"), .glyph = QStyle::SP_BrowserReload,
-         .button = &B_Localiza, .item = QStringLiteral("Localiza1"), .handler = [this] { B_LocalizaClick(); }},
-        {.kind = CommandEntry::ButtonOnly, .name = QStringLiteral("B_Pesquisa_Principal"),
-         .glyph = QStyle::SP_FileDialogContentsView, .button = &B_Pesquisa_Principal},
-        {.name = QStringLiteral("B_Filtro"), .glyph = QStyle::SP_FileDialogListView, .button = &B_Filtro, .item = QStringLiteral("Filtro1"),
-         .shortcut = QKeySequence(Qt::CTRL | Qt::Key_F), .action = &Filtro1, .handler = [this] { B_FiltroClick(); }},
-        {.item = QStringLiteral("LimpaFiltro1"), .shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
-         .action = &LimpaFiltro1, .handler = [this] { B_LimpaFiltroClick(); }},
-        {.name = QStringLiteral("B_Print"), .glyph = QStyle::SP_FileDialogInfoView, .button = &B_Print, .item = QStringLiteral("Imprime1"),
-         .shortcut = QKeySequence(Qt::CTRL | Qt::Key_P), .action = &Imprime1, .handler = [this] { B_PrintClick(); }},
-        {.kind = CommandEntry::Divider, .name = QStringLiteral("Template_Separator3"), .item = QStringLiteral("N2"), .action = &N2},
-        {.name = QStringLiteral("B_Sair"), .glyph = QStyle::SP_DialogCloseButton, .button = &B_Sair, .item = QStringLiteral("Sair1"),
-         .shortcut = QKeySequence(Qt::ALT | Qt::Key_F4), .action = &Sair1, .handler = [this] { B_SairClick(); }},
+    using E = CommandEntry;
+    const CommandBar bar(this, m_ui.Template_Panel1, QStringLiteral("PopupMenu1"), {
+        E::command(QStringLiteral("B_Novo"), QStyle::SP_FileIcon, &m_ui.B_Novo, QStringLiteral("Novo1"),
+                   QKeySequence(Qt::Key_Insert), &m_ui.Novo1, [this] { B_NovoClick(); }),
+        E::command(QStringLiteral("B_Altera"), QStyle::SP_FileDialogDetailedView, &m_ui.B_Altera, QStringLiteral("Altera1"),
+                   QKeySequence(Qt::ALT | Qt::Key_Return), &m_ui.Altera1, [this] { B_AlteraClick(); }),
+        E::command(QStringLiteral("B_Exclui"), QStyle::SP_TrashIcon, &m_ui.B_Exclui, QStringLiteral("Exclui1"),
+                   QKeySequence(Qt::CTRL | Qt::Key_Delete), &m_ui.Exclui1, [this] { B_ExcluiClick(); }),
+        E::divider(QStringLiteral("Template_Separator2"), QStringLiteral("N1"), &m_ui.N1),
+        E::buttonOnly(QStringLiteral("B_Localiza"), QStyle::SP_BrowserReload, &m_ui.B_Localiza,
+                      QStringLiteral("Localiza1"), [this] { B_LocalizaClick(); }),
+        E::buttonOnly(QStringLiteral("B_Pesquisa_Principal"), QStyle::SP_FileDialogContentsView,
+                      &m_ui.B_Pesquisa_Principal),
+        E::command(QStringLiteral("B_Filtro"), QStyle::SP_FileDialogListView, &m_ui.B_Filtro, QStringLiteral("Filtro1"),
+                   QKeySequence(Qt::CTRL | Qt::Key_F), &m_ui.Filtro1, [this] { B_FiltroClick(); }),
+        E::command({}, QStyle::SP_CustomBase, nullptr, QStringLiteral("LimpaFiltro1"),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), &m_ui.LimpaFiltro1, [this] { B_LimpaFiltroClick(); }),
+        E::command(QStringLiteral("B_Print"), QStyle::SP_FileDialogInfoView, &m_ui.B_Print, QStringLiteral("Imprime1"),
+                   QKeySequence(Qt::CTRL | Qt::Key_P), &m_ui.Imprime1, [this] { B_PrintClick(); }),
+        E::divider(QStringLiteral("Template_Separator3"), QStringLiteral("N2"), &m_ui.N2),
+        E::command(QStringLiteral("B_Sair"), QStyle::SP_DialogCloseButton, &m_ui.B_Sair, QStringLiteral("Sair1"),
+                   QKeySequence(Qt::ALT | Qt::Key_F4), &m_ui.Sair1, [this] { B_SairClick(); }),
     });
-    B_Pesquisa_Principal->hide();
-    LimpaFiltro1->setVisible(false);
-    Panel_ToolBar = bar.strip();
-    PopupMenu1 = bar.menu();
-    panelLayout->addWidget(Panel_ToolBar);
+    m_ui.B_Pesquisa_Principal->hide();
+    m_ui.LimpaFiltro1->setVisible(false);
+    m_ui.Panel_ToolBar = bar.strip();
+    m_ui.PopupMenu1 = bar.menu();
+    panelLayout->addWidget(m_ui.Panel_ToolBar);
     panelLayout->addStretch(1);
-    layout->addWidget(Template_Panel1);
+    layout->addWidget(m_ui.Template_Panel1);
 
-    pnlCriterio = new QWidget(this);
-    pnlCriterio->setObjectName(QStringLiteral("pnlCriterio"));
-    pnlCriterio->setAutoFillBackground(true);
-    pnlCriterio->setBackgroundRole(QPalette::ToolTipBase);
-    auto *criterioLayout = new QHBoxLayout(pnlCriterio);
+    m_ui.pnlCriterio = new QWidget(this);
+    m_ui.pnlCriterio->setObjectName(QStringLiteral("pnlCriterio"));
+    m_ui.pnlCriterio->setAutoFillBackground(true);
+    m_ui.pnlCriterio->setBackgroundRole(QPalette::ToolTipBase);
+    auto *criterioLayout = new QHBoxLayout(m_ui.pnlCriterio);
     criterioLayout->setContentsMargins(6, 2, 2, 2);
-    lblCriterio = new QLabel(pnlCriterio);
-    lblCriterio->setObjectName(QStringLiteral("lblCriterio"));
-    lblCriterio->setForegroundRole(QPalette::ToolTipText);
-    lblCriterio->setTextFormat(Qt::PlainText);
-    lblCriterio->setMinimumWidth(1); // a long criterion is cut, whole in the tooltip
-    criterioLayout->addWidget(lblCriterio, 1);
-    B_LimpaFiltro = new QToolButton(pnlCriterio);
-    B_LimpaFiltro->setObjectName(QStringLiteral("B_LimpaFiltro"));
-    B_LimpaFiltro->setAutoRaise(true);
-    B_LimpaFiltro->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    B_LimpaFiltro->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    criterioLayout->addWidget(B_LimpaFiltro);
-    pnlCriterio->hide();
-    layout->addWidget(pnlCriterio);
+    m_ui.lblCriterio = new QLabel(m_ui.pnlCriterio);
+    m_ui.lblCriterio->setObjectName(QStringLiteral("lblCriterio"));
+    m_ui.lblCriterio->setForegroundRole(QPalette::ToolTipText);
+    m_ui.lblCriterio->setTextFormat(Qt::PlainText);
+    m_ui.lblCriterio->setMinimumWidth(1); // a long criterion is cut, whole in the tooltip
+    criterioLayout->addWidget(m_ui.lblCriterio, 1);
+    m_ui.B_LimpaFiltro = new QToolButton(m_ui.pnlCriterio);
+    m_ui.B_LimpaFiltro->setObjectName(QStringLiteral("B_LimpaFiltro"));
+    m_ui.B_LimpaFiltro->setAutoRaise(true);
+    m_ui.B_LimpaFiltro->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_ui.B_LimpaFiltro->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    criterioLayout->addWidget(m_ui.B_LimpaFiltro);
+    m_ui.pnlCriterio->hide();
+    layout->addWidget(m_ui.pnlCriterio);
 
-    Body = new QWidget(this);
-    Body->setObjectName(QStringLiteral("Body"));
-    layout->addWidget(Body, 1);
+    m_ui.Body = new QWidget(this);
+    m_ui.Body->setObjectName(QStringLiteral("Body"));
+    layout->addWidget(m_ui.Body, 1);
 
-    widgets::ButtonAction::bind(B_LimpaFiltro, LimpaFiltro1);
+    widgets::ButtonAction::bind(m_ui.B_LimpaFiltro, m_ui.LimpaFiltro1);
 
     MainTable.setObjectName(QStringLiteral("MainTable"));
     MainTable.setDatabaseName(frame::databaseAlias());
@@ -142,32 +143,32 @@ void TF_EntryGrid5::FormDestroy()
 void TF_EntryGrid5::retranslateUi()
 {
     setWindowTitle(tr("EntryGrid5"));
-    B_Novo->setText(tr("&Novo"));
-    B_Novo->setToolTip(tr("Cria um novo registro"));
-    B_Altera->setText(tr("&Altera"));
-    B_Altera->setToolTip(tr("Altera o registro corrente"));
-    B_Exclui->setText(tr("&Exclui"));
-    B_Exclui->setToolTip(tr("Exclui o registro corrente"));
-    B_Localiza->setText(tr("&Localiza"));
-    B_Localiza->setToolTip(tr("Localiza um registro"));
-    B_Pesquisa_Principal->setText(tr("&Pesquisa"));
-    B_Pesquisa_Principal->setToolTip(tr("Localiza um registro"));
-    B_Filtro->setText(tr("&Filtro"));
-    B_Filtro->setToolTip(tr("Filtra os dados"));
-    B_Print->setText(tr("&Imprime"));
-    B_Print->setToolTip(tr("Imprime relatório de conferência"));
-    B_Sair->setText(tr("&Sair"));
-    B_Sair->setToolTip(tr("Fechar a janela"));
+    m_ui.B_Novo->setText(tr("&Novo"));
+    m_ui.B_Novo->setToolTip(tr("Cria um novo registro"));
+    m_ui.B_Altera->setText(tr("&Altera"));
+    m_ui.B_Altera->setToolTip(tr("Altera o registro corrente"));
+    m_ui.B_Exclui->setText(tr("&Exclui"));
+    m_ui.B_Exclui->setToolTip(tr("Exclui o registro corrente"));
+    m_ui.B_Localiza->setText(tr("&Localiza"));
+    m_ui.B_Localiza->setToolTip(tr("Localiza um registro"));
+    m_ui.B_Pesquisa_Principal->setText(tr("&Pesquisa"));
+    m_ui.B_Pesquisa_Principal->setToolTip(tr("Localiza um registro"));
+    m_ui.B_Filtro->setText(tr("&Filtro"));
+    m_ui.B_Filtro->setToolTip(tr("Filtra os dados"));
+    m_ui.B_Print->setText(tr("&Imprime"));
+    m_ui.B_Print->setToolTip(tr("Imprime relatório de conferência"));
+    m_ui.B_Sair->setText(tr("&Sair"));
+    m_ui.B_Sair->setToolTip(tr("Fechar a janela"));
 
-    Novo1->setText(tr("&Novo"));
-    Altera1->setText(tr("&Altera"));
-    Exclui1->setText(tr("&Exclui"));
-    Filtro1->setText(tr("&Filtro"));
-    LimpaFiltro1->setText(tr("&Limpar Filtro"));
-    B_LimpaFiltro->setText(tr("&Limpar Filtro"));
-    B_LimpaFiltro->setToolTip(tr("Mostra a lista sem os critérios do filtro (Ctrl+Shift+F)"));
-    Imprime1->setText(tr("&Imprime"));
-    Sair1->setText(tr("&Sair"));
+    m_ui.Novo1->setText(tr("&Novo"));
+    m_ui.Altera1->setText(tr("&Altera"));
+    m_ui.Exclui1->setText(tr("&Exclui"));
+    m_ui.Filtro1->setText(tr("&Filtro"));
+    m_ui.LimpaFiltro1->setText(tr("&Limpar Filtro"));
+    m_ui.B_LimpaFiltro->setText(tr("&Limpar Filtro"));
+    m_ui.B_LimpaFiltro->setToolTip(tr("Mostra a lista sem os critérios do filtro (Ctrl+Shift+F)"));
+    m_ui.Imprime1->setText(tr("&Imprime"));
+    m_ui.Sair1->setText(tr("&Sair"));
 }
 
 QString TF_EntryGrid5::IDS_0() const
@@ -213,15 +214,15 @@ void TF_EntryGrid5::FormKeyPress(QChar &Key)
 
 void TF_EntryGrid5::Ativa_Desativa_Botoes()
 {
-    Novo1->setEnabled(!NO_Insert);
+    m_ui.Novo1->setEnabled(!NO_Insert);
 
     const bool hasRows = MainTable.isOpen() && !MainTable.isEmpty();
-    if (!B_Altera->isHidden())
-        Altera1->setEnabled(hasRows);
-    if (!B_Exclui->isHidden())
-        Exclui1->setEnabled(hasRows && !NO_Delete);
-    if (!B_Print->isHidden())
-        Imprime1->setEnabled(hasRows);
+    if (!m_ui.B_Altera->isHidden())
+        m_ui.Altera1->setEnabled(hasRows);
+    if (!m_ui.B_Exclui->isHidden())
+        m_ui.Exclui1->setEnabled(hasRows && !NO_Delete);
+    if (!m_ui.B_Print->isHidden())
+        m_ui.Imprime1->setEnabled(hasRows);
 }
 
 void TF_EntryGrid5::B_LocalizaClick()
@@ -264,16 +265,16 @@ void TF_EntryGrid5::mostraCriterio()
     const QString criterio = Q_Criterio_Filtro2.isOpen()
                                  ? TF_FiltroGlobal2::descricao(Q_Criterio_Filtro2, legendasDosCampos())
                                  : QString();
-    lblCriterio->setText(criterio.isEmpty() ? QString() : tr("Filtro: %1").arg(criterio));
-    lblCriterio->setToolTip(criterio);
-    pnlCriterio->setVisible(!criterio.isEmpty());
-    LimpaFiltro1->setVisible(!criterio.isEmpty());
+    m_ui.lblCriterio->setText(criterio.isEmpty() ? QString() : tr("Filtro: %1").arg(criterio));
+    m_ui.lblCriterio->setToolTip(criterio);
+    m_ui.pnlCriterio->setVisible(!criterio.isEmpty());
+    m_ui.LimpaFiltro1->setVisible(!criterio.isEmpty());
 }
 
 QHash<QString, QString> TF_EntryGrid5::legendasDosCampos() const
 {
     QHash<QString, QString> legendas;
-    QList<widgets::GridTableView *> views = Body->findChildren<widgets::GridTableView *>();
+    QList<widgets::GridTableView *> views = m_ui.Body->findChildren<widgets::GridTableView *>();
     for (widgets::GridTableView *view : {cxGridTV.data(), static_cast<widgets::GridTableView *>(cxGridBandTV.data())})
         if (view && !views.contains(view))
             views << view;
@@ -312,32 +313,32 @@ void TF_EntryGrid5::B_SairClick()
 
 void TF_EntryGrid5::Novo1Click()
 {
-    performClick(B_Novo);
+    performClick(m_ui.B_Novo);
 }
 
 void TF_EntryGrid5::Altera1Click()
 {
-    performClick(B_Altera);
+    performClick(m_ui.B_Altera);
 }
 
 void TF_EntryGrid5::Exclui1Click()
 {
-    performClick(B_Exclui);
+    performClick(m_ui.B_Exclui);
 }
 
 void TF_EntryGrid5::Filtro1Click()
 {
-    performClick(B_Filtro);
+    performClick(m_ui.B_Filtro);
 }
 
 void TF_EntryGrid5::Imprime1Click()
 {
-    performClick(B_Print);
+    performClick(m_ui.B_Print);
 }
 
 void TF_EntryGrid5::Sair1Click()
 {
-    performClick(B_Sair);
+    performClick(m_ui.B_Sair);
 }
 
 void TF_EntryGrid5::MainTableAfterOpen(data::Query &)

@@ -93,26 +93,26 @@ TF_OrdemTransferencia::TF_OrdemTransferencia(QWidget *parent)
     setObjectName(QStringLiteral("F_OrdemTransferencia"));
 
     // Toolbar: no search dialog, filter or listing on this screen.
-    B_Pesquisa_Principal->setEnabled(false);
-    B_Filtro->setEnabled(false);
-    B_Filtro->hide();
-    B_Print->setEnabled(false);
-    B_Print->hide();
-    Imprime1->setVisible(false);
-    Imprimir1 = addMenuItem(PopupMenu1, QStringLiteral("Imprimir1"), QKeySequence(Qt::CTRL | Qt::Key_P),
+    B_Pesquisa_Principal()->setEnabled(false);
+    B_Filtro()->setEnabled(false);
+    B_Filtro()->hide();
+    B_Print()->setEnabled(false);
+    B_Print()->hide();
+    Imprime1()->setVisible(false);
+    Imprimir1 = addMenuItem(PopupMenu1(), QStringLiteral("Imprimir1"), QKeySequence(Qt::CTRL | Qt::Key_P),
                             [this] { B_ImprimirClick(); });
-    PopupMenu1->removeAction(Imprimir1);
-    PopupMenu1->insertAction(Imprime1, Imprimir1);
-    B_Imprimir = Panel_ToolBar->addButton(QStringLiteral("B_Imprimir"), {}, {},
+    PopupMenu1()->removeAction(Imprimir1);
+    PopupMenu1()->insertAction(Imprime1(), Imprimir1);
+    B_Imprimir = Panel_ToolBar()->addButton(QStringLiteral("B_Imprimir"), {}, {},
                                           style()->standardIcon(QStyle::SP_FileDialogInfoView));
-    if (auto *row = qobject_cast<QBoxLayout *>(Panel_ToolBar->toolBar()->layout())) {
+    if (auto *row = qobject_cast<QBoxLayout *>(Panel_ToolBar()->toolBar()->layout())) {
         row->removeWidget(B_Imprimir);
-        row->insertWidget(row->indexOf(B_Print) + 1, B_Imprimir, 0, Qt::AlignVCenter);
+        row->insertWidget(row->indexOf(B_Print()) + 1, B_Imprimir, 0, Qt::AlignVCenter);
     }
     widgets::ButtonAction::bind(B_Imprimir, Imprimir1);
-    Separator_Cancelar = Panel_ToolBar->addSeparator(QStringLiteral("Separator_Cancelar"),
+    Separator_Cancelar = Panel_ToolBar()->addSeparator(QStringLiteral("Separator_Cancelar"),
                                                      widgets::ToolbarStrip::SeparatorKind::Divider);
-    B_Cancelar = Panel_ToolBar->addButton(QStringLiteral("B_Cancelar"), {}, {},
+    B_Cancelar = Panel_ToolBar()->addButton(QStringLiteral("B_Cancelar"), {}, {},
                                           style()->standardIcon(QStyle::SP_DialogCancelButton));
     widgets::ButtonAction::bind(B_Cancelar, addCommand(QStringLiteral("Cancelar1"), [this] { B_CancelarClick(); }));
 
@@ -142,7 +142,7 @@ TF_OrdemTransferencia::TF_OrdemTransferencia(QWidget *parent)
     DS_Empresa.setObjectName(QStringLiteral("DS_Empresa"));
     DS_Empresa.setDataSet(&Q_Empresa);
 
-    auto *body = new QVBoxLayout(Body);
+    auto *body = new QVBoxLayout(Body());
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
     criaFiltro();
@@ -176,7 +176,7 @@ TF_OrdemTransferenciaDetalhe *TF_OrdemTransferencia::detalhe()
 
 void TF_OrdemTransferencia::criaFiltro()
 {
-    pnlFiltro = new QWidget(Body);
+    pnlFiltro = new QWidget(Body());
     pnlFiltro->setObjectName(QStringLiteral("pnlFiltro"));
     auto *row = new QHBoxLayout(pnlFiltro);
     row->setContentsMargins(8, 6, 8, 6);
@@ -264,7 +264,7 @@ void TF_OrdemTransferencia::criaFiltro()
 
 void TF_OrdemTransferencia::criaGrade()
 {
-    cxGridPrincipal = new QWidget(Body);
+    cxGridPrincipal = new QWidget(Body());
     cxGridPrincipal->setObjectName(QStringLiteral("cxGridPrincipal"));
     auto *layout = new QVBoxLayout(cxGridPrincipal);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -405,8 +405,8 @@ QString TF_OrdemTransferencia::filtroMostrado() const
     if (chkPeriodo->isChecked())
         partes << semAtalho(chkPeriodo->text()) + QStringLiteral(": ") + edtDataInicial->text()
                       + QStringLiteral(" - ") + edtDataFinal->text();
-    if (!pnlCriterio->isHidden())
-        partes << lblCriterio->text();
+    if (!pnlCriterio()->isHidden())
+        partes << lblCriterio()->text();
     return partes.join(QStringLiteral(" | "));
 }
 

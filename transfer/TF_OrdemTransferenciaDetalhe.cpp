@@ -91,7 +91,7 @@ TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia
 {
     F_OrdemTransferenciaDetalhe = this;
     setObjectName(QStringLiteral("F_OrdemTransferenciaDetalhe"));
-    ui->setupUi(Body);
+    ui->setupUi(Body());
     // The header is checked against the stored row, which stays locked, in
     // the save's transaction (its box-showing checks ran before it).
     BeforeApply = [this](bool excluindo) {
@@ -124,11 +124,11 @@ TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia
     DS_OrdemTransferenciaItem.setDataSet(&Q_OrdemTransferenciaItem);
 
     // Toolbar: the release button goes between the save buttons and the exit.
-    m_liberarExpedicao = Panel_ToolBar->addButton(QStringLiteral("B_LiberarExpedicao"), {}, {},
+    m_liberarExpedicao = Panel_ToolBar()->addButton(QStringLiteral("B_LiberarExpedicao"), {}, {},
                                                   style()->standardIcon(QStyle::SP_DialogApplyButton));
     widgets::ButtonAction::bind(m_liberarExpedicao,
                                 addCommand(QStringLiteral("LiberarExpedicao1"), [this] { B_LiberarExpedicaoClick(); }));
-    m_imprimirOrdem = Panel_ToolBar->addButton(QStringLiteral("B_ImprimirOrdem"), {}, {},
+    m_imprimirOrdem = Panel_ToolBar()->addButton(QStringLiteral("B_ImprimirOrdem"), {}, {},
                                                style()->standardIcon(QStyle::SP_FileDialogInfoView));
     QAction *imprimir = addCommand(QStringLiteral("ImprimirOrdem1"), [this] { B_ImprimirOrdemClick(); });
     imprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -251,7 +251,7 @@ void TF_OrdemTransferenciaDetalhe::criaGrade()
     view->setCustomDrawCell([this](const widgets::CellDrawContext &ctx, widgets::CellStyle &style) {
         cxGridProdutoDBBandedTableViewCustomDrawCell(ctx, style);
     });
-    assignPopupMenu(view, PopupMenu2);
+    assignPopupMenu(view, PopupMenu2());
 }
 
 void TF_OrdemTransferenciaDetalhe::preparaBotoesItem()
@@ -267,7 +267,7 @@ void TF_OrdemTransferenciaDetalhe::retranslateUi()
     setWindowTitle(tr("Detalhe Ordem Transferência"));
     if (!ui)
         return; // the base's captions, while the base is being made
-    ui->retranslateUi(Body);
+    ui->retranslateUi(Body());
     ui->lblAprovacao->setText(Texts::pedidoNecessitaAprovacao());
 
     widgets::GridBandedTableView *view = ui->cxGridProdutoDBBandedTableView;
@@ -453,9 +453,9 @@ void TF_OrdemTransferenciaDetalhe::atualizaAcoesItem()
         MainTable && MainTable->fieldByName(QStringLiteral("OPERACAO"))->asString() == QLatin1String("A");
     const bool permite = m_itensEditaveis && !abate;
     const bool temItens = Q_OrdemTransferenciaItem.isOpen() && !Q_OrdemTransferenciaItem.isEmpty();
-    Adiciona1->setEnabled(permite);
-    Modifica1->setEnabled(permite);
-    Exclui1->setEnabled(permite && temItens);
+    Adiciona1()->setEnabled(permite);
+    Modifica1()->setEnabled(permite);
+    Exclui1()->setEnabled(permite && temItens);
 }
 
 bool TF_OrdemTransferenciaDetalhe::podeGravar() const
@@ -480,7 +480,7 @@ void TF_OrdemTransferenciaDetalhe::aplicaSituacao(Situation situacao)
             MainTable && MainTable->fieldByName(QStringLiteral("OPERACAO"))->asString() == QLatin1String("A");
         const bool podeGravar = this->podeGravar();
         widgets::ButtonAction::of(m_liberarExpedicao)->setEnabled(situacao.allowsRelease(abate) && podeGravar);
-        B_Grava->setEnabled(podeGravar); // an order the user may not change has nothing to store
+        B_Grava()->setEnabled(podeGravar); // an order the user may not change has nothing to store
         m_itensEditaveis = situacao.isEditable() && podeGravar;
         setHeaderEditable(m_itensEditaveis);
         atualizaAcoesItem();
@@ -509,16 +509,16 @@ void TF_OrdemTransferenciaDetalhe::B_ImprimirOrdemClick()
 
 void TF_OrdemTransferenciaDetalhe::posicionaBotoes()
 {
-    auto *row = qobject_cast<QBoxLayout *>(Panel_ToolBar->toolBar()->layout());
+    auto *row = qobject_cast<QBoxLayout *>(Panel_ToolBar()->toolBar()->layout());
     if (!row)
         return;
     const QList<QWidget *> order = {
-        Panel_ToolBar->findChild<QWidget *>(QStringLiteral("Template_Separator1")),
-        B_Novo,
-        B_Grava,
-        Panel_ToolBar->findChild<QWidget *>(QStringLiteral("Template_Separator2")),
+        Panel_ToolBar()->findChild<QWidget *>(QStringLiteral("Template_Separator1")),
+        B_Novo(),
+        B_Grava(),
+        Panel_ToolBar()->findChild<QWidget *>(QStringLiteral("Template_Separator2")),
         m_liberarExpedicao,
-        B_Sair,
+        B_Sair(),
         m_imprimirOrdem,
     };
     int position = 0;

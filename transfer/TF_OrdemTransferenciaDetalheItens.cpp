@@ -41,9 +41,9 @@ void TF_OrdemTransferenciaDetalhe::ligaAcoesItem()
 {
     using Acao = void (TF_OrdemTransferenciaDetalhe::*)();
     const std::tuple<widgets::SpeedButton *, QAction *, Acao> acoes[] = {
-        {btnAdicionaProduto(), Adiciona1, &TF_OrdemTransferenciaDetalhe::btnAdicionaProdutoClick},
-        {btnAlteraProduto(), Modifica1, &TF_OrdemTransferenciaDetalhe::btnAlteraProdutoClick},
-        {btnExcluirProduto(), Exclui1, &TF_OrdemTransferenciaDetalhe::btnExcluirProdutoClick},
+        {btnAdicionaProduto(), Adiciona1(), &TF_OrdemTransferenciaDetalhe::btnAdicionaProdutoClick},
+        {btnAlteraProduto(), Modifica1(), &TF_OrdemTransferenciaDetalhe::btnAlteraProdutoClick},
+        {btnExcluirProduto(), Exclui1(), &TF_OrdemTransferenciaDetalhe::btnExcluirProdutoClick},
     };
     for (const auto &[button, entry, acao] : acoes) {
         connect(entry, &QAction::triggered, this,
