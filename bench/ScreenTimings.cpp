@@ -209,7 +209,7 @@ ItemSaveTiming ScreenTimings::itemSave(int orderId, int itemId)
             quantity->setValue(quantity->asFloat() + 1);
             trace = std::make_unique<data::SqlTraceCapture>();
             timer.start();
-            dialog->B_Grava->click();
+            dialog->B_Grava()->click();
             t.stored = !dialog->isVisible();
             if (!t.stored)
                 dialog->reject();
@@ -247,7 +247,7 @@ double ScreenTimings::cancel(int orderId)
         if (!dialog)
             return;
         dialog->edtMotivoCancelamento->setPlainText(QStringLiteral("PEDIDO DESISTIDO PELA UNIDADE DE DESTINO"));
-        dialog->SpeedButton2->click();
+        dialog->SpeedButton2()->click();
     });
     QElapsedTimer timer;
     timer.start();

@@ -49,11 +49,11 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     , ui(std::make_unique<Ui::TF_ProcessarContabilizacaoInconsistencia>())
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    ui->setupUi(Body);
+    ui->setupUi(Body());
     resize(820, 420);
 
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator2"), widgets::ToolbarStrip::SeparatorKind::Divider);
-    m_imprime = Panel_ToolBar->addButton(QStringLiteral("B_Imprime"), QString(), QString(), printerGlyph());
+    Panel_ToolBar()->addSeparator(QStringLiteral("Template_Separator2"), widgets::ToolbarStrip::SeparatorKind::Divider);
+    m_imprime = Panel_ToolBar()->addButton(QStringLiteral("B_Imprime"), QString(), QString(), printerGlyph());
     bindClick(m_imprime, [this] { B_ImprimeClick(); });
 
     Q_Inconsistencia = new data::Query(this);

@@ -61,15 +61,21 @@ void Form::assignPopupMenu(QWidget *control, QMenu *menu)
 QAction *Form::addMenuItem(QMenu *menu, const QString &objectName, const QKeySequence &shortcut,
                            std::function<void()> handler)
 {
-    auto *action = new QAction(this);
-    action->setObjectName(objectName);
+    QAction *action = addCommand(objectName, std::move(handler));
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    menu->addAction(action);
+    addAction(action);
+    return action;
+}
+
+QAction *Form::addCommand(const QString &objectName, std::function<void()> handler)
+{
+    auto *action = new QAction(this);
+    action->setObjectName(objectName);
     connect(action, &QAction::triggered, this, [handler = std::move(handler)] {
         widgets::ErrorRouting::guard(handler);
     });
-    menu->addAction(action);
-    addAction(action);
     return action;
 }
 

@@ -25,6 +25,8 @@ namespace framework {
 class Form : public QDialog
 {
     Q_OBJECT
+    friend class CommandBar;
+
 public:
     explicit Form(QWidget *parent = nullptr);
     ~Form() override;
@@ -68,6 +70,9 @@ protected:
     // acts anywhere in the window; the handler runs under the error routing.
     QAction *addMenuItem(QMenu *menu, const QString &objectName, const QKeySequence &shortcut,
                          std::function<void()> handler);
+    // A command with no menu item (a toolbar button's own): its handler runs
+    // under the error routing.
+    QAction *addCommand(const QString &objectName, std::function<void()> handler);
     QAction *addMenuSeparator(QMenu *menu, const QString &objectName);
     // Runs a handler when the button is clicked, under the error routing.
     void bindClick(QAbstractButton *button, std::function<void()> handler);

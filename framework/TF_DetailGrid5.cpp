@@ -1,5 +1,6 @@
 #include "TF_DetailGrid5.h"
 
+#include "CommandBar.h"
 #include "EnterKeyNavigation.h"
 #include "PendingEdit.h"
 #include "PermissionFlags.h"
@@ -11,6 +12,7 @@
 #include <data/Query.h>
 #include <data/TransactionGuard.h>
 #include <frame/GlobalFunctions.h>
+#include <widgets/ButtonAction.h>
 #include <widgets/DBDateEdit.h>
 #include <widgets/DBEdit.h>
 #include <widgets/DBGrid.h>
@@ -26,6 +28,8 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace framework {
 
@@ -65,49 +69,40 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget *parent)
     setFixedBorder(true);
     setKeyPreview(true);
 
+    using E = CommandEntry;
+    const CommandBar bar(this, this, QStringLiteral("PopupMenu1"), {
+        E::command(QStringLiteral("B_Novo"), QStyle::SP_FileIcon, &m_ui.B_Novo, QStringLiteral("Novo1"),
+                   QKeySequence(Qt::Key_Insert), &m_ui.Novo1, [this] { B_NovoClick(); }),
+        E::command(QStringLiteral("B_Grava"), QStyle::SP_DialogSaveButton, &m_ui.B_Grava, QStringLiteral("Grava1"),
+                   QKeySequence(Qt::CTRL | Qt::Key_S), &m_ui.Grava1, [this] { B_GravaClick(); }),
+        E::divider(QStringLiteral("Template_Separator2"), QStringLiteral("N1"), &m_ui.N1),
+        E::command(QStringLiteral("B_Sair"), QStyle::SP_DialogCloseButton, &m_ui.B_Sair, QStringLiteral("Sair1"),
+                   QKeySequence(Qt::Key_Escape), &m_ui.Sair1, [this] { B_SairClick(); }),
+    });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    Panel_ToolBar = new widgets::ToolbarStrip(this);
-    layout->addWidget(Panel_ToolBar);
-    Body = new QWidget(this);
-    Body->setObjectName(QStringLiteral("Body"));
-    layout->addWidget(Body, 1);
-
-    using Kind = widgets::ToolbarStrip::SeparatorKind;
-    QStyle *s = style();
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator1"), Kind::Gap);
-    B_Novo = Panel_ToolBar->addButton(QStringLiteral("B_Novo"), {}, {}, s->standardIcon(QStyle::SP_FileIcon));
-    B_Grava = Panel_ToolBar->addButton(QStringLiteral("B_Grava"), {}, {}, s->standardIcon(QStyle::SP_DialogSaveButton));
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator2"), Kind::Divider);
-    B_Sair = Panel_ToolBar->addButton(QStringLiteral("B_Sair"), {}, {}, s->standardIcon(QStyle::SP_DialogCloseButton));
-    bindClick(B_Novo, [this] { B_NovoClick(); });
-    bindClick(B_Grava, [this] { B_GravaClick(); });
-    bindClick(B_Sair, [this] { B_SairClick(); });
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = addMenuItem(PopupMenu1, QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), [this] { Novo1Click(); });
-    Grava1 = addMenuItem(PopupMenu1, QStringLiteral("Grava1"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                         [this] { Grava1Click(); });
-    N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    Sair1 = addMenuItem(PopupMenu1, QStringLiteral("Sair1"), QKeySequence(Qt::Key_Escape), [this] { Sair1Click(); });
-    setPopupMenu(PopupMenu1);
+    m_ui.Panel_ToolBar = bar.strip();
+    m_ui.PopupMenu1 = bar.menu();
+    layout->addWidget(m_ui.Panel_ToolBar);
+    m_ui.Body = new QWidget(this);
+    m_ui.Body->setObjectName(QStringLiteral("Body"));
+    layout->addWidget(m_ui.Body, 1);
 
     // Items for a derived editor's detail grid: not in the window's actions.
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    m_ui.PopupMenu2 = new QMenu(this);
+    m_ui.PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     auto gridItem = [this](const QString &name, const QKeySequence &shortcut) {
         auto *action = new QAction(this);
         action->setObjectName(name);
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        PopupMenu2->addAction(action);
+        m_ui.PopupMenu2->addAction(action);
         return action;
     };
-    Adiciona1 = gridItem(QStringLiteral("Adiciona1"), QKeySequence(Qt::Key_Insert));
-    Modifica1 = gridItem(QStringLiteral("Modifica1"), QKeySequence(Qt::Key_Return));
-    Exclui1 = gridItem(QStringLiteral("Exclui1"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    m_ui.Adiciona1 = gridItem(QStringLiteral("Adiciona1"), QKeySequence(Qt::Key_Insert));
+    m_ui.Modifica1 = gridItem(QStringLiteral("Modifica1"), QKeySequence(Qt::Key_Return));
+    m_ui.Exclui1 = gridItem(QStringLiteral("Exclui1"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
     resize(525, 347);
     TF_DetailGrid5::retranslateUi();
@@ -125,19 +120,19 @@ void TF_DetailGrid5::FormCreate()
 void TF_DetailGrid5::retranslateUi()
 {
     setWindowTitle(tr("F_DetailGrid5"));
-    B_Novo->setText(tr("&Novo"));
-    B_Novo->setToolTip(tr("Gravar e inserir um registro"));
-    B_Grava->setText(tr("&Grava"));
-    B_Grava->setToolTip(tr("Gravar e fechar a tela"));
-    B_Sair->setText(tr("&Sair"));
-    B_Sair->setToolTip(tr("Fechar a janela"));
+    m_ui.B_Novo->setText(tr("&Novo"));
+    m_ui.B_Novo->setToolTip(tr("Gravar e inserir um registro"));
+    m_ui.B_Grava->setText(tr("&Grava"));
+    m_ui.B_Grava->setToolTip(tr("Gravar e fechar a tela"));
+    m_ui.B_Sair->setText(tr("&Sair"));
+    m_ui.B_Sair->setToolTip(tr("Fechar a janela"));
 
-    Novo1->setText(tr("&Novo"));
-    Grava1->setText(tr("&Grava"));
-    Sair1->setText(tr("&Sair"));
-    Adiciona1->setText(tr("&Adiciona"));
-    Modifica1->setText(tr("&Modifica"));
-    Exclui1->setText(tr("&Exclui"));
+    m_ui.Novo1->setText(tr("&Novo"));
+    m_ui.Grava1->setText(tr("&Grava"));
+    m_ui.Sair1->setText(tr("&Sair"));
+    m_ui.Adiciona1->setText(tr("&Adiciona"));
+    m_ui.Modifica1->setText(tr("&Modifica"));
+    m_ui.Exclui1->setText(tr("&Exclui"));
 }
 
 QString TF_DetailGrid5::IDS_0() const
@@ -355,17 +350,17 @@ void TF_DetailGrid5::B_SairClick()
 
 void TF_DetailGrid5::Novo1Click()
 {
-    performClick(B_Novo);
+    performClick(m_ui.B_Novo);
 }
 
 void TF_DetailGrid5::Grava1Click()
 {
-    performClick(B_Grava);
+    performClick(m_ui.B_Grava);
 }
 
 void TF_DetailGrid5::Sair1Click()
 {
-    performClick(B_Sair);
+    performClick(m_ui.B_Sair);
 }
 
 void TF_DetailGrid5::CliqueTitulo(widgets::DBGrid *Grid, int Column)
@@ -458,8 +453,12 @@ void TF_DetailGrid5::FormKeyPress(QChar &Key)
 void TF_DetailGrid5::aplicaReadOnly()
 {
     raise();
-    const auto components = findChildren<QObject *>();
-    for (QObject *component : components) {
+    // Buttons before menu items: a button that shows an action is saved with
+    // its own state before the action turns it off.
+    QList<QObject *> components = findChildren<QObject *>();
+    std::stable_partition(components.begin(), components.end(),
+                          [](const QObject *c) { return c->metaObject() != &QAction::staticMetaObject; });
+    for (QObject *component : std::as_const(components)) {
         if (SavedObjectsCount() >= MaxSavedObjects)
             break; // further components stay as they are
         const QMetaObject *kind = component->metaObject();
@@ -468,7 +467,7 @@ void TF_DetailGrid5::aplicaReadOnly()
         saved.SavedClass = QString::fromLatin1(kind->className());
         if (kind == &widgets::SpeedButton::staticMetaObject) {
             auto *button = static_cast<widgets::SpeedButton *>(component);
-            if (button == B_Sair)
+            if (button == m_ui.B_Sair)
                 continue;
             saved.Enabled = ownEnabled(button);
             SavedObjects.push_back(saved);
@@ -476,7 +475,7 @@ void TF_DetailGrid5::aplicaReadOnly()
         } else if (kind == &QAction::staticMetaObject) {
             auto *action = static_cast<QAction *>(component);
             // Menu items are the named actions; a menu's own action is not one.
-            if (action == Sair1 || action->menu() || action->objectName().isEmpty())
+            if (action == m_ui.Sair1 || action->menu() || action->objectName().isEmpty())
                 continue;
             saved.Enabled = action->isEnabled();
             SavedObjects.push_back(saved);
@@ -493,7 +492,10 @@ void TF_DetailGrid5::aplicaReadOnly()
 
 void TF_DetailGrid5::desfazReadOnly()
 {
-    for (const TSavedObject &saved : SavedObjects) {
+    // Menu items first: a button that shows an action follows it, then takes
+    // back its own state.
+    for (auto it = SavedObjects.crbegin(); it != SavedObjects.crend(); ++it) {
+        const TSavedObject &saved = *it;
         QObject *component = saved.SavedObject;
         if (!component)
             continue;

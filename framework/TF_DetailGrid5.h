@@ -60,25 +60,25 @@ public:
     ~TF_DetailGrid5() override;
 
     // Toolbar strip and buttons.
-    widgets::ToolbarStrip *Panel_ToolBar = nullptr;
-    widgets::SpeedButton *B_Novo = nullptr;  // save and start another row
-    widgets::SpeedButton *B_Grava = nullptr; // save and close
-    widgets::SpeedButton *B_Sair = nullptr;
+    widgets::ToolbarStrip *Panel_ToolBar() const { return m_ui.Panel_ToolBar; }
+    widgets::SpeedButton *B_Novo() const { return m_ui.B_Novo; } // save and start another row
+    widgets::SpeedButton *B_Grava() const { return m_ui.B_Grava; } // save and close
+    widgets::SpeedButton *B_Sair() const { return m_ui.B_Sair; }
     // The window body below the strip.
-    QWidget *Body = nullptr;
+    QWidget *Body() const { return m_ui.Body; }
 
     // The window's context menu: Insert, Ctrl+S, Escape.
-    QMenu *PopupMenu1 = nullptr;
-    QAction *Novo1 = nullptr;
-    QAction *Grava1 = nullptr;
-    QAction *N1 = nullptr;
-    QAction *Sair1 = nullptr;
+    QMenu *PopupMenu1() const { return m_ui.PopupMenu1; }
+    QAction *Novo1() const { return m_ui.Novo1; }
+    QAction *Grava1() const { return m_ui.Grava1; }
+    QAction *N1() const { return m_ui.N1; }
+    QAction *Sair1() const { return m_ui.Sair1; }
     // The menu a derived editor gives its detail grid (assignPopupMenu):
     // Insert, Enter, Ctrl+Delete; the derived editor binds the handlers.
-    QMenu *PopupMenu2 = nullptr;
-    QAction *Adiciona1 = nullptr;
-    QAction *Modifica1 = nullptr;
-    QAction *Exclui1 = nullptr;
+    QMenu *PopupMenu2() const { return m_ui.PopupMenu2; }
+    QAction *Adiciona1() const { return m_ui.Adiciona1; }
+    QAction *Modifica1() const { return m_ui.Modifica1; }
+    QAction *Exclui1() const { return m_ui.Exclui1; }
 
     // The caller's query, set by each entry operation (null before the first).
     data::Query *MainTable = nullptr;
@@ -115,7 +115,9 @@ public:
     // handling runs exactly once; it gets the focus back afterwards.
     virtual void ExecutaOnExit();
 
-    // Handlers (a derived editor calls the base first).
+    // Handlers (a derived editor calls the base first). The commands (each
+    // button shows its menu item's action) run the B_ handlers; Novo1Click
+    // and the like click the command's button whatever its state.
     virtual void B_NovoClick();
     virtual void B_GravaClick();
     virtual void B_SairClick();
@@ -159,6 +161,25 @@ private:
     void aplicaReadOnly();
 
     QVariantList m_valoresIniciais; // of the row Novo made
+
+    struct Controls
+    {
+        widgets::ToolbarStrip *Panel_ToolBar = nullptr;
+        widgets::SpeedButton *B_Novo = nullptr;
+        widgets::SpeedButton *B_Grava = nullptr;
+        widgets::SpeedButton *B_Sair = nullptr;
+        QWidget *Body = nullptr;
+        QMenu *PopupMenu1 = nullptr;
+        QAction *Novo1 = nullptr;
+        QAction *Grava1 = nullptr;
+        QAction *N1 = nullptr;
+        QAction *Sair1 = nullptr;
+        QMenu *PopupMenu2 = nullptr;
+        QAction *Adiciona1 = nullptr;
+        QAction *Modifica1 = nullptr;
+        QAction *Exclui1 = nullptr;
+    };
+    Controls m_ui;
 };
 
 } // namespace framework

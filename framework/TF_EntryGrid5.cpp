@@ -1,5 +1,6 @@
 #include "TF_EntryGrid5.h"
 
+#include "CommandBar.h"
 #include "EnterKeyNavigation.h"
 #include "PendingEdit.h"
 #include "QueryTextMarkers.h"
@@ -8,6 +9,7 @@
 #include "TitleSort.h"
 
 #include <frame/DatabaseAlias.h>
+#include <widgets/ButtonAction.h>
 #include <widgets/DBGrid.h>
 #include <widgets/ErrorRouting.h>
 #include <widgets/GridBandedTableView.h>
@@ -31,16 +33,6 @@
 
 namespace framework {
 
-namespace {
-
-// The button's own enabled setting (not the one it inherits from its window).
-bool ownEnabled(const QWidget *widget)
-{
-    return !widget->testAttribute(Qt::WA_ForceDisabled);
-}
-
-} // namespace
-
 TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
     : Form(parent)
 {
@@ -53,85 +45,69 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Template_Panel1 = new QWidget(this);
-    Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
-    Template_Panel1->setFixedHeight(41);
-    auto *panelLayout = new QVBoxLayout(Template_Panel1);
+    m_ui.Template_Panel1 = new QWidget(this);
+    m_ui.Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
+    m_ui.Template_Panel1->setFixedHeight(41);
+    auto *panelLayout = new QVBoxLayout(m_ui.Template_Panel1);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(0);
-    Panel_ToolBar = new widgets::ToolbarStrip(Template_Panel1);
-    panelLayout->addWidget(Panel_ToolBar);
+    using E = CommandEntry;
+    const CommandBar bar(this, m_ui.Template_Panel1, QStringLiteral("PopupMenu1"), {
+        E::command(QStringLiteral("B_Novo"), QStyle::SP_FileIcon, &m_ui.B_Novo, QStringLiteral("Novo1"),
+                   QKeySequence(Qt::Key_Insert), &m_ui.Novo1, [this] { B_NovoClick(); }),
+        E::command(QStringLiteral("B_Altera"), QStyle::SP_FileDialogDetailedView, &m_ui.B_Altera, QStringLiteral("Altera1"),
+                   QKeySequence(Qt::ALT | Qt::Key_Return), &m_ui.Altera1, [this] { B_AlteraClick(); }),
+        E::command(QStringLiteral("B_Exclui"), QStyle::SP_TrashIcon, &m_ui.B_Exclui, QStringLiteral("Exclui1"),
+                   QKeySequence(Qt::CTRL | Qt::Key_Delete), &m_ui.Exclui1, [this] { B_ExcluiClick(); }),
+        E::divider(QStringLiteral("Template_Separator2"), QStringLiteral("N1"), &m_ui.N1),
+        E::buttonOnly(QStringLiteral("B_Localiza"), QStyle::SP_BrowserReload, &m_ui.B_Localiza,
+                      QStringLiteral("Localiza1"), [this] { B_LocalizaClick(); }),
+        E::buttonOnly(QStringLiteral("B_Pesquisa_Principal"), QStyle::SP_FileDialogContentsView,
+                      &m_ui.B_Pesquisa_Principal),
+        E::command(QStringLiteral("B_Filtro"), QStyle::SP_FileDialogListView, &m_ui.B_Filtro, QStringLiteral("Filtro1"),
+                   QKeySequence(Qt::CTRL | Qt::Key_F), &m_ui.Filtro1, [this] { B_FiltroClick(); }),
+        E::command({}, QStyle::SP_CustomBase, nullptr, QStringLiteral("LimpaFiltro1"),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), &m_ui.LimpaFiltro1, [this] { B_LimpaFiltroClick(); }),
+        E::command(QStringLiteral("B_Print"), QStyle::SP_FileDialogInfoView, &m_ui.B_Print, QStringLiteral("Imprime1"),
+                   QKeySequence(Qt::CTRL | Qt::Key_P), &m_ui.Imprime1, [this] { B_PrintClick(); }),
+        E::divider(QStringLiteral("Template_Separator3"), QStringLiteral("N2"), &m_ui.N2),
+        E::command(QStringLiteral("B_Sair"), QStyle::SP_DialogCloseButton, &m_ui.B_Sair, QStringLiteral("Sair1"),
+                   QKeySequence(Qt::ALT | Qt::Key_F4), &m_ui.Sair1, [this] { B_SairClick(); }),
+    });
+    m_ui.B_Pesquisa_Principal->hide();
+    m_ui.LimpaFiltro1->setVisible(false);
+    m_ui.Panel_ToolBar = bar.strip();
+    m_ui.PopupMenu1 = bar.menu();
+    panelLayout->addWidget(m_ui.Panel_ToolBar);
     panelLayout->addStretch(1);
-    layout->addWidget(Template_Panel1);
+    layout->addWidget(m_ui.Template_Panel1);
 
-    pnlCriterio = new QWidget(this);
-    pnlCriterio->setObjectName(QStringLiteral("pnlCriterio"));
-    pnlCriterio->setAutoFillBackground(true);
-    pnlCriterio->setBackgroundRole(QPalette::ToolTipBase);
-    auto *criterioLayout = new QHBoxLayout(pnlCriterio);
+    m_ui.pnlCriterio = new QWidget(this);
+    m_ui.pnlCriterio->setObjectName(QStringLiteral("pnlCriterio"));
+    m_ui.pnlCriterio->setAutoFillBackground(true);
+    m_ui.pnlCriterio->setBackgroundRole(QPalette::ToolTipBase);
+    auto *criterioLayout = new QHBoxLayout(m_ui.pnlCriterio);
     criterioLayout->setContentsMargins(6, 2, 2, 2);
-    lblCriterio = new QLabel(pnlCriterio);
-    lblCriterio->setObjectName(QStringLiteral("lblCriterio"));
-    lblCriterio->setForegroundRole(QPalette::ToolTipText);
-    lblCriterio->setTextFormat(Qt::PlainText);
-    lblCriterio->setMinimumWidth(1); // a long criterion is cut, whole in the tooltip
-    criterioLayout->addWidget(lblCriterio, 1);
-    B_LimpaFiltro = new QToolButton(pnlCriterio);
-    B_LimpaFiltro->setObjectName(QStringLiteral("B_LimpaFiltro"));
-    B_LimpaFiltro->setAutoRaise(true);
-    B_LimpaFiltro->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    B_LimpaFiltro->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    criterioLayout->addWidget(B_LimpaFiltro);
-    pnlCriterio->hide();
-    layout->addWidget(pnlCriterio);
+    m_ui.lblCriterio = new QLabel(m_ui.pnlCriterio);
+    m_ui.lblCriterio->setObjectName(QStringLiteral("lblCriterio"));
+    m_ui.lblCriterio->setForegroundRole(QPalette::ToolTipText);
+    m_ui.lblCriterio->setTextFormat(Qt::PlainText);
+    m_ui.lblCriterio->setMinimumWidth(1); // a long criterion is cut, whole in the tooltip
+    criterioLayout->addWidget(m_ui.lblCriterio, 1);
+    m_ui.B_LimpaFiltro = new QToolButton(m_ui.pnlCriterio);
+    m_ui.B_LimpaFiltro->setObjectName(QStringLiteral("B_LimpaFiltro"));
+    m_ui.B_LimpaFiltro->setAutoRaise(true);
+    m_ui.B_LimpaFiltro->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_ui.B_LimpaFiltro->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    criterioLayout->addWidget(m_ui.B_LimpaFiltro);
+    m_ui.pnlCriterio->hide();
+    layout->addWidget(m_ui.pnlCriterio);
 
-    Body = new QWidget(this);
-    Body->setObjectName(QStringLiteral("Body"));
-    layout->addWidget(Body, 1);
+    m_ui.Body = new QWidget(this);
+    m_ui.Body->setObjectName(QStringLiteral("Body"));
+    layout->addWidget(m_ui.Body, 1);
 
-    using Kind = widgets::ToolbarStrip::SeparatorKind;
-    QStyle *s = style();
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator1"), Kind::Gap);
-    B_Novo = Panel_ToolBar->addButton(QStringLiteral("B_Novo"), {}, {}, s->standardIcon(QStyle::SP_FileIcon));
-    B_Altera = Panel_ToolBar->addButton(QStringLiteral("B_Altera"), {}, {}, s->standardIcon(QStyle::SP_FileDialogDetailedView));
-    B_Exclui = Panel_ToolBar->addButton(QStringLiteral("B_Exclui"), {}, {}, s->standardIcon(QStyle::SP_TrashIcon));
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator2"), Kind::Divider);
-    B_Localiza = Panel_ToolBar->addButton(QStringLiteral("B_Localiza"), {}, {}, s->standardIcon(QStyle::SP_BrowserReload));
-    B_Pesquisa_Principal = Panel_ToolBar->addButton(QStringLiteral("B_Pesquisa_Principal"), {}, {},
-                                                    s->standardIcon(QStyle::SP_FileDialogContentsView));
-    B_Pesquisa_Principal->hide();
-    B_Filtro = Panel_ToolBar->addButton(QStringLiteral("B_Filtro"), {}, {}, s->standardIcon(QStyle::SP_FileDialogListView));
-    B_Print = Panel_ToolBar->addButton(QStringLiteral("B_Print"), {}, {}, s->standardIcon(QStyle::SP_FileDialogInfoView));
-    Panel_ToolBar->addSeparator(QStringLiteral("Template_Separator3"), Kind::Divider);
-    B_Sair = Panel_ToolBar->addButton(QStringLiteral("B_Sair"), {}, {}, s->standardIcon(QStyle::SP_DialogCloseButton));
-
-    bindClick(B_Novo, [this] { B_NovoClick(); });
-    bindClick(B_Altera, [this] { B_AlteraClick(); });
-    bindClick(B_Exclui, [this] { B_ExcluiClick(); });
-    bindClick(B_Localiza, [this] { B_LocalizaClick(); });
-    bindClick(B_Filtro, [this] { B_FiltroClick(); });
-    bindClick(B_LimpaFiltro, [this] { B_LimpaFiltroClick(); });
-    bindClick(B_Print, [this] { B_PrintClick(); });
-    bindClick(B_Sair, [this] { B_SairClick(); });
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = addMenuItem(PopupMenu1, QStringLiteral("Novo1"), QKeySequence(Qt::Key_Insert), [this] { Novo1Click(); });
-    Altera1 = addMenuItem(PopupMenu1, QStringLiteral("Altera1"), QKeySequence(Qt::ALT | Qt::Key_Return),
-                          [this] { Altera1Click(); });
-    Exclui1 = addMenuItem(PopupMenu1, QStringLiteral("Exclui1"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                          [this] { Exclui1Click(); });
-    N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    Filtro1 = addMenuItem(PopupMenu1, QStringLiteral("Filtro1"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                          [this] { Filtro1Click(); });
-    LimpaFiltro1 = addMenuItem(PopupMenu1, QStringLiteral("LimpaFiltro1"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
-                               [this] { performClick(B_LimpaFiltro); });
-    LimpaFiltro1->setVisible(false);
-    Imprime1 = addMenuItem(PopupMenu1, QStringLiteral("Imprime1"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                           [this] { Imprime1Click(); });
-    N2 = addMenuSeparator(PopupMenu1, QStringLiteral("N2"));
-    Sair1 = addMenuItem(PopupMenu1, QStringLiteral("Sair1"), QKeySequence(Qt::ALT | Qt::Key_F4), [this] { Sair1Click(); });
-    setPopupMenu(PopupMenu1);
+    widgets::ButtonAction::bind(m_ui.B_LimpaFiltro, m_ui.LimpaFiltro1);
 
     MainTable.setObjectName(QStringLiteral("MainTable"));
     MainTable.setDatabaseName(frame::databaseAlias());
@@ -167,32 +143,32 @@ void TF_EntryGrid5::FormDestroy()
 void TF_EntryGrid5::retranslateUi()
 {
     setWindowTitle(tr("EntryGrid5"));
-    B_Novo->setText(tr("&Novo"));
-    B_Novo->setToolTip(tr("Cria um novo registro"));
-    B_Altera->setText(tr("&Altera"));
-    B_Altera->setToolTip(tr("Altera o registro corrente"));
-    B_Exclui->setText(tr("&Exclui"));
-    B_Exclui->setToolTip(tr("Exclui o registro corrente"));
-    B_Localiza->setText(tr("&Localiza"));
-    B_Localiza->setToolTip(tr("Localiza um registro"));
-    B_Pesquisa_Principal->setText(tr("&Pesquisa"));
-    B_Pesquisa_Principal->setToolTip(tr("Localiza um registro"));
-    B_Filtro->setText(tr("&Filtro"));
-    B_Filtro->setToolTip(tr("Filtra os dados"));
-    B_Print->setText(tr("&Imprime"));
-    B_Print->setToolTip(tr("Imprime relatório de conferência"));
-    B_Sair->setText(tr("&Sair"));
-    B_Sair->setToolTip(tr("Fechar a janela"));
+    m_ui.B_Novo->setText(tr("&Novo"));
+    m_ui.B_Novo->setToolTip(tr("Cria um novo registro"));
+    m_ui.B_Altera->setText(tr("&Altera"));
+    m_ui.B_Altera->setToolTip(tr("Altera o registro corrente"));
+    m_ui.B_Exclui->setText(tr("&Exclui"));
+    m_ui.B_Exclui->setToolTip(tr("Exclui o registro corrente"));
+    m_ui.B_Localiza->setText(tr("&Localiza"));
+    m_ui.B_Localiza->setToolTip(tr("Localiza um registro"));
+    m_ui.B_Pesquisa_Principal->setText(tr("&Pesquisa"));
+    m_ui.B_Pesquisa_Principal->setToolTip(tr("Localiza um registro"));
+    m_ui.B_Filtro->setText(tr("&Filtro"));
+    m_ui.B_Filtro->setToolTip(tr("Filtra os dados"));
+    m_ui.B_Print->setText(tr("&Imprime"));
+    m_ui.B_Print->setToolTip(tr("Imprime relatório de conferência"));
+    m_ui.B_Sair->setText(tr("&Sair"));
+    m_ui.B_Sair->setToolTip(tr("Fechar a janela"));
 
-    Novo1->setText(tr("&Novo"));
-    Altera1->setText(tr("&Altera"));
-    Exclui1->setText(tr("&Exclui"));
-    Filtro1->setText(tr("&Filtro"));
-    LimpaFiltro1->setText(tr("&Limpar Filtro"));
-    B_LimpaFiltro->setText(tr("&Limpar Filtro"));
-    B_LimpaFiltro->setToolTip(tr("Mostra a lista sem os critérios do filtro (Ctrl+Shift+F)"));
-    Imprime1->setText(tr("&Imprime"));
-    Sair1->setText(tr("&Sair"));
+    m_ui.Novo1->setText(tr("&Novo"));
+    m_ui.Altera1->setText(tr("&Altera"));
+    m_ui.Exclui1->setText(tr("&Exclui"));
+    m_ui.Filtro1->setText(tr("&Filtro"));
+    m_ui.LimpaFiltro1->setText(tr("&Limpar Filtro"));
+    m_ui.B_LimpaFiltro->setText(tr("&Limpar Filtro"));
+    m_ui.B_LimpaFiltro->setToolTip(tr("Mostra a lista sem os critérios do filtro (Ctrl+Shift+F)"));
+    m_ui.Imprime1->setText(tr("&Imprime"));
+    m_ui.Sair1->setText(tr("&Sair"));
 }
 
 QString TF_EntryGrid5::IDS_0() const
@@ -238,20 +214,15 @@ void TF_EntryGrid5::FormKeyPress(QChar &Key)
 
 void TF_EntryGrid5::Ativa_Desativa_Botoes()
 {
-    B_Novo->setEnabled(!NO_Insert);
+    m_ui.Novo1->setEnabled(!NO_Insert);
 
     const bool hasRows = MainTable.isOpen() && !MainTable.isEmpty();
-    if (!B_Altera->isHidden())
-        B_Altera->setEnabled(hasRows);
-    if (!B_Exclui->isHidden())
-        B_Exclui->setEnabled(hasRows && !NO_Delete);
-    if (!B_Print->isHidden())
-        B_Print->setEnabled(hasRows);
-
-    Novo1->setEnabled(ownEnabled(B_Novo));
-    Altera1->setEnabled(ownEnabled(B_Altera));
-    Exclui1->setEnabled(ownEnabled(B_Exclui));
-    Imprime1->setEnabled(ownEnabled(B_Print));
+    if (!m_ui.B_Altera->isHidden())
+        m_ui.Altera1->setEnabled(hasRows);
+    if (!m_ui.B_Exclui->isHidden())
+        m_ui.Exclui1->setEnabled(hasRows && !NO_Delete);
+    if (!m_ui.B_Print->isHidden())
+        m_ui.Imprime1->setEnabled(hasRows);
 }
 
 void TF_EntryGrid5::B_LocalizaClick()
@@ -294,16 +265,16 @@ void TF_EntryGrid5::mostraCriterio()
     const QString criterio = Q_Criterio_Filtro2.isOpen()
                                  ? TF_FiltroGlobal2::descricao(Q_Criterio_Filtro2, legendasDosCampos())
                                  : QString();
-    lblCriterio->setText(criterio.isEmpty() ? QString() : tr("Filtro: %1").arg(criterio));
-    lblCriterio->setToolTip(criterio);
-    pnlCriterio->setVisible(!criterio.isEmpty());
-    LimpaFiltro1->setVisible(!criterio.isEmpty());
+    m_ui.lblCriterio->setText(criterio.isEmpty() ? QString() : tr("Filtro: %1").arg(criterio));
+    m_ui.lblCriterio->setToolTip(criterio);
+    m_ui.pnlCriterio->setVisible(!criterio.isEmpty());
+    m_ui.LimpaFiltro1->setVisible(!criterio.isEmpty());
 }
 
 QHash<QString, QString> TF_EntryGrid5::legendasDosCampos() const
 {
     QHash<QString, QString> legendas;
-    QList<widgets::GridTableView *> views = Body->findChildren<widgets::GridTableView *>();
+    QList<widgets::GridTableView *> views = m_ui.Body->findChildren<widgets::GridTableView *>();
     for (widgets::GridTableView *view : {cxGridTV.data(), static_cast<widgets::GridTableView *>(cxGridBandTV.data())})
         if (view && !views.contains(view))
             views << view;
@@ -342,32 +313,32 @@ void TF_EntryGrid5::B_SairClick()
 
 void TF_EntryGrid5::Novo1Click()
 {
-    performClick(B_Novo);
+    performClick(m_ui.B_Novo);
 }
 
 void TF_EntryGrid5::Altera1Click()
 {
-    performClick(B_Altera);
+    performClick(m_ui.B_Altera);
 }
 
 void TF_EntryGrid5::Exclui1Click()
 {
-    performClick(B_Exclui);
+    performClick(m_ui.B_Exclui);
 }
 
 void TF_EntryGrid5::Filtro1Click()
 {
-    performClick(B_Filtro);
+    performClick(m_ui.B_Filtro);
 }
 
 void TF_EntryGrid5::Imprime1Click()
 {
-    performClick(B_Print);
+    performClick(m_ui.B_Print);
 }
 
 void TF_EntryGrid5::Sair1Click()
 {
-    performClick(B_Sair);
+    performClick(m_ui.B_Sair);
 }
 
 void TF_EntryGrid5::MainTableAfterOpen(data::Query &)

@@ -50,35 +50,35 @@ public:
     ~TF_EntryGrid5() override;
 
     // Toolbar strip and buttons.
-    QWidget *Template_Panel1 = nullptr;
-    widgets::ToolbarStrip *Panel_ToolBar = nullptr;
-    widgets::SpeedButton *B_Novo = nullptr;
-    widgets::SpeedButton *B_Altera = nullptr;
-    widgets::SpeedButton *B_Exclui = nullptr;
-    widgets::SpeedButton *B_Localiza = nullptr;
-    widgets::SpeedButton *B_Pesquisa_Principal = nullptr; // hidden
-    widgets::SpeedButton *B_Filtro = nullptr;
-    widgets::SpeedButton *B_Print = nullptr;
-    widgets::SpeedButton *B_Sair = nullptr;
+    QWidget *Template_Panel1() const { return m_ui.Template_Panel1; }
+    widgets::ToolbarStrip *Panel_ToolBar() const { return m_ui.Panel_ToolBar; }
+    widgets::SpeedButton *B_Novo() const { return m_ui.B_Novo; }
+    widgets::SpeedButton *B_Altera() const { return m_ui.B_Altera; }
+    widgets::SpeedButton *B_Exclui() const { return m_ui.B_Exclui; }
+    widgets::SpeedButton *B_Localiza() const { return m_ui.B_Localiza; }
+    widgets::SpeedButton *B_Pesquisa_Principal() const { return m_ui.B_Pesquisa_Principal; } // hidden
+    widgets::SpeedButton *B_Filtro() const { return m_ui.B_Filtro; }
+    widgets::SpeedButton *B_Print() const { return m_ui.B_Print; }
+    widgets::SpeedButton *B_Sair() const { return m_ui.B_Sair; }
     // Below the strip while criteria filter the list: what they are, and
     // the button that clears them.
-    QWidget *pnlCriterio = nullptr;
-    QLabel *lblCriterio = nullptr;
-    QToolButton *B_LimpaFiltro = nullptr;
+    QWidget *pnlCriterio() const { return m_ui.pnlCriterio; }
+    QLabel *lblCriterio() const { return m_ui.lblCriterio; }
+    QToolButton *B_LimpaFiltro() const { return m_ui.B_LimpaFiltro; }
     // The window body below the strip (filter panel and grid of the screen).
-    QWidget *Body = nullptr;
+    QWidget *Body() const { return m_ui.Body; }
 
     // Context menu: Insert, Alt+Enter, Ctrl+Delete, Ctrl+F, Ctrl+P, Alt+F4.
-    QMenu *PopupMenu1 = nullptr;
-    QAction *Novo1 = nullptr;
-    QAction *Altera1 = nullptr;
-    QAction *Exclui1 = nullptr;
-    QAction *N1 = nullptr;
-    QAction *Filtro1 = nullptr;
-    QAction *LimpaFiltro1 = nullptr; // Ctrl+Shift+F, while criteria filter the list
-    QAction *Imprime1 = nullptr;
-    QAction *N2 = nullptr;
-    QAction *Sair1 = nullptr;
+    QMenu *PopupMenu1() const { return m_ui.PopupMenu1; }
+    QAction *Novo1() const { return m_ui.Novo1; }
+    QAction *Altera1() const { return m_ui.Altera1; }
+    QAction *Exclui1() const { return m_ui.Exclui1; }
+    QAction *N1() const { return m_ui.N1; }
+    QAction *Filtro1() const { return m_ui.Filtro1; }
+    QAction *LimpaFiltro1() const { return m_ui.LimpaFiltro1; } // Ctrl+Shift+F, while criteria filter the list
+    QAction *Imprime1() const { return m_ui.Imprime1; }
+    QAction *N2() const { return m_ui.N2; }
+    QAction *Sair1() const { return m_ui.Sair1; }
 
     // Data: the main query (alias Data_Base, cached updates through
     // UPD_MainTable), its data source, and the remembered filter criteria.
@@ -99,12 +99,15 @@ public:
     QPointer<widgets::GridTableView> cxGridTV;
     QPointer<widgets::GridBandedTableView> cxGridBandTV;
 
-    // Button rules: B_Novo by the insert permission; B_Altera, B_Exclui (and
-    // the delete permission) and B_Print by whether the list has rows, each
-    // only when visible; the menu items follow their buttons.
+    // Command rules: Novo1 by the insert permission; Altera1, Exclui1 (and
+    // the delete permission) and Imprime1 by whether the list has rows, each
+    // only while its button is visible. Each button shows its command's
+    // action (widgets::ButtonAction).
     virtual void Ativa_Desativa_Botoes();
 
-    // Handlers (a derived screen calls the base first).
+    // Handlers (a derived screen calls the base first). The commands run the
+    // B_ handlers; Novo1Click and the like click the command's button
+    // whatever its state.
     virtual void B_NovoClick() {}
     virtual void B_AlteraClick() {}
     virtual void B_ExcluiClick() {}
@@ -163,6 +166,35 @@ private:
     void FormDestroy();
 
     bool m_opensMainTableOnShow = true;
+
+    struct Controls
+    {
+        QWidget *Template_Panel1 = nullptr;
+        widgets::ToolbarStrip *Panel_ToolBar = nullptr;
+        widgets::SpeedButton *B_Novo = nullptr;
+        widgets::SpeedButton *B_Altera = nullptr;
+        widgets::SpeedButton *B_Exclui = nullptr;
+        widgets::SpeedButton *B_Localiza = nullptr;
+        widgets::SpeedButton *B_Pesquisa_Principal = nullptr;
+        widgets::SpeedButton *B_Filtro = nullptr;
+        widgets::SpeedButton *B_Print = nullptr;
+        widgets::SpeedButton *B_Sair = nullptr;
+        QWidget *pnlCriterio = nullptr;
+        QLabel *lblCriterio = nullptr;
+        QToolButton *B_LimpaFiltro = nullptr;
+        QWidget *Body = nullptr;
+        QMenu *PopupMenu1 = nullptr;
+        QAction *Novo1 = nullptr;
+        QAction *Altera1 = nullptr;
+        QAction *Exclui1 = nullptr;
+        QAction *N1 = nullptr;
+        QAction *Filtro1 = nullptr;
+        QAction *LimpaFiltro1 = nullptr;
+        QAction *Imprime1 = nullptr;
+        QAction *N2 = nullptr;
+        QAction *Sair1 = nullptr;
+    };
+    Controls m_ui;
 };
 
 } // namespace framework

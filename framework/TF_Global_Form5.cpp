@@ -19,17 +19,17 @@ TF_Global_Form5::TF_Global_Form5(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Panel_ToolBar = new widgets::ToolbarStrip(this);
-    layout->addWidget(Panel_ToolBar);
+    m_ui.Panel_ToolBar = new widgets::ToolbarStrip(this);
+    layout->addWidget(m_ui.Panel_ToolBar);
 
-    Panel_Separator_1 = new QWidget;
-    Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
-    Panel_Separator_1->setFixedWidth(1);
-    Panel_ToolBar->addWidget(Panel_Separator_1);
+    m_ui.Panel_Separator_1 = new QWidget;
+    m_ui.Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
+    m_ui.Panel_Separator_1->setFixedWidth(1);
+    m_ui.Panel_ToolBar->addWidget(m_ui.Panel_Separator_1);
 
-    Body = new QWidget(this);
-    Body->setObjectName(QStringLiteral("Body"));
-    layout->addWidget(Body, 1);
+    m_ui.Body = new QWidget(this);
+    m_ui.Body->setObjectName(QStringLiteral("Body"));
+    layout->addWidget(m_ui.Body, 1);
 
     resize(398, 210);
     TF_Global_Form5::retranslateUi();

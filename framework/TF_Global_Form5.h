@@ -19,13 +19,22 @@ public:
     explicit TF_Global_Form5(QWidget *parent = nullptr);
     ~TF_Global_Form5() override;
 
-    widgets::ToolbarStrip *Panel_ToolBar = nullptr;
-    QWidget *Panel_Separator_1 = nullptr; // 1-pixel white panel in ToolBar1
+    widgets::ToolbarStrip *Panel_ToolBar() const { return m_ui.Panel_ToolBar; }
+    QWidget *Panel_Separator_1() const { return m_ui.Panel_Separator_1; } // 1-pixel white panel in ToolBar1
     // The window body below the strip.
-    QWidget *Body = nullptr;
+    QWidget *Body() const { return m_ui.Body; }
 
 protected:
     void retranslateUi() override;
+
+private:
+    struct Controls
+    {
+        widgets::ToolbarStrip *Panel_ToolBar = nullptr;
+        QWidget *Panel_Separator_1 = nullptr;
+        QWidget *Body = nullptr;
+    };
+    Controls m_ui;
 };
 
 } // namespace framework

@@ -2,6 +2,7 @@
 
 #include "EnterKeyNavigation.h"
 
+#include <widgets/ButtonAction.h>
 #include <widgets/SpeedButton.h>
 #include <widgets/ToolbarStrip.h>
 
@@ -22,15 +23,15 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent)
     setFixedBorder(false);
     setKeyPreview(true);
 
-    B_Sair = Panel_ToolBar->addButton(QStringLiteral("B_Sair"), QString(), QString(),
-                                      style()->standardIcon(QStyle::SP_DialogCloseButton));
-    bindClick(B_Sair, [this] { B_SairClick(); });
+    m_ui.PopupMenu3 = new QMenu(this);
+    m_ui.PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    m_ui.Sair1 = addMenuItem(m_ui.PopupMenu3, QStringLiteral("Sair1"), QKeySequence(Qt::Key_Escape),
+                        [this] { B_SairClick(); });
+    setPopupMenu(m_ui.PopupMenu3);
 
-    PopupMenu3 = new QMenu(this);
-    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = addMenuItem(PopupMenu3, QStringLiteral("Sair1"), QKeySequence(Qt::Key_Escape),
-                        [this] { Sair1Click(); });
-    setPopupMenu(PopupMenu3);
+    m_ui.B_Sair = Panel_ToolBar()->addButton(QStringLiteral("B_Sair"), QString(), QString(),
+                                      style()->standardIcon(QStyle::SP_DialogCloseButton));
+    widgets::ButtonAction::bind(m_ui.B_Sair, m_ui.Sair1);
 
     TF_Single_Form5::retranslateUi();
     FormCreate();
@@ -61,15 +62,15 @@ void TF_Single_Form5::B_SairClick()
 
 void TF_Single_Form5::Sair1Click()
 {
-    performClick(B_Sair);
+    performClick(m_ui.B_Sair);
 }
 
 void TF_Single_Form5::retranslateUi()
 {
     TF_Global_Form5::retranslateUi();
-    B_Sair->setText(tr("&Sair"));
-    B_Sair->setToolTip(tr("Fechar a tela"));
-    Sair1->setText(tr("&Sair"));
+    m_ui.B_Sair->setText(tr("&Sair"));
+    m_ui.B_Sair->setToolTip(tr("Fechar a tela"));
+    m_ui.Sair1->setText(tr("&Sair"));
 }
 
 } // namespace framework

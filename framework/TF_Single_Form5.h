@@ -25,9 +25,9 @@ public:
     explicit TF_Single_Form5(QWidget *parent = nullptr);
     ~TF_Single_Form5() override;
 
-    widgets::SpeedButton *B_Sair = nullptr;
-    QMenu *PopupMenu3 = nullptr;
-    QAction *Sair1 = nullptr; // Escape
+    widgets::SpeedButton *B_Sair() const { return m_ui.B_Sair; }
+    QMenu *PopupMenu3() const { return m_ui.PopupMenu3; }
+    QAction *Sair1() const { return m_ui.Sair1; } // Escape
 
     // Handlers (a derived window calls the base first).
     virtual void B_SairClick();
@@ -40,6 +40,14 @@ protected:
 
 private:
     void FormCreate();
+
+    struct Controls
+    {
+        widgets::SpeedButton *B_Sair = nullptr;
+        QMenu *PopupMenu3 = nullptr;
+        QAction *Sair1 = nullptr;
+    };
+    Controls m_ui;
 };
 
 } // namespace framework

@@ -24,21 +24,21 @@ TFilter5::TFilter5(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    Panel_ToolBar = new widgets::ToolbarStrip(this);
-    Panel_ToolBar->setButtonSize(widgets::SpeedButton::besideSize());
-    SpeedButton2 = Panel_ToolBar->addButton(QStringLiteral("SpeedButton2"), QString(), QString());
-    SpeedButton2->setGlyphPosition(widgets::SpeedButton::GlyphPosition::Beside);
-    SpeedButton1 = Panel_ToolBar->addButton(QStringLiteral("SpeedButton1"), QString(), QString());
-    SpeedButton1->setGlyphPosition(widgets::SpeedButton::GlyphPosition::Beside);
-    column->addWidget(Panel_ToolBar);
+    m_ui.Panel_ToolBar = new widgets::ToolbarStrip(this);
+    m_ui.Panel_ToolBar->setButtonSize(widgets::SpeedButton::besideSize());
+    m_ui.SpeedButton2 = m_ui.Panel_ToolBar->addButton(QStringLiteral("SpeedButton2"), QString(), QString());
+    m_ui.SpeedButton2->setGlyphPosition(widgets::SpeedButton::GlyphPosition::Beside);
+    m_ui.SpeedButton1 = m_ui.Panel_ToolBar->addButton(QStringLiteral("SpeedButton1"), QString(), QString());
+    m_ui.SpeedButton1->setGlyphPosition(widgets::SpeedButton::GlyphPosition::Beside);
+    column->addWidget(m_ui.Panel_ToolBar);
 
-    Body = new QWidget(this);
-    Body->setObjectName(QStringLiteral("Body"));
-    column->addWidget(Body, 1);
+    m_ui.Body = new QWidget(this);
+    m_ui.Body->setObjectName(QStringLiteral("Body"));
+    column->addWidget(m_ui.Body, 1);
 
-    connect(SpeedButton2, &QToolButton::clicked, this,
+    connect(m_ui.SpeedButton2, &QToolButton::clicked, this,
             [this] { widgets::ErrorRouting::guard([this] { SpeedButton2Click(); }); });
-    connect(SpeedButton1, &QToolButton::clicked, this,
+    connect(m_ui.SpeedButton1, &QToolButton::clicked, this,
             [this] { widgets::ErrorRouting::guard([this] { SpeedButton1Click(); }); });
 
     m_keyPreview = new KeyPreview(this, [this](QChar &Key) { FormKeyPress(Key); });
@@ -51,8 +51,8 @@ TFilter5::~TFilter5() = default;
 void TFilter5::retranslateUi()
 {
     setWindowTitle(tr("Filter5"));
-    SpeedButton2->setCaption(tr("&OK"));
-    SpeedButton1->setCaption(tr("&Cancela"));
+    m_ui.SpeedButton2->setCaption(tr("&OK"));
+    m_ui.SpeedButton1->setCaption(tr("&Cancela"));
 }
 
 void TFilter5::keyPressEvent(QKeyEvent *event)

@@ -25,11 +25,11 @@ public:
     explicit TFilter5(QWidget *parent = nullptr);
     ~TFilter5() override;
 
-    widgets::ToolbarStrip *Panel_ToolBar = nullptr;
-    widgets::SpeedButton *SpeedButton2 = nullptr; // "&OK"
-    widgets::SpeedButton *SpeedButton1 = nullptr; // "&Cancela"
+    widgets::ToolbarStrip *Panel_ToolBar() const { return m_ui.Panel_ToolBar; }
+    widgets::SpeedButton *SpeedButton2() const { return m_ui.SpeedButton2; } // "&OK"
+    widgets::SpeedButton *SpeedButton1() const { return m_ui.SpeedButton1; } // "&Cancela"
     // The area below the strip for the derived dialog's controls.
-    QWidget *Body = nullptr;
+    QWidget *Body() const { return m_ui.Body; }
 
     // OK: takes the focus away from the focused control (committing its
     // pending text), then ends the modal display with Accepted.
@@ -52,6 +52,15 @@ protected:
 
 private:
     KeyPreview *m_keyPreview = nullptr;
+
+    struct Controls
+    {
+        widgets::ToolbarStrip *Panel_ToolBar = nullptr;
+        widgets::SpeedButton *SpeedButton2 = nullptr;
+        widgets::SpeedButton *SpeedButton1 = nullptr;
+        QWidget *Body = nullptr;
+    };
+    Controls m_ui;
 };
 
 } // namespace framework

@@ -19,6 +19,7 @@
 #include <frame/DataModule_Library.h>
 #include <frame/GlobalFunctions.h>
 #include <framework/QueryTextMarkers.h>
+#include <widgets/ButtonAction.h>
 #include <widgets/CellDrawContext.h>
 #include <widgets/CellStyle.h>
 #include <widgets/DBDateEdit.h>
@@ -95,28 +96,28 @@ TF_OrdemTransferencia::TF_OrdemTransferencia(QWidget *parent)
     setObjectName(QStringLiteral("F_OrdemTransferencia"));
 
     // Toolbar: no search dialog, filter or listing on this screen.
-    B_Pesquisa_Principal->setEnabled(false);
-    B_Filtro->setEnabled(false);
-    B_Filtro->hide();
-    B_Print->setEnabled(false);
-    B_Print->hide();
-    m_imprimir = Panel_ToolBar->addButton(QStringLiteral("B_Imprimir"), {}, {},
-                                          style()->standardIcon(QStyle::SP_FileDialogInfoView));
-    if (auto *row = qobject_cast<QBoxLayout *>(Panel_ToolBar->toolBar()->layout())) {
+    B_Pesquisa_Principal()->setEnabled(false);
+    B_Filtro()->setEnabled(false);
+    B_Filtro()->hide();
+    B_Print()->setEnabled(false);
+    B_Print()->hide();
+    Imprime1()->setVisible(false);
+    m_imprimirMenu = addMenuItem(PopupMenu1(), QStringLiteral("Imprimir1"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                                 [this] { B_ImprimirClick(); });
+    PopupMenu1()->removeAction(m_imprimirMenu);
+    PopupMenu1()->insertAction(Imprime1(), m_imprimirMenu);
+    m_imprimir = Panel_ToolBar()->addButton(QStringLiteral("B_Imprimir"), {}, {},
+                                            style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    if (auto *row = qobject_cast<QBoxLayout *>(Panel_ToolBar()->toolBar()->layout())) {
         row->removeWidget(m_imprimir);
-        row->insertWidget(row->indexOf(B_Print) + 1, m_imprimir, 0, Qt::AlignVCenter);
+        row->insertWidget(row->indexOf(B_Print()) + 1, m_imprimir, 0, Qt::AlignVCenter);
     }
-    bindClick(m_imprimir, [this] { B_ImprimirClick(); });
-    Imprime1->setVisible(false);
-    m_imprimirMenu = addMenuItem(PopupMenu1, QStringLiteral("Imprimir1"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                                 [this] { performClick(m_imprimir); });
-    PopupMenu1->removeAction(m_imprimirMenu);
-    PopupMenu1->insertAction(Imprime1, m_imprimirMenu);
-    m_separadorCancelar = Panel_ToolBar->addSeparator(QStringLiteral("Separator_Cancelar"),
-                                                              widgets::ToolbarStrip::SeparatorKind::Divider);
-    m_cancelar = Panel_ToolBar->addButton(QStringLiteral("B_Cancelar"), {}, {},
-                                          style()->standardIcon(QStyle::SP_DialogCancelButton));
-    bindClick(m_cancelar, [this] { B_CancelarClick(); });
+    widgets::ButtonAction::bind(m_imprimir, m_imprimirMenu);
+    m_separadorCancelar = Panel_ToolBar()->addSeparator(QStringLiteral("Separator_Cancelar"),
+                                                        widgets::ToolbarStrip::SeparatorKind::Divider);
+    m_cancelar = Panel_ToolBar()->addButton(QStringLiteral("B_Cancelar"), {}, {},
+                                            style()->standardIcon(QStyle::SP_DialogCancelButton));
+    widgets::ButtonAction::bind(m_cancelar, addCommand(QStringLiteral("Cancelar1"), [this] { B_CancelarClick(); }));
 
     // Data.
     // The search runs from the show sequence; the orders arrive in pages.
@@ -144,7 +145,7 @@ TF_OrdemTransferencia::TF_OrdemTransferencia(QWidget *parent)
     DS_Empresa.setObjectName(QStringLiteral("DS_Empresa"));
     DS_Empresa.setDataSet(&Q_Empresa);
 
-    auto *body = new QVBoxLayout(Body);
+    auto *body = new QVBoxLayout(Body());
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
     criaFiltro();
@@ -178,7 +179,7 @@ TF_OrdemTransferenciaDetalhe *TF_OrdemTransferencia::detalhe()
 
 void TF_OrdemTransferencia::criaFiltro()
 {
-    m_pnlFiltro = new QWidget(Body);
+    m_pnlFiltro = new QWidget(Body());
     m_pnlFiltro->setObjectName(QStringLiteral("pnlFiltro"));
     auto *row = new QHBoxLayout(m_pnlFiltro);
     row->setContentsMargins(8, 6, 8, 6);
@@ -290,7 +291,7 @@ const widgets::GridColumnTable &TF_OrdemTransferencia::colunasDaGrade()
 
 void TF_OrdemTransferencia::criaGrade()
 {
-    m_cxGridPrincipal = new QWidget(Body);
+    m_cxGridPrincipal = new QWidget(Body());
     m_cxGridPrincipal->setObjectName(QStringLiteral("cxGridPrincipal"));
     auto *layout = new QVBoxLayout(m_cxGridPrincipal);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -416,8 +417,8 @@ QString TF_OrdemTransferencia::filtroMostrado() const
     if (m_chkPeriodo->isChecked())
         partes << semAtalho(m_chkPeriodo->text()) + QStringLiteral(": ") + m_edtDataInicial->text()
                       + QStringLiteral(" - ") + m_edtDataFinal->text();
-    if (!pnlCriterio->isHidden())
-        partes << lblCriterio->text();
+    if (!pnlCriterio()->isHidden())
+        partes << lblCriterio()->text();
     return partes.join(QStringLiteral(" | "));
 }
 
@@ -555,9 +556,10 @@ void TF_OrdemTransferencia::MainTableBeforeDelete(data::Query &)
 void TF_OrdemTransferencia::MainTableAfterScroll(data::Query &DataSet)
 {
     const data::Field *situacao = DataSet.isEmpty() ? nullptr : DataSet.findField(QStringLiteral("SITUACAO"));
-    m_cancelar->setEnabled(situacao
-                           && core::Cancelamento::podeCancelar(sessao(), Situation::of(situacao->asString()),
-                                                               DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value()));
+    widgets::ButtonAction::of(m_cancelar)
+        ->setEnabled(situacao
+                     && core::Cancelamento::podeCancelar(sessao(), Situation::of(situacao->asString()),
+                                                         DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA"))->value()));
 }
 
 bool TF_OrdemTransferencia::podeAlterarOrdemDe(const QVariant &origem) const

@@ -17,18 +17,18 @@ TF_OrdemTransferenciaCancelamento::TF_OrdemTransferenciaCancelamento(QWidget *pa
 {
     setObjectName(QStringLiteral("F_OrdemTransferenciaCancelamento"));
 
-    auto *layout = new QVBoxLayout(Body);
+    auto *layout = new QVBoxLayout(Body());
     layout->setContentsMargins(8, 6, 8, 8);
     layout->setSpacing(3);
-    lblOrdem = new QLabel(Body);
+    lblOrdem = new QLabel(Body());
     lblOrdem->setObjectName(QStringLiteral("lblOrdem"));
     QFont bold = lblOrdem->font();
     bold.setBold(true);
     lblOrdem->setFont(bold);
     layout->addWidget(lblOrdem);
-    lblMotivoCancelamento = new QLabel(Body);
+    lblMotivoCancelamento = new QLabel(Body());
     lblMotivoCancelamento->setObjectName(QStringLiteral("lblMotivoCancelamento"));
-    edtMotivoCancelamento = new QPlainTextEdit(Body);
+    edtMotivoCancelamento = new QPlainTextEdit(Body());
     edtMotivoCancelamento->setObjectName(QStringLiteral("edtMotivoCancelamento"));
     edtMotivoCancelamento->setTabChangesFocus(true);
     widgets::TextLengthLimit::apply(edtMotivoCancelamento, TamanhoMaximoMotivo);

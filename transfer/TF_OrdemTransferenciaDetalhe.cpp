@@ -11,6 +11,7 @@
 #include <data/Field.h>
 #include <frame/GlobalFunctions.h>
 #include <framework/QueryTextMarkers.h>
+#include <widgets/ButtonAction.h>
 #include <widgets/CellDrawContext.h>
 #include <widgets/CellStyle.h>
 #include <widgets/DBDateEdit.h>
@@ -93,7 +94,7 @@ TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia
 {
     F_OrdemTransferenciaDetalhe = this;
     setObjectName(QStringLiteral("F_OrdemTransferenciaDetalhe"));
-    ui->setupUi(Body);
+    ui->setupUi(Body());
     // The header is checked against the stored row, which stays locked, in
     // the save's transaction (its box-showing checks ran before it).
     BeforeApply = [this](bool excluindo) {
@@ -126,24 +127,22 @@ TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia
     DS_OrdemTransferenciaItem.setDataSet(&Q_OrdemTransferenciaItem);
 
     // Toolbar: the release button goes between the save buttons and the exit.
-    m_liberarExpedicao = Panel_ToolBar->addButton(QStringLiteral("B_LiberarExpedicao"), {}, {},
+    m_liberarExpedicao = Panel_ToolBar()->addButton(QStringLiteral("B_LiberarExpedicao"), {}, {},
                                                   style()->standardIcon(QStyle::SP_DialogApplyButton));
-    bindClick(m_liberarExpedicao, [this] { B_LiberarExpedicaoClick(); });
-    m_imprimirOrdem = Panel_ToolBar->addButton(QStringLiteral("B_ImprimirOrdem"), {}, {},
+    widgets::ButtonAction::bind(m_liberarExpedicao,
+                                addCommand(QStringLiteral("LiberarExpedicao1"), [this] { B_LiberarExpedicaoClick(); }));
+    m_imprimirOrdem = Panel_ToolBar()->addButton(QStringLiteral("B_ImprimirOrdem"), {}, {},
                                                style()->standardIcon(QStyle::SP_FileDialogInfoView));
-    bindClick(m_imprimirOrdem, [this] { B_ImprimirOrdemClick(); });
-    auto *imprimir = new QAction(this);
-    imprimir->setObjectName(QStringLiteral("ImprimirOrdem1"));
+    QAction *imprimir = addCommand(QStringLiteral("ImprimirOrdem1"), [this] { B_ImprimirOrdemClick(); });
     imprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     imprimir->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(imprimir, &QAction::triggered, this, [this] { performClick(m_imprimirOrdem); });
     addAction(imprimir);
-    m_historico = Panel_ToolBar->addButton(QStringLiteral("B_Historico"), {}, {},
-                                           style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    bindClick(m_historico, [this] { B_HistoricoClick(); });
-    m_historicoMenu = addMenuItem(PopupMenu1, QStringLiteral("Historico1"), QKeySequence(Qt::CTRL | Qt::Key_H),
+    widgets::ButtonAction::bind(m_imprimirOrdem, imprimir);
+    m_historico = Panel_ToolBar()->addButton(QStringLiteral("B_Historico"), {}, {},
+                                             style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    m_historicoMenu = addMenuItem(PopupMenu1(), QStringLiteral("Historico1"), QKeySequence(Qt::CTRL | Qt::Key_H),
                                   [this] { B_HistoricoClick(); });
-    m_historico->setEnabled(false);
+    widgets::ButtonAction::bind(m_historico, m_historicoMenu);
     m_historicoMenu->setEnabled(false);
 
     ligaCabecalho();
@@ -280,7 +279,7 @@ void TF_OrdemTransferenciaDetalhe::criaGrade()
     view->setCustomDrawCell([this](const widgets::CellDrawContext &ctx, widgets::CellStyle &style) {
         cxGridProdutoDBBandedTableViewCustomDrawCell(ctx, style);
     });
-    assignPopupMenu(view, PopupMenu2);
+    assignPopupMenu(view, PopupMenu2());
 }
 
 void TF_OrdemTransferenciaDetalhe::preparaBotoesItem()
@@ -296,7 +295,7 @@ void TF_OrdemTransferenciaDetalhe::retranslateUi()
     setWindowTitle(tr("Detalhe Ordem Transferência"));
     if (!ui)
         return; // the base's captions, while the base is being made
-    ui->retranslateUi(Body);
+    ui->retranslateUi(Body());
     ui->lblAprovacao->setText(Texts::pedidoNecessitaAprovacao());
     traduzAvisoAlteracao();
 
@@ -472,13 +471,9 @@ void TF_OrdemTransferenciaDetalhe::atualizaAcoesItem()
         MainTable && MainTable->fieldByName(QStringLiteral("OPERACAO"))->asString() == QLatin1String("A");
     const bool permite = m_itensEditaveis && !abate;
     const bool temItens = Q_OrdemTransferenciaItem.isOpen() && !Q_OrdemTransferenciaItem.isEmpty();
-    const std::pair<widgets::SpeedButton *, QAction *> acoes[] = {
-        {ui->btnAdicionaProduto, Adiciona1}, {ui->btnAlteraProduto, Modifica1}, {ui->btnExcluirProduto, Exclui1}};
-    for (const auto &[button, entry] : acoes) {
-        const bool enabled = permite && (button != ui->btnExcluirProduto || temItens);
-        button->setEnabled(enabled);
-        entry->setEnabled(enabled);
-    }
+    Adiciona1()->setEnabled(permite);
+    Modifica1()->setEnabled(permite);
+    Exclui1()->setEnabled(permite && temItens);
 }
 
 bool TF_OrdemTransferenciaDetalhe::podeGravar() const
@@ -502,8 +497,8 @@ void TF_OrdemTransferenciaDetalhe::aplicaSituacao(Situation situacao)
         const bool abate =
             MainTable && MainTable->fieldByName(QStringLiteral("OPERACAO"))->asString() == QLatin1String("A");
         const bool podeGravar = this->podeGravar();
-        m_liberarExpedicao->setEnabled(situacao.allowsRelease(abate) && podeGravar);
-        B_Grava->setEnabled(podeGravar); // an order the user may not change has nothing to store
+        widgets::ButtonAction::of(m_liberarExpedicao)->setEnabled(situacao.allowsRelease(abate) && podeGravar);
+        B_Grava()->setEnabled(podeGravar); // an order the user may not change has nothing to store
         m_itensEditaveis = situacao.isEditable() && podeGravar;
         setHeaderEditable(m_itensEditaveis);
         atualizaAcoesItem();
@@ -532,7 +527,7 @@ void TF_OrdemTransferenciaDetalhe::B_ImprimirOrdemClick()
 
 void TF_OrdemTransferenciaDetalhe::B_HistoricoClick()
 {
-    if (!m_historico->isEnabled())
+    if (!m_historicoMenu->isEnabled())
         return; // a new order has no history until it is stored
     if (!m_janelaHistorico) {
         m_janelaHistorico = new TF_OrdemTransferenciaHistorico(this);
@@ -547,7 +542,6 @@ void TF_OrdemTransferenciaDetalhe::B_HistoricoClick()
 void TF_OrdemTransferenciaDetalhe::atualizaHistorico()
 {
     const bool gravada = MainTable && MainTable->isOpen() && MainTable->state() != data::Query::Insert && m_ordem.id > 0;
-    m_historico->setEnabled(gravada);
     m_historicoMenu->setEnabled(gravada);
     if (m_janelaHistorico && m_janelaHistorico->isVisible() && gravada)
         m_janelaHistorico->mostra(m_ordem.id);
@@ -562,16 +556,16 @@ void TF_OrdemTransferenciaDetalhe::hideEvent(QHideEvent *event)
 
 void TF_OrdemTransferenciaDetalhe::posicionaBotoes()
 {
-    auto *row = qobject_cast<QBoxLayout *>(Panel_ToolBar->toolBar()->layout());
+    auto *row = qobject_cast<QBoxLayout *>(Panel_ToolBar()->toolBar()->layout());
     if (!row)
         return;
     const QList<QWidget *> order = {
-        Panel_ToolBar->findChild<QWidget *>(QStringLiteral("Template_Separator1")),
-        B_Novo,
-        B_Grava,
-        Panel_ToolBar->findChild<QWidget *>(QStringLiteral("Template_Separator2")),
+        Panel_ToolBar()->findChild<QWidget *>(QStringLiteral("Template_Separator1")),
+        B_Novo(),
+        B_Grava(),
+        Panel_ToolBar()->findChild<QWidget *>(QStringLiteral("Template_Separator2")),
         m_liberarExpedicao,
-        B_Sair,
+        B_Sair(),
         m_imprimirOrdem,
         m_historico,
     };

@@ -71,7 +71,7 @@ void TF_OrdemTransferenciaDetalhe::releOrdem()
 void TF_OrdemTransferenciaDetalhe::mostraAvisoAlteracao(const QString &quemEOQue)
 {
     if (!m_pnlAlteracao) {
-        m_pnlAlteracao = new QWidget(Body);
+        m_pnlAlteracao = new QWidget(Body());
         m_pnlAlteracao->setObjectName(QStringLiteral("pnlAlteracao"));
         m_pnlAlteracao->setAutoFillBackground(true);
         m_pnlAlteracao->setBackgroundRole(QPalette::ToolTipBase);
@@ -92,7 +92,7 @@ void TF_OrdemTransferenciaDetalhe::mostraAvisoAlteracao(const QString &quemEOQue
         connect(m_btnReleOrdem, &QToolButton::clicked, this, [this] {
             widgets::ErrorRouting::guard([this] { releOrdem(); });
         });
-        if (auto *body = qobject_cast<QBoxLayout *>(Body->layout()))
+        if (auto *body = qobject_cast<QBoxLayout *>(Body()->layout()))
             body->insertWidget(0, m_pnlAlteracao);
     }
     m_avisoAlteracao = quemEOQue;

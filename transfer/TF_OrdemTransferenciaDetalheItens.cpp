@@ -13,6 +13,7 @@
 #include <data/Abort.h>
 #include <data/Field.h>
 #include <frame/GlobalFunctions.h>
+#include <widgets/ButtonAction.h>
 #include <widgets/CellDrawContext.h>
 #include <widgets/CellStyle.h>
 #include <widgets/DBEdit.h>
@@ -40,13 +41,14 @@ void TF_OrdemTransferenciaDetalhe::ligaAcoesItem()
 {
     using Acao = void (TF_OrdemTransferenciaDetalhe::*)();
     const std::tuple<widgets::SpeedButton *, QAction *, Acao> acoes[] = {
-        {btnAdicionaProduto(), Adiciona1, &TF_OrdemTransferenciaDetalhe::btnAdicionaProdutoClick},
-        {btnAlteraProduto(), Modifica1, &TF_OrdemTransferenciaDetalhe::btnAlteraProdutoClick},
-        {btnExcluirProduto(), Exclui1, &TF_OrdemTransferenciaDetalhe::btnExcluirProdutoClick},
+        {btnAdicionaProduto(), Adiciona1(), &TF_OrdemTransferenciaDetalhe::btnAdicionaProdutoClick},
+        {btnAlteraProduto(), Modifica1(), &TF_OrdemTransferenciaDetalhe::btnAlteraProdutoClick},
+        {btnExcluirProduto(), Exclui1(), &TF_OrdemTransferenciaDetalhe::btnExcluirProdutoClick},
     };
     for (const auto &[button, entry, acao] : acoes) {
-        bindClick(button, [this, acao = acao] { (this->*acao)(); });
-        connect(entry, &QAction::triggered, this, [button = button] { performClick(button); });
+        connect(entry, &QAction::triggered, this,
+                [this, acao = acao] { widgets::ErrorRouting::guard([this, acao] { (this->*acao)(); }); });
+        widgets::ButtonAction::bind(button, entry);
     }
     connect(cxGridProdutoDBBandedTableView(), &widgets::GridTableView::cellDoubleClicked, this,
             [this] { widgets::ErrorRouting::guard([this] { cxGridProdutoDBBandedTableViewCellDblClick(); }); });

@@ -46,7 +46,7 @@ TF_OrdemTransferenciaDetalheProduto::TF_OrdemTransferenciaDetalheProduto(TF_Orde
     , ui(std::make_unique<::Ui::TF_OrdemTransferenciaDetalheProduto>())
 {
     setObjectName(QStringLiteral("F_OrdemTransferenciaDetalheProduto"));
-    ui->setupUi(Body);
+    ui->setupUi(Body());
 
     widgets::DataSource *source = &m_detalhe->DS_OrdemTransferenciaItem;
     ui->edtProduto->setDataSource(source);
@@ -129,7 +129,7 @@ void TF_OrdemTransferenciaDetalheProduto::retranslateUi()
     setWindowTitle(tr("Detalhes Itens"));
     if (!ui)
         return; // the base's captions, while the base is being made
-    ui->retranslateUi(Body);
+    ui->retranslateUi(Body());
     ui->rgTipoUnidadeMedida->setItems({tr("Unidade"), tr("Quilos")}, {QStringLiteral("U"), QStringLiteral("P")});
 }
 

@@ -16,9 +16,9 @@ SampleListWindow::SampleListWindow(QWidget *parent)
                       QStringLiteral("/* Clausula ORDER BY */"),
                       QStringLiteral("ORDER BY \"CODIGO_EMPRESA\"")});
 
-    auto *layout = new QVBoxLayout(Body);
+    auto *layout = new QVBoxLayout(Body());
     layout->setContentsMargins(0, 0, 0, 0);
-    cxGrid1DBTableView1 = new widgets::GridTableView(Body);
+    cxGrid1DBTableView1 = new widgets::GridTableView(Body());
     cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
     cxGrid1DBTableView1->setGridStyle(widgets::GridStyle::windowsStandard());
     cxGrid1DBTableView1->setDataSource(&DS_MainTable);

@@ -33,22 +33,22 @@ public:
     explicit RecordEditor(data::Query &rows)
     {
         source.setDataSet(&rows);
-        auto *layout = new QVBoxLayout(Body);
-        edtNome = new widgets::DBEdit(Body);
+        auto *layout = new QVBoxLayout(Body());
+        edtNome = new widgets::DBEdit(Body());
         edtNome->setObjectName(QStringLiteral("edtNome"));
         edtNome->setDataSource(&source);
         edtNome->setDataField(QStringLiteral("NOME"));
-        edtValor = new widgets::DBEdit(Body);
+        edtValor = new widgets::DBEdit(Body());
         edtValor->setObjectName(QStringLiteral("edtValor"));
         edtValor->setDataSource(&source);
         edtValor->setDataField(QStringLiteral("VALOR"));
-        btnExtra = new widgets::SpeedButton(QStringLiteral("btnExtra"), QStringLiteral("Extra"), {}, Body);
+        btnExtra = new widgets::SpeedButton(QStringLiteral("btnExtra"), QStringLiteral("Extra"), {}, Body());
         btnExtra->setEnabled(false);
-        grid = new widgets::DBGrid(Body);
+        grid = new widgets::DBGrid(Body());
         for (QWidget *w : {static_cast<QWidget *>(edtNome), static_cast<QWidget *>(edtValor),
                            static_cast<QWidget *>(btnExtra), static_cast<QWidget *>(grid)})
             layout->addWidget(w);
-        assignPopupMenu(grid, PopupMenu2);
+        assignPopupMenu(grid, PopupMenu2());
         FirstTabField = edtNome;
     }
 
@@ -71,9 +71,9 @@ protected:
 QStringList states(RecordEditor &e)
 {
     QStringList s;
-    for (QObject *o : std::initializer_list<QObject *>{e.B_Novo, e.B_Grava, e.B_Sair, e.btnExtra})
+    for (QObject *o : std::initializer_list<QObject *>{e.B_Novo(), e.B_Grava(), e.B_Sair(), e.btnExtra})
         s << o->objectName() + QLatin1Char('=') + (static_cast<QWidget *>(o)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0'));
-    for (QAction *a : {e.Novo1, e.Grava1, e.Sair1, e.Adiciona1, e.Modifica1, e.Exclui1})
+    for (QAction *a : {e.Novo1(), e.Grava1(), e.Sair1(), e.Adiciona1(), e.Modifica1(), e.Exclui1()})
         s << a->objectName() + QLatin1Char('=') + (a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0'));
     s << QStringLiteral("grid readonly=") + (e.grid->isReadOnly() ? QLatin1Char('1') : QLatin1Char('0'));
     return s;
@@ -124,7 +124,7 @@ TEST_F(DetailGrid, SaveAndNewStoresEachRowAndSaveClosesTheWindow)
             activate(w);
             EXPECT_EQ(QApplication::focusWidget(), editor.edtNome); // the first control
             QTest::keyClicks(editor.edtNome, QStringLiteral("TERCEIRO"));
-            editor.B_Novo->click(); // saves and starts another row
+            editor.B_Novo()->click(); // saves and starts another row
         },
         [&](QWidget *) {
             EXPECT_EQ(rows.state(), data::Query::Insert);
@@ -157,7 +157,7 @@ TEST_F(DetailGrid, AFailedOnCommitLeavesNothingOnTheServer)
         [&](QWidget *w) {
             activate(w);
             QTest::keyClicks(editor.edtNome, QStringLiteral("NOVO"));
-            editor.B_Grava->click();
+            editor.B_Grava()->click();
         },
         [&](QWidget *w) {
             EXPECT_TRUE(w->isVisible()); // a failed save keeps the window open
@@ -314,6 +314,31 @@ TEST_F(DetailGrid, WithoutUpdatePermissionAnExistingRowIsReadOnlyUntilTheNextNew
     EXPECT_EQ(storedCount(), QStringLiteral("2"));
 }
 
+TEST_F(DetailGrid, AButtonTurnedOffAloneHasItsOwnStateBackAfterTheReadOnlyDisplay)
+{
+    setFlags(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"));
+    RecordEditor editor(rows);
+    editor.B_Grava()->setEnabled(false); // the button alone: its menu item and Ctrl+S stay
+    rows.first();
+    basetest::onModal({[&](QWidget *w) {
+        activate(w);
+        EXPECT_FALSE(editor.B_Grava()->isEnabled());
+        EXPECT_FALSE(editor.Grava1()->isEnabled());
+        QTest::keyClick(editor.edtNome, Qt::Key_Escape);
+    }});
+    editor.AlteraRegistro(rows);
+
+    basetest::onModal({[&](QWidget *w) {
+        activate(w);
+        EXPECT_FALSE(editor.B_Grava()->isEnabled());
+        EXPECT_TRUE(editor.Grava1()->isEnabled());
+        EXPECT_TRUE(editor.B_Novo()->isEnabled());
+        EXPECT_TRUE(editor.Novo1()->isEnabled());
+        QTest::keyClick(editor.edtNome, Qt::Key_Escape);
+    }});
+    editor.NovoRegistro(rows);
+}
+
 TEST_F(DetailGrid, DeleteAsksOrTakesTheGivenAnswer)
 {
     struct Case
@@ -369,13 +394,13 @@ TEST_F(DetailGrid, AnExitHandlerThatShowsABoxRunsOncePerSave)
         [&](QWidget *w) {
             activate(w);
             QTest::keyClicks(editor.edtNome, QStringLiteral("COM SAIDA"));
-            editor.B_Novo->click();
+            editor.B_Novo()->click();
         },
         [&](QWidget *) {
             EXPECT_EQ(exits, 1);
             EXPECT_EQ(QApplication::focusWidget(), editor.edtNome);
             QTest::keyClicks(editor.edtNome, QStringLiteral("OUTRO"));
-            editor.B_Grava->click();
+            editor.B_Grava()->click();
         },
     });
     editor.NovoRegistro(rows);

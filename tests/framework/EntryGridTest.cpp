@@ -34,8 +34,8 @@ public:
                                                    QStringLiteral("FROM KORVA_FIS.EMPRESA")})
     {
         MainTable.setSql(sql);
-        auto *layout = new QVBoxLayout(Body);
-        grid = new widgets::DBGrid(Body);
+        auto *layout = new QVBoxLayout(Body());
+        grid = new widgets::DBGrid(Body());
         grid->setDataSource(&DS_MainTable);
         layout->addWidget(grid);
         bindTitleClick(grid);
@@ -110,12 +110,12 @@ TEST_F(EntryGrid, PermissionFlagsFromTheServerDecideNewAndDelete)
         list.showActive(); // the flags are read each time the list is shown
         ASSERT_GT(list.MainTable.recordCount(), 0);
 
-        EXPECT_EQ(list.B_Novo->isEnabled(), c.novo);
-        EXPECT_EQ(list.Novo1->isEnabled(), c.novo);
-        EXPECT_EQ(list.B_Exclui->isEnabled(), c.exclui);
-        EXPECT_EQ(list.Exclui1->isEnabled(), c.exclui);
-        EXPECT_TRUE(list.B_Altera->isEnabled());
-        EXPECT_TRUE(list.Altera1->isEnabled());
+        EXPECT_EQ(list.B_Novo()->isEnabled(), c.novo);
+        EXPECT_EQ(list.Novo1()->isEnabled(), c.novo);
+        EXPECT_EQ(list.B_Exclui()->isEnabled(), c.exclui);
+        EXPECT_EQ(list.Exclui1()->isEnabled(), c.exclui);
+        EXPECT_TRUE(list.B_Altera()->isEnabled());
+        EXPECT_TRUE(list.Altera1()->isEnabled());
 
         list.novo = list.exclui = list.altera = 0;
         QTest::keyClick(list.grid, Qt::Key_Insert);
@@ -132,26 +132,26 @@ TEST_F(EntryGrid, PermissionFlagsFromTheServerDecideNewAndDelete)
 TEST_F(EntryGrid, AnEmptyListDisablesItsVisibleRecordButtonsUntilARowArrives)
 {
     CompanyList list({QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA < 0")});
-    list.B_Exclui->hide(); // a hidden button keeps whatever state it has
+    list.B_Exclui()->hide(); // a hidden button keeps whatever state it has
     list.showActive();
 
-    EXPECT_TRUE(list.B_Novo->isEnabled());
-    EXPECT_FALSE(list.B_Altera->isEnabled());
-    EXPECT_FALSE(list.B_Print->isEnabled());
-    EXPECT_FALSE(list.Altera1->isEnabled());
-    EXPECT_FALSE(list.Imprime1->isEnabled());
-    EXPECT_TRUE(list.Exclui1->isEnabled()); // follows the hidden button, still enabled
-    EXPECT_TRUE(list.Filtro1->isEnabled());
-    EXPECT_TRUE(list.Sair1->isEnabled());
+    EXPECT_TRUE(list.B_Novo()->isEnabled());
+    EXPECT_FALSE(list.B_Altera()->isEnabled());
+    EXPECT_FALSE(list.B_Print()->isEnabled());
+    EXPECT_FALSE(list.Altera1()->isEnabled());
+    EXPECT_FALSE(list.Imprime1()->isEnabled());
+    EXPECT_TRUE(list.Exclui1()->isEnabled()); // follows the hidden button, still enabled
+    EXPECT_TRUE(list.Filtro1()->isEnabled());
+    EXPECT_TRUE(list.Sair1()->isEnabled());
 
     list.MainTable.append();
     list.MainTable.fieldByName(QStringLiteral("CODIGO_EMPRESA"))->setValue(99);
     list.MainTable.post(); // after a post the rules run again
 
-    EXPECT_TRUE(list.B_Altera->isEnabled());
-    EXPECT_TRUE(list.B_Print->isEnabled());
-    EXPECT_TRUE(list.Altera1->isEnabled());
-    EXPECT_TRUE(list.Imprime1->isEnabled());
+    EXPECT_TRUE(list.B_Altera()->isEnabled());
+    EXPECT_TRUE(list.B_Print()->isEnabled());
+    EXPECT_TRUE(list.Altera1()->isEnabled());
+    EXPECT_TRUE(list.Imprime1()->isEnabled());
 }
 
 TEST_F(EntryGrid, TitleClicksRewriteOnlyTheOrderPartAndReopen)
@@ -206,8 +206,8 @@ TEST_F(EntryGrid, ATextWithItsOwnOrderByFailsToReopenAndTheCursorComesBack)
 TEST_F(EntryGrid, HeaderClicksOfATableViewSortByTheFocusedColumnAscendingThenDescending)
 {
     CompanyList list;
-    auto *view = new widgets::GridTableView(list.Body);
-    list.Body->layout()->addWidget(view);
+    auto *view = new widgets::GridTableView(list.Body());
+    list.Body()->layout()->addWidget(view);
     view->setDataSource(&list.DS_MainTable);
     widgets::GridColumn *code = view->addColumn(QStringLiteral("Código"), QStringLiteral("CODIGO_EMPRESA"));
     widgets::GridColumn *name = view->addColumn(QStringLiteral("Razão Social"), QStringLiteral("RAZAO_SOCIAL"));
@@ -231,7 +231,7 @@ TEST_F(EntryGrid, HeaderClicksOfATableViewSortByTheFocusedColumnAscendingThenDes
 TEST_F(EntryGrid, CtrlFFiltersEvenWithTheButtonHiddenAndTheCriteriaAreRemembered)
 {
     CompanyList list;
-    list.B_Filtro->hide();
+    list.B_Filtro()->hide();
     list.showActive();
     const QString code = db.scalar(QStringLiteral("select min(codigo_empresa) from korva_fis.empresa"));
 
@@ -273,7 +273,7 @@ TEST_F(EntryGrid, CtrlFFiltersEvenWithTheButtonHiddenAndTheCriteriaAreRemembered
     EXPECT_EQ(list.Q_Criterio_Filtro2.recordCount(), 0);
 
     // a screen that disables the menu item has no Ctrl+F
-    list.Filtro1->setEnabled(false);
+    list.Filtro1()->setEnabled(false);
     failOnModal();
     QTest::keyClick(list.grid, Qt::Key_F, Qt::ControlModifier);
     QCoreApplication::processEvents();
@@ -291,7 +291,7 @@ TEST_F(EntryGrid, PrintPreviewsTheGridAsAListingAndDoesNothingWithoutOne)
     CompanyList list;
     list.showActive();
     QTest::keyClick(list.grid, Qt::Key_P, Qt::ControlModifier);
-    list.B_Print->click();
+    list.B_Print()->click();
     EXPECT_TRUE(titles.isEmpty());
 
     list.Grid = list.grid;
@@ -309,9 +309,9 @@ TEST_F(EntryGrid, CaptionsFollowTheLanguageOfTheOpenWindow)
     list.showActive();
 
     auto captions = [&list] {
-        return QStringList{list.B_Novo->text(), list.B_Altera->text(), list.B_Exclui->text(),
-                           list.B_Localiza->text(), list.B_Filtro->text(), list.B_Print->text(),
-                           list.B_Sair->text(), list.IDS_0()};
+        return QStringList{list.B_Novo()->text(), list.B_Altera()->text(), list.B_Exclui()->text(),
+                           list.B_Localiza()->text(), list.B_Filtro()->text(), list.B_Print()->text(),
+                           list.B_Sair()->text(), list.IDS_0()};
     };
     const QStringList portuguese = {QStringLiteral("&Novo"), QStringLiteral("&Altera"), QStringLiteral("&Exclui"),
                                     QStringLiteral("&Localiza"), QStringLiteral("&Filtro"), QStringLiteral("&Imprime"),
@@ -322,8 +322,8 @@ TEST_F(EntryGrid, CaptionsFollowTheLanguageOfTheOpenWindow)
     EXPECT_EQ(captions(), QStringList({QStringLiteral("&Nuevo"), QStringLiteral("&Edita"), QStringLiteral("&Borra"),
                                        QStringLiteral("En&contra"), QStringLiteral("&Filtro"), QStringLiteral("&Imprime"),
                                        QStringLiteral("&Salir"), QStringLiteral("Listado")}));
-    EXPECT_EQ(list.B_Pesquisa_Principal->text(), QStringLiteral("&Búsqueda"));
-    EXPECT_EQ(list.Novo1->text(), QStringLiteral("&Nuevo")); // the context menu too
+    EXPECT_EQ(list.B_Pesquisa_Principal()->text(), QStringLiteral("&Búsqueda"));
+    EXPECT_EQ(list.Novo1()->text(), QStringLiteral("&Nuevo")); // the context menu too
     EXPECT_EQ(list.windowTitle(), QStringLiteral("Empresas"));
 
     dispatcher.setActiveLanguage(frame::LanguageDispatcher::English);
@@ -342,20 +342,20 @@ TEST_F(EntryGrid, TheEditorsQuestionsAndCaptionsAreTranslatedToo)
     retranslator.attach(&dispatcher);
     framework::TF_DetailGrid5 editor;
     auto texts = [&editor] {
-        return QStringList{editor.B_Novo->text(), editor.B_Grava->text(), editor.B_Sair->text(),
-                           editor.Adiciona1->text(), editor.Exclui1->text(), editor.IDS_0(), editor.IDS_1()};
+        return QStringList{editor.B_Novo()->text(), editor.B_Grava()->text(), editor.B_Sair()->text(),
+                           editor.Adiciona1()->text(), editor.Exclui1()->text(), editor.IDS_0(), editor.IDS_1()};
     };
     dispatcher.setActiveLanguage(frame::LanguageDispatcher::Spanish);
     EXPECT_EQ(texts(), QStringList({QStringLiteral("&Nuevo"), QStringLiteral("&Graba"), QStringLiteral("&Salir"),
                                     QStringLiteral("&Añade"), QStringLiteral("&Borra"),
                                     QStringLiteral("¿Desea borrar el registro?"),
                                     QStringLiteral("Datos modificados. ¿Desea grabar el registro?")}));
-    EXPECT_EQ(editor.Novo1->text(), QStringLiteral("&Nuevo"));
+    EXPECT_EQ(editor.Novo1()->text(), QStringLiteral("&Nuevo"));
     dispatcher.setActiveLanguage(frame::LanguageDispatcher::English);
     EXPECT_EQ(texts(), QStringList({QStringLiteral("&New"), QStringLiteral("&Save"), QStringLiteral("E&xit"),
                                     QStringLiteral("&Add"), QStringLiteral("&Delete"),
                                     QStringLiteral("Delete the record?"), QStringLiteral("Data changed. Save the record?")}));
     dispatcher.setActiveLanguage(frame::LanguageDispatcher::Portuguese);
     EXPECT_EQ(editor.IDS_1(), QStringLiteral("Dados alterados. Deseja gravar o registro?"));
-    EXPECT_EQ(editor.Novo1->text(), QStringLiteral("&Novo"));
+    EXPECT_EQ(editor.Novo1()->text(), QStringLiteral("&Novo"));
 }

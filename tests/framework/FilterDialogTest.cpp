@@ -30,12 +30,12 @@ class AskValues : public framework::TFilter5
 public:
     explicit AskValues(widgets::DataSource *source)
     {
-        auto *column = new QVBoxLayout(Body);
-        edtCodigo = new widgets::DBEdit(Body);
+        auto *column = new QVBoxLayout(Body());
+        edtCodigo = new widgets::DBEdit(Body());
         edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
         edtCodigo->setDataSource(source);
         edtCodigo->setDataField(QStringLiteral("CODIGO"));
-        edtNome = new widgets::DBEdit(Body);
+        edtNome = new widgets::DBEdit(Body());
         edtNome->setObjectName(QStringLiteral("edtNome"));
         edtNome->setDataSource(source);
         edtNome->setDataField(QStringLiteral("NOME"));
@@ -85,8 +85,8 @@ protected:
 TEST_F(FilterDialogTest, EnterMovesOnAndARefusedValueKeepsTheFocusSilently)
 {
     AskValues dialog(&source);
-    EXPECT_EQ(dialog.SpeedButton2->caption(), QStringLiteral("&OK"));
-    EXPECT_EQ(dialog.SpeedButton1->caption(), QStringLiteral("&Cancela"));
+    EXPECT_EQ(dialog.SpeedButton2()->caption(), QStringLiteral("&OK"));
+    EXPECT_EQ(dialog.SpeedButton1()->caption(), QStringLiteral("&Cancela"));
     const int result = run(dialog, [&] {
         dialog.edtCodigo->setFocus();
         QTest::keyClicks(dialog.edtCodigo, QStringLiteral("abc"));
@@ -104,7 +104,7 @@ TEST_F(FilterDialogTest, EnterMovesOnAndARefusedValueKeepsTheFocusSilently)
         QTest::keyClick(dialog.edtNome, Qt::Key_Escape);
         EXPECT_TRUE(dialog.isVisible());
         QTest::keyClicks(dialog.edtNome, QStringLiteral("ALFA"));
-        dialog.SpeedButton2->click();
+        dialog.SpeedButton2()->click();
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(values.fieldByName(QStringLiteral("NOME"))->asString(), QStringLiteral("ALFA"));
@@ -119,14 +119,14 @@ TEST_F(FilterDialogTest, ButtonsEndTheDialogOnlyAfterThePendingValueIsTaken)
     const int result = run(dialog, [&] {
         dialog.edtCodigo->setFocus();
         QTest::keyClicks(dialog.edtCodigo, QStringLiteral("x1"));
-        dialog.SpeedButton2->click();
+        dialog.SpeedButton2()->click();
         EXPECT_TRUE(dialog.isVisible());
-        dialog.SpeedButton1->click();
+        dialog.SpeedButton1()->click();
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(boxes.shown.size(), 2u);
         dialog.edtCodigo->selectAll();
         QTest::keyClicks(dialog.edtCodigo, QStringLiteral("7"));
-        dialog.SpeedButton1->click();
+        dialog.SpeedButton1()->click();
     });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(values.fieldByName(QStringLiteral("CODIGO"))->asInteger(), 7);

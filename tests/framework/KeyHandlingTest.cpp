@@ -46,7 +46,7 @@ struct Window
         case Base::Single: {
             auto *w = new framework::TF_Single_Form5;
             form.reset(w);
-            body = w->Body;
+            body = w->Body();
             break;
         }
         case Base::ListPreviewOff:
@@ -55,13 +55,13 @@ struct Window
             w->MainTable.setSql({QStringLiteral("SELECT 1 A FROM DUAL")});
             w->setKeyPreview(base == Base::ListPreviewOn);
             form.reset(w);
-            body = w->Body;
+            body = w->Body();
             break;
         }
         case Base::Editor: {
             auto *w = new framework::TF_DetailGrid5;
             form.reset(w);
-            body = w->Body;
+            body = w->Body();
             break;
         }
         }

@@ -156,14 +156,14 @@ TEST_F(ModuleSession, TheSessionLanguageReachesTheWindowsAlsoThoseOpen)
     transfer::TF_OrdemTransferencia *list = openList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->windowTitle(), QStringLiteral("Transfer Order"));
-    EXPECT_EQ(list->B_Novo->text(), QStringLiteral("&New"));
+    EXPECT_EQ(list->B_Novo()->text(), QStringLiteral("&New"));
 
     writeSessionRow(kLanguage, 1, QStringLiteral("2"));
     module::DBSync(db.connection());
     EXPECT_EQ(list->windowTitle(), QStringLiteral("Orden de Transferencia"));
-    EXPECT_EQ(list->B_Novo->text(), QStringLiteral("&Nuevo"));
+    EXPECT_EQ(list->B_Novo()->text(), QStringLiteral("&Nuevo"));
 
     module::DBSync(db.connection()); // no rows: Portuguese
     EXPECT_EQ(list->windowTitle(), QStringLiteral("Ordem de Transferência"));
-    EXPECT_EQ(list->B_Novo->text(), QStringLiteral("&Novo"));
+    EXPECT_EQ(list->B_Novo()->text(), QStringLiteral("&Novo"));
 }

@@ -209,13 +209,13 @@ TEST_F(Reconnect, TheFirstActionAfterAServerRestartOffersToReconnect)
     while (list->buscaInicialPendente() || list->MainTable.isFetching())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     list->chkPeriodo()->setChecked(false);
-    list->B_Localiza->click();
+    list->B_Localiza()->click();
     const int rows = list->MainTable.recordCount();
     ASSERT_GT(rows, 0);
 
     testsupport::TestCluster::get().restart();
     boxes.answers = {QMessageBox::Yes};
-    list->B_Localiza->click();
+    list->B_Localiza()->click();
     ASSERT_EQ(boxes.shown.size(), 2u) << boxes.texts().join(QStringLiteral(" / ")).toStdString();
     EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("A conexão com o banco de dados foi perdida")))
         << boxes.shown[0].text.toStdString();
@@ -223,7 +223,7 @@ TEST_F(Reconnect, TheFirstActionAfterAServerRestartOffersToReconnect)
     EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("restabelecida")));
     EXPECT_FALSE(boxes.shown[1].text.contains(QStringLiteral("Grave")));
     EXPECT_EQ(list->MainTable.recordCount(), rows); // the list is kept
-    list->B_Localiza->click();
+    list->B_Localiza()->click();
     EXPECT_EQ(list->MainTable.recordCount(), rows);
     list->close();
 }

@@ -39,11 +39,11 @@ protected:
             EXPECT_EQ(dialog->lblOrdem->text(), QStringLiteral("Ordem Transferência: %1").arg(order));
             EXPECT_TRUE(dialog->lblOrdem->isVisible());
             dialog->edtMotivoCancelamento->setPlainText(reason);
-            (pressCancel ? dialog->SpeedButton1 : dialog->SpeedButton2)->click();
+            (pressCancel ? dialog->SpeedButton1() : dialog->SpeedButton2())->click();
             if (dialog->isVisible()) { // refused: the reason box keeps the focus
                 EXPECT_EQ(QApplication::focusWidget(), dialog->edtMotivoCancelamento);
                 EXPECT_EQ(dialog->edtMotivoCancelamento->toPlainText(), reason);
-                dialog->SpeedButton1->click();
+                dialog->SpeedButton1()->click();
             }
         });
         framework::Form::performClick(list->B_Cancelar());
@@ -77,7 +77,7 @@ TEST_F(TransferCancel, TheReasonNeedsTenCharactersBesideBlanksAndGoesAsTyped)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.reason.toStdString());
         boxes.shown.clear();
-        list->B_Localiza->click();
+        list->B_Localiza()->click();
         const QString before = stored(c.order);
         ASSERT_TRUE(moveToOrder(c.order));
         const int row = list->MainTable.recNo();
@@ -125,7 +125,7 @@ TEST_F(TransferCancel, EnterInTheReasonMovesOnInsteadOfStartingALine)
         QTest::keyClick(reason, Qt::Key_Return);
         QTest::keyClicks(reason, QStringLiteral("d"));
         EXPECT_EQ(reason->toPlainText(), QStringLiteral("abcd"));
-        dialog->SpeedButton1->click();
+        dialog->SpeedButton1()->click();
     });
     list->B_Cancelar()->click();
     ASSERT_TRUE(modalRan);
@@ -140,7 +140,7 @@ TEST_F(TransferCancel, ACancelledOrderIsListedOnlyWithTheCancelledBox)
     EXPECT_FALSE(list->B_Cancelar()->isEnabled());
 
     list->chkCancelado()->setChecked(false);
-    list->B_Localiza->click();
+    list->B_Localiza()->click();
     EXPECT_FALSE(listedIds().contains(1));
     EXPECT_FALSE(listedIds().isEmpty());
 }
@@ -170,7 +170,7 @@ TEST_F(TransferCancel, TheReasonBoxTakesAtMostWhatTheColumnHolds)
         EXPECT_EQ(reason->toPlainText(), pasted.left(max));
         QTest::keyClicks(reason, QStringLiteral("xyz")); // typing at the limit changes nothing
         EXPECT_EQ(reason->toPlainText(), pasted.left(max));
-        dialog->SpeedButton2->click();
+        dialog->SpeedButton2()->click();
     });
     list->B_Cancelar()->click();
     ASSERT_TRUE(modalRan);

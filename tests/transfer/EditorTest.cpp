@@ -88,7 +88,7 @@ TEST_F(TransferEditor, TheSituationDecidesWhatCanBeEdited)
             EXPECT_EQ(e.pnlDataAbate()->isVisible(), c.slaughterPanel);
             for (widgets::SpeedButton *b : {e.btnAdicionaProduto(), e.btnAlteraProduto(), e.btnExcluirProduto()})
                 EXPECT_EQ(b->isEnabled(), c.itemButtons) << b->objectName().toStdString();
-            for (QAction *a : {e.Adiciona1, e.Modifica1, e.Exclui1})
+            for (QAction *a : {e.Adiciona1(), e.Modifica1(), e.Exclui1()})
                 EXPECT_EQ(a->isEnabled(), c.itemEntries) << a->objectName().toStdString();
             EXPECT_EQ(editable(e.cmbEmpresa()), c.header);
             EXPECT_EQ(editable(e.cmbDestino()), c.header);
@@ -102,8 +102,8 @@ TEST_F(TransferEditor, TheSituationDecidesWhatCanBeEdited)
             EXPECT_EQ(e.B_LiberarExpedicao()->width(), c.width);
             EXPECT_EQ(e.PageControl1()->currentWidget(), e.tabProduto());
             // toolbar: save buttons, divider, release, exit
-            EXPECT_LT(e.B_Grava->x(), e.B_LiberarExpedicao()->x());
-            EXPECT_EQ(e.B_LiberarExpedicao()->geometry().right() + 1, e.B_Sair->x());
+            EXPECT_LT(e.B_Grava()->x(), e.B_LiberarExpedicao()->x());
+            EXPECT_EQ(e.B_LiberarExpedicao()->geometry().right() + 1, e.B_Sair()->x());
         });
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();

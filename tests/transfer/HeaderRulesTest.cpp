@@ -108,7 +108,7 @@ TEST_F(HeaderRules, AHeaderWithoutItsEssentialsIsRefusedInWordsAndNotStored)
             field("DATA_EMBARQUE")->setValue(c.shipping.isValid() ? QVariant(c.shipping) : QVariant());
             field("PREVISAO_CHEGADA")->setValue(c.forecast.isValid() ? QVariant(c.forecast) : QVariant());
             e.edtObservacaoExpedicao()->setFocus();
-            e.B_Grava->click();
+            e.B_Grava()->click();
             EXPECT_EQ(boxes.texts(), QStringList{c.message});
             EXPECT_TRUE(e.isVisible());
             EXPECT_EQ(boxes.shown.front().owner, &e);
@@ -126,7 +126,7 @@ TEST_F(HeaderRules, AHeaderWithoutItsEssentialsIsRefusedInWordsAndNotStored)
         boxes.shown.clear();
         field("DATA_EMBARQUE")->clear();
         e.edtObservacaoExpedicao()->setFocus();
-        e.B_Grava->click();
+        e.B_Grava()->click();
         EXPECT_EQ(boxes.texts(), QStringList{Texts::informeDataEmbarque()});
     });
     EXPECT_FALSE(stored(QStringLiteral("data_embarque"), 3).isEmpty());
@@ -140,7 +140,7 @@ TEST_F(HeaderRules, ChoosingTheDestinationAsOriginIsToldInWords)
         e.cmbEmpresaExit();
         EXPECT_EQ(boxes.texts(), QStringList{Texts::origemIgualDestino()});
         boxes.shown.clear();
-        e.B_Grava->click();
+        e.B_Grava()->click();
         EXPECT_EQ(boxes.texts(), QStringList{Texts::origemIgualDestino()});
         EXPECT_TRUE(e.isVisible());
     });
@@ -161,7 +161,7 @@ TEST_F(HeaderRules, TheArrivalForecastFollowsTheShippingDate)
         EXPECT_EQ(field("PREVISAO_CHEGADA")->asDateTime().date(), first.addDays(5));
         typeDate(e.edtDataExpedicao(), later);
         EXPECT_EQ(field("PREVISAO_CHEGADA")->asDateTime().date(), later.addDays(2));
-        e.B_Grava->click();
+        e.B_Grava()->click();
         EXPECT_FALSE(e.isVisible());
     });
     EXPECT_EQ(stored(QStringLiteral("to_char(data_embarque, 'YYYY-MM-DD') || ' ' || to_char(previsao_chegada, 'YYYY-MM-DD')"), 3),

@@ -242,7 +242,7 @@ TEST_F(HistoryWindow, TheEditorOpensItBesideItselfForAStoredOrderAndItFollowsThe
             type(d.edtProduto(), QStringLiteral("1008"));
             leave(d.edtProduto());
             type(d.edtQuantidade(), QStringLiteral("4"));
-            d.B_Grava->click();
+            d.B_Grava()->click();
         });
         ASSERT_TRUE(e.B_Historico()->isEnabled());
         EXPECT_TRUE(e.Historico1()->isEnabled());
@@ -260,7 +260,7 @@ TEST_F(HistoryWindow, TheEditorOpensItBesideItselfForAStoredOrderAndItFollowsThe
         // An item stored while the history is open shows in it at once.
         inItemDialog(e, e.btnAlteraProduto(), [&](Dialog &d) {
             type(d.edtQuantidade(), QStringLiteral("6"));
-            d.B_Grava->click();
+            d.B_Grava()->click();
         });
         ASSERT_EQ(e.historico(), w);
         EXPECT_EQ(rows(*w, 2, 6).front(), QStringLiteral("Item alterado|%1|Quantidade|4|6").arg(

@@ -146,7 +146,7 @@ TEST_P(HostSessionScreens, ShowAndStoreAsOnTheServersDefaultsAndLeaveTheHostsSet
         inItemDialog(e, e.btnAdicionaProduto(), [&](Dialog &d) {
             type(d.edtProduto(), QStringLiteral("1001"));
             type(d.edtQuantidade(), QStringLiteral("12"));
-            d.B_Grava->click();
+            d.B_Grava()->click();
         });
         EXPECT_EQ(storedItems(3), QStringLiteral("1001:P:12:13.88"));
         expectTheHostsSettings("the item");
@@ -168,7 +168,7 @@ TEST_P(HostSessionScreens, ShowAndStoreAsOnTheServersDefaultsAndLeaveTheHostsSet
         e.edtObservacaoExpedicao()->setFocus();
         e.edtObservacaoExpedicao()->setPlainText(observation);
         e.edtObservacaoExpedicao()->commitPending();
-        e.B_Grava->click();
+        e.B_Grava()->click();
     });
     EXPECT_EQ(storedOrder("observacao_expedicao", 3), observation);
     expectTheHostsSettings("the header save");
@@ -183,7 +183,7 @@ TEST_P(HostSessionScreens, ShowAndStoreAsOnTheServersDefaultsAndLeaveTheHostsSet
         auto *dialog = qobject_cast<transfer::TF_OrdemTransferenciaCancelamento *>(window);
         ASSERT_NE(dialog, nullptr);
         dialog->edtMotivoCancelamento->setPlainText(reason);
-        dialog->SpeedButton2->click();
+        dialog->SpeedButton2()->click();
     });
     framework::Form::performClick(list->B_Cancelar());
     ASSERT_TRUE(modalRan);

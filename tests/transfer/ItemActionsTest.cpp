@@ -29,7 +29,7 @@ TEST_F(ItemActions, AddAlterAndDeleteAnItemThroughTheScreens)
             EXPECT_EQ(d.rgTipoUnidadeMedida()->value(), QStringLiteral("P"));
             type(d.edtQuantidade(), QStringLiteral("25"));
             StatementTrace trace;
-            d.B_Grava->click();
+            d.B_Grava()->click();
             sent = trace.statements();
             EXPECT_FALSE(d.isVisible());
         });
@@ -42,7 +42,7 @@ TEST_F(ItemActions, AddAlterAndDeleteAnItemThroughTheScreens)
         inItemDialog(e, e.btnAlteraProduto(), [&](Dialog &d) {
             EXPECT_EQ(d.edtProduto()->text(), QStringLiteral("1001"));
             type(d.edtQuantidade(), QStringLiteral("30,5"));
-            d.B_Grava->click();
+            d.B_Grava()->click();
         });
         EXPECT_EQ(storedItems(3), QStringLiteral("1001:P:30.5:13.88"));
 
@@ -72,7 +72,7 @@ TEST_F(ItemActions, ANewOrderIsStoredByItsFirstItem)
             type(d.edtProduto(), QStringLiteral("1008"));
             leave(d.edtProduto());
             type(d.edtQuantidade(), QStringLiteral("4"));
-            d.B_Grava->click();
+            d.B_Grava()->click();
         });
         EXPECT_EQ(header().state(), data::Query::Edit);
     });
@@ -134,7 +134,7 @@ TEST_F(ItemActions, AProductStoredMeanwhileByAnotherSessionIsRefusedInWords)
         inItemDialog(e, e.btnAdicionaProduto(), [&](Dialog &d) {
             type(d.edtProduto(), QStringLiteral("1001"));
             type(d.edtQuantidade(), QStringLiteral("2"));
-            d.B_Grava->click();
+            d.B_Grava()->click();
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(boxes.texts(), QStringList{core::Texts::produtoDuplicado()});
         });
@@ -151,7 +151,7 @@ TEST_F(ItemActions, AnItemAboveItsMaximumSendsTheOrderForApproval)
             type(d.edtProduto(), QStringLiteral("1008"));
             type(d.edtValorUnitario(), QStringLiteral("30"));
             type(d.edtQuantidade(), QStringLiteral("2"));
-            d.B_Grava->click();
+            d.B_Grava()->click();
             EXPECT_FALSE(d.isVisible());
         });
         EXPECT_EQ(storedItems(6), QStringLiteral("1005:P:50:17.06;1006:U:12:17.96;1008:U:2:30"));

@@ -33,7 +33,7 @@ TEST_F(ListRefresh, EachActionReadsOnlyItsOrdersRowAgain)
             inItemDialog(e, e.btnAdicionaProduto(), [&](Dialog &d) {
                 type(d.edtProduto(), QStringLiteral("1001"));
                 type(d.edtQuantidade(), QStringLiteral("12"));
-                d.B_Grava->click();
+                d.B_Grava()->click();
             });
         }, "P");
         EXPECT_DOUBLE_EQ(field("VALOR_TOTAL")->asFloat(), 166.56); // the list's totals follow the items
@@ -56,7 +56,7 @@ TEST_F(ListRefresh, EachActionReadsOnlyItsOrdersRowAgain)
             QApplication::processEvents();
             e.edtObservacaoExpedicao()->selectAll();
             QTest::keyClicks(e.edtObservacaoExpedicao(), QStringLiteral("DOCA 4"));
-            e.B_Grava->click();
+            e.B_Grava()->click();
         }, "P");
         EXPECT_EQ(field("OBSERVACAO_EXPEDICAO")->asString(), QStringLiteral("DOCA 4"));
     });
@@ -70,12 +70,12 @@ TEST_F(ListRefresh, ASavedOrderOutsideThePeriodWidensIt)
     list->chkPeriodo()->setChecked(true);
     list->edtDataInicial()->setDate(QDate::currentDate().addDays(-5));
     list->edtDataFinal()->setDate(QDate::currentDate());
-    list->B_Localiza->click();
+    list->B_Localiza()->click();
     const QDate later = QDate::currentDate().addDays(20);
     onOrder(1, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
         field("DATA_EMBARQUE")->setValue(QDateTime(later, QTime(0, 0)));
         e.edtDataExpedicaoExit();
-        e.B_Grava->click();
+        e.B_Grava()->click();
     });
     EXPECT_EQ(list->edtDataFinal()->date(), later);
     EXPECT_EQ(field("ID_ORDEM_TRANSFERENCIA")->asInteger(), 1);

@@ -96,7 +96,7 @@ TEST_F(TransferList, TheValueOfAnOrderIsTheEditorsTotal)
             EXPECT_NEAR(grid->footerValue(grid->columnByField(QStringLiteral("VALOR_TOTAL"))).toDouble(), listed, 0.001);
             EXPECT_GT(listed, 0);
         });
-        list->B_Altera->click();
+        list->B_Altera()->click();
         ASSERT_TRUE(modalRan);
     }
 }
@@ -164,7 +164,7 @@ TEST_F(TransferList, FiltersByPeriodAndSituation)
         for (QCheckBox *box : l.pnlFiltro()->findChildren<QCheckBox *>())
             box->setChecked(true);
         c.set();
-        l.B_Localiza->click();
+        l.B_Localiza()->click();
         const QList<int> expected = c.condition.isEmpty() ? QList<int>() : idsWhere(c.condition);
         EXPECT_EQ(listedIds(), expected);
         if (!c.condition.isEmpty()) {
@@ -216,7 +216,7 @@ TEST_F(TransferList, RefusesAnIncompletePeriodAndKeepsTheList)
         l.edtDataInicial()->setDate(c.initial);
         l.edtDataFinal()->setDate(c.final);
         l.chkPendente()->setChecked(false); // would change the list if it ran
-        l.B_Localiza->click();
+        l.B_Localiza()->click();
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown.front().kind, Kind::Warning);
         EXPECT_EQ(boxes.shown.front().text, c.message);
@@ -246,7 +246,7 @@ TEST_F(TransferList, DeletesOnlyPendingOrdersAndOnlyWhenConfirmed)
         boxes.shown.clear();
         boxes.answers = {c.answer};
         ASSERT_TRUE(moveToOrder(c.order));
-        l.B_Exclui->click();
+        l.B_Exclui()->click();
         ASSERT_EQ(boxes.shown.size(), 1u);
         if (c.asked) {
             EXPECT_EQ(boxes.shown.front().kind, Kind::Question);
@@ -339,16 +339,16 @@ TEST_F(TransferList, TheToolbarOffersCancelInsteadOfFilterAndPrint)
     attach();
     auto &l = openList();
 
-    EXPECT_FALSE(l.B_Pesquisa_Principal->isVisible());
-    EXPECT_FALSE(l.B_Pesquisa_Principal->isEnabled());
-    for (widgets::SpeedButton *hidden : {l.B_Filtro, l.B_Print}) {
+    EXPECT_FALSE(l.B_Pesquisa_Principal()->isVisible());
+    EXPECT_FALSE(l.B_Pesquisa_Principal()->isEnabled());
+    for (widgets::SpeedButton *hidden : {l.B_Filtro(), l.B_Print()}) {
         EXPECT_FALSE(hidden->isVisible());
         EXPECT_FALSE(hidden->isEnabled());
     }
     EXPECT_TRUE(l.B_Cancelar()->isVisible());
     EXPECT_EQ(l.B_Cancelar()->text(), QStringLiteral("&Cancelar"));
     EXPECT_EQ(l.B_Cancelar()->toolTip(), QStringLiteral("Cancelar Ordem de Transferência"));
-    EXPECT_GT(l.B_Cancelar()->x(), l.B_Sair->x());
+    EXPECT_GT(l.B_Cancelar()->x(), l.B_Sair()->x());
     for (widgets::SpeedButton *used : {l.B_Novo, l.B_Altera, l.B_Exclui, l.B_Localiza, l.B_Sair})
         EXPECT_TRUE(used->isEnabled()) << used->objectName().toStdString();
 }
@@ -369,7 +369,7 @@ TEST_F(TransferList, CtrlFFiltersTheListedOrdersByACriterionInTheirOrder)
         criteria.post();
         dialog->B_OK()->click();
     });
-    EXPECT_FALSE(l.pnlCriterio->isVisible());
+    EXPECT_FALSE(l.pnlCriterio()->isVisible());
     QTest::keyClick(&l, Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(modalRan);
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
@@ -377,18 +377,18 @@ TEST_F(TransferList, CtrlFFiltersTheListedOrdersByACriterionInTheirOrder)
     EXPECT_EQ(listedIds(), idsWhere(QStringLiteral("situacao <> 'C'") + company));
     EXPECT_FALSE(listedIds().isEmpty());
     // The list says what filters it, by the field's caption.
-    EXPECT_TRUE(l.pnlCriterio->isVisible());
-    EXPECT_EQ(l.lblCriterio->text(), QStringLiteral("Filtro: Código da Situação DIFERENTE C"));
+    EXPECT_TRUE(l.pnlCriterio()->isVisible());
+    EXPECT_EQ(l.lblCriterio()->text(), QStringLiteral("Filtro: Código da Situação DIFERENTE C"));
 
     // The list's own filters still apply beside the criteria.
     l.chkPendente()->setChecked(false);
-    l.B_Localiza->click();
+    l.B_Localiza()->click();
     EXPECT_EQ(listedIds(), idsWhere(QStringLiteral("situacao not in ('C', 'P')") + company));
-    EXPECT_TRUE(l.pnlCriterio->isVisible());
+    EXPECT_TRUE(l.pnlCriterio()->isVisible());
 
     // One action drops the criteria and keeps the list's own filters.
     QTest::keyClick(&l, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_FALSE(l.pnlCriterio->isVisible());
+    EXPECT_FALSE(l.pnlCriterio()->isVisible());
     EXPECT_EQ(listedIds(), idsWhere(QStringLiteral("situacao <> 'P'") + company));
     whileModal([&](QWidget *window) {
         auto *dialog = qobject_cast<framework::TF_FiltroGlobal2 *>(window);

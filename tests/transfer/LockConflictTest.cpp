@@ -88,13 +88,13 @@ TEST_F(LockConflict, AnItemWriteWaitsAtItsOrderBeforeTouchingAnItem)
             type(d.edtQuantidade(), QStringLiteral("25"));
             freeze(3);
             data::SqlTraceCapture capture;
-            d.B_Grava->click();
+            d.B_Grava()->click();
             expectWaitedAtTheOrder(capture, "FOR KEY SHARE");
             expectRefusedInWords();
             EXPECT_TRUE(d.isVisible()); // what was typed is still there
             EXPECT_EQ(storedItems(3), QString());
             thaw();
-            d.B_Grava->click();
+            d.B_Grava()->click();
         });
         EXPECT_EQ(storedItems(3), QStringLiteral("1001:P:25:13.88"));
 
@@ -102,12 +102,12 @@ TEST_F(LockConflict, AnItemWriteWaitsAtItsOrderBeforeTouchingAnItem)
             type(d.edtQuantidade(), QStringLiteral("30,5"));
             freeze(3);
             data::SqlTraceCapture capture;
-            d.B_Grava->click();
+            d.B_Grava()->click();
             expectWaitedAtTheOrder(capture, "FOR KEY SHARE");
             expectRefusedInWords();
             EXPECT_EQ(storedItems(3), QStringLiteral("1001:P:25:13.88"));
             thaw();
-            d.B_Grava->click();
+            d.B_Grava()->click();
         });
         EXPECT_EQ(storedItems(3), QStringLiteral("1001:P:30.5:13.88"));
 
@@ -168,7 +168,7 @@ TEST_F(LockConflict, ACancellationThatMeetsAHeldOrderIsToldInWordsAndCanBeRepeat
             auto *dialog = qobject_cast<transfer::TF_OrdemTransferenciaCancelamento *>(window);
             ASSERT_NE(dialog, nullptr);
             dialog->edtMotivoCancelamento->setPlainText(QStringLiteral("produto avariado"));
-            dialog->SpeedButton2->click();
+            dialog->SpeedButton2()->click();
         });
         framework::Form::performClick(list->B_Cancelar());
         ASSERT_TRUE(modalRan);

@@ -53,7 +53,7 @@ TEST_F(OpenTransaction, NoBoxOfTheEditorWaitsInsideATransaction)
         // The item checks refuse while the save is under way.
         inItemDialog(e, e.btnAlteraProduto(), [&](Dialog &d) {
             type(d.edtQuantidade(), QStringLiteral("0"));
-            d.B_Grava->click();
+            d.B_Grava()->click();
         });
         expectEveryBoxSeenIdle({core::Texts::quantidadeInvalida()});
 
@@ -69,7 +69,7 @@ TEST_F(OpenTransaction, NoBoxOfTheEditorWaitsInsideATransaction)
     onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
         field("DATA_EMBARQUE")->clear();
         e.edtObservacaoExpedicao()->setFocus();
-        e.B_Grava->click();
+        e.B_Grava()->click();
         expectEveryBoxSeenIdle({Texts::informeDataEmbarque()});
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
@@ -82,10 +82,10 @@ TEST_F(OpenTransaction, AListStillReadingItsRowsReadsTheRestBeforeABox)
         " data_embarque, previsao_chegada, operacao, situacao)"
         " select nextval('korva_pcp.sq_ordem_transferencia'), 1, 2, current_date, current_date + 2, 'T', 'P'"
         " from generate_series(1, 400)"));
-    list->B_Localiza->click();
+    list->B_Localiza()->click();
     ASSERT_TRUE(list->MainTable.isFetching()); // the first page is on screen, the rest still to come
 
-    list->B_Exclui->click(); // asks, or says only a pending order can be deleted
+    list->B_Exclui()->click(); // asks, or says only a pending order can be deleted
     ASSERT_EQ(seen.size(), 1);
     EXPECT_TRUE(seen.front().startsWith(QLatin1String("idle | "))) << seen.front().toStdString();
     EXPECT_FALSE(list->MainTable.isFetching());

@@ -71,7 +71,7 @@ protected:
 TEST_F(OtherSessions, TheListReadsTheChangedRowsInPlaceAndKeepsTheUsersRow)
 {
     list->chkCancelado()->setChecked(false);
-    list->B_Localiza->click();
+    list->B_Localiza()->click();
     const QList<int> before = listedIds();
     ASSERT_GE(before.size(), 3);
     const int changed = before.at(0);

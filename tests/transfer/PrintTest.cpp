@@ -91,7 +91,7 @@ TEST_F(TransferPrint, TheListPrintsEveryListedOrderUnderItsFilter)
         {"every date, pending orders only", [this] {
              for (QCheckBox *box : list->findChildren<QCheckBox *>())
                  box->setChecked(box == list->chkPendente());
-             list->B_Localiza->click();
+             list->B_Localiza()->click();
          }},
     };
     for (const Case &c : cases) {
@@ -117,7 +117,7 @@ TEST_F(TransferPrint, CtrlPPreviewsTheListAndTheOrder)
     });
     const auto restore = qScopeGuard([] { framework::TF_Relatorio_Default5::setPreviewHook({}); });
 
-    EXPECT_FALSE(list->B_Print->isVisible());
+    EXPECT_FALSE(list->B_Print()->isVisible());
     EXPECT_TRUE(list->B_Imprimir()->isVisible());
     QTest::keyClick(list->cxGridPrincipalDBTableView(), Qt::Key_P, Qt::ControlModifier);
     listEveryDate();

@@ -48,7 +48,7 @@ TEST_F(Release, AddAnItemReleaseAndUndo)
         inItemDialog(e, e.btnAdicionaProduto(), [&](Dialog &d) {
             type(d.edtProduto(), QStringLiteral("1001"));
             type(d.edtQuantidade(), QStringLiteral("12"));
-            d.B_Grava->click();
+            d.B_Grava()->click();
         });
         ASSERT_EQ(storedItems(3), QStringLiteral("1001:P:12:13.88"));
 
@@ -84,7 +84,7 @@ TEST_F(Release, NoToEitherQuestionCallsNothingButRefreshesTheList)
 {
     list->chkLiberadoExpedicao()->setChecked(false);
     list->chkExpedido()->setChecked(false);
-    list->B_Localiza->click();
+    list->B_Localiza()->click();
     onOrder(1, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
         e.edtObservacaoExpedicao()->setFocus();
         QApplication::processEvents();
@@ -132,7 +132,7 @@ TEST_F(Release, ARefusedUndoIsShownAndTheListRefreshedAllTheSame)
     db.exec(QStringLiteral("alter function korva_pcp.pkg_ordem_transferencia__desfazer_ordem_transferencia(numeric)"
                            " rename to desfazer_indisponivel"));
     list->chkPendente()->setChecked(false);
-    list->B_Localiza->click();
+    list->B_Localiza()->click();
     onOrder(11, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
         boxes.answers.push_back(QMessageBox::Yes);
         e.B_LiberarExpedicao()->click();
@@ -150,7 +150,7 @@ TEST_F(Release, TheEditorStaysOnAnOrderThatFellOutOfTheListsPeriod)
     list->chkPeriodo()->setChecked(true);
     list->edtDataInicial()->setDate(QDate::currentDate().addDays(-5));
     list->edtDataFinal()->setDate(QDate::currentDate());
-    list->B_Localiza->click();
+    list->B_Localiza()->click();
     onOrder(1, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
         const QDateTime later(QDate::currentDate().addDays(40), QTime(0, 0));
         header().fieldByName(QStringLiteral("DATA_EMBARQUE"))->setValue(later);

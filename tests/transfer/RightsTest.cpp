@@ -51,10 +51,10 @@ protected:
             EXPECT_EQ(e.edtDataExpedicao()->isReadOnly(), !o.header);
             EXPECT_EQ(e.editPrevisaoChegada()->isReadOnly(), !o.header);
             EXPECT_EQ(e.edtObservacaoExpedicao()->isReadOnly(), !o.header);
-            EXPECT_EQ(e.B_Grava->isEnabled(), o.header); // nothing to store where nothing may change
+            EXPECT_EQ(e.B_Grava()->isEnabled(), o.header); // nothing to store where nothing may change
             o.items = e.btnAdicionaProduto()->isEnabled();
             EXPECT_EQ(e.btnAlteraProduto()->isEnabled(), o.items);
-            for (QAction *entry : {e.Adiciona1, e.Modifica1})
+            for (QAction *entry : {e.Adiciona1(), e.Modifica1()})
                 EXPECT_EQ(entry->isEnabled(), o.items) << entry->objectName().toStdString();
             o.release = e.B_LiberarExpedicao()->isEnabled();
         });
@@ -109,13 +109,13 @@ TEST_F(Rights, AnItemActionIsEnabledOnlyWhereItDoesSomething)
     listEveryDate();
 
     onOrder(5, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // pending, slaughter operation
-        for (QAction *entry : {e.Adiciona1, e.Modifica1, e.Exclui1})
+        for (QAction *entry : {e.Adiciona1(), e.Modifica1(), e.Exclui1()})
             EXPECT_FALSE(entry->isEnabled()) << entry->objectName().toStdString();
     });
     onOrder(empty.toInt(), [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
         EXPECT_TRUE(e.btnAdicionaProduto()->isEnabled());
         EXPECT_FALSE(e.btnExcluirProduto()->isEnabled());
-        EXPECT_FALSE(e.Exclui1->isEnabled());
+        EXPECT_FALSE(e.Exclui1()->isEnabled());
     });
     // A disabled item button is drawn unlike an enabled one.
     onOrder(11, [&](transfer::TF_OrdemTransferenciaDetalhe &e) { // released

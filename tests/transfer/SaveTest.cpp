@@ -66,7 +66,7 @@ TEST_F(HeaderSave, ANewOrderGetsItsDefaultsAndIsStoredOnceItsParametersAreSet)
             boxes.shown.clear();
             field("CODIGO_EMPRESA")->setValue(a.origin);
             field("CODIGO_EMPRESA_DESTINO")->setValue(a.destination ? QVariant(a.destination) : QVariant());
-            e.B_Grava->click();
+            e.B_Grava()->click();
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown.front().kind, a.kind);
             EXPECT_EQ(boxes.shown.front().text, a.message);
@@ -82,11 +82,11 @@ TEST_F(HeaderSave, ANewOrderGetsItsDefaultsAndIsStoredOnceItsParametersAreSet)
         e.edtObservacaoExpedicao()->setFocus();
         e.edtObservacaoExpedicao()->setPlainText(QStringLiteral("duas linhas\ncom acento: ação"));
         e.edtObservacaoExpedicao()->commitPending();
-        e.B_Grava->click();
+        e.B_Grava()->click();
         EXPECT_TRUE(boxes.shown.empty());
         EXPECT_FALSE(e.isVisible());
     });
-    list->B_Novo->click();
+    list->B_Novo()->click();
     ASSERT_TRUE(modalRan);
 
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
@@ -124,7 +124,7 @@ TEST_F(HeaderSave, AnOrderChangedByAnotherSessionIsNotOverwritten)
         const int order = 3; // pending, without items; pending again for each case
         db.exec(QStringLiteral("update korva_pcp.ordem_transferencia set situacao = 'P', observacao_expedicao = 'ORDEM SEM ITENS'"
                                " where id_ordem_transferencia = 3"));
-        list->B_Localiza->click();
+        list->B_Localiza()->click();
         ASSERT_TRUE(moveToOrder(order));
 
         const QString typed = QStringLiteral("digitado nesta estação");
@@ -138,14 +138,14 @@ TEST_F(HeaderSave, AnOrderChangedByAnotherSessionIsNotOverwritten)
             ASSERT_NE(PQresultStatus(r), PGRES_FATAL_ERROR) << PQerrorMessage(other);
             PQclear(r);
 
-            e.B_Grava->click();
+            e.B_Grava()->click();
             EXPECT_EQ(errors, QStringList{data::Messages::recordChangedByOthers()});
             EXPECT_TRUE(e.isVisible());
             EXPECT_EQ(header().state(), data::Query::Edit);
             EXPECT_EQ(field("OBSERVACAO_EXPEDICAO")->asString(), typed);
             EXPECT_EQ(e.edtObservacaoExpedicao()->toPlainText(), typed);
         });
-        list->B_Altera->click();
+        list->B_Altera()->click();
         ASSERT_TRUE(modalRan);
         EXPECT_EQ(stored(QStringLiteral("situacao || '/' || observacao_expedicao"), order), QString::fromLatin1(c.after));
     }
@@ -160,7 +160,7 @@ TEST_F(HeaderSave, AnOrderReleasedByAnotherSessionIsNotDeleted)
     PQclear(r);
 
     boxes.answers = {QMessageBox::Yes};
-    list->B_Exclui->click();
+    list->B_Exclui()->click();
     EXPECT_EQ(errors, QStringList{data::Messages::recordChangedByOthers()});
     EXPECT_EQ(stored(QStringLiteral("situacao"), 1), QStringLiteral("L"));
     EXPECT_TRUE(listedIds().contains(1));

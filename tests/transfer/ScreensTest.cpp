@@ -49,7 +49,7 @@ TEST_F(TransferScreens, ModelessListsAreIndependentAndGoWhenClosed)
     EXPECT_GT(first->MainTable.recordCount(), 0);
 
     first->chkPendente()->setChecked(false);
-    first->B_Localiza->click();
+    first->B_Localiza()->click();
     EXPECT_NE(first->MainTable.recordCount(), second->MainTable.recordCount());
 
     first->close();
@@ -112,7 +112,7 @@ TEST_F(TransferScreens, RendersTheListAndTheEditor)
         QApplication::processEvents();
         editorPicture = window->grab();
     });
-    l.B_Altera->click();
+    l.B_Altera()->click();
     ASSERT_TRUE(modalRan);
 
     EXPECT_EQ(listPicture.size(), QSize(1016, 560));

@@ -123,7 +123,7 @@ protected:
     void listEveryDate()
     {
         list->chkPeriodo()->setChecked(false);
-        list->B_Localiza->click();
+        list->B_Localiza()->click();
     }
 
     bool moveToOrder(int id)
@@ -192,7 +192,7 @@ protected:
     {
         ASSERT_TRUE(moveToOrder(id));
         whileModal([&](QWidget *) { body(editor()); });
-        list->B_Altera->click();
+        list->B_Altera()->click();
         ASSERT_TRUE(modalRan);
     }
 
@@ -200,7 +200,7 @@ protected:
     void onNewOrder(const std::function<void(transfer::TF_OrdemTransferenciaDetalhe &)> &body)
     {
         whileModal([&](QWidget *) { body(editor()); });
-        list->B_Novo->click();
+        list->B_Novo()->click();
         ASSERT_TRUE(modalRan);
     }
 
