@@ -1780,6 +1780,62 @@ Please set up the Transfer Parameters for the selected company!</translation>
         <source>Ordem Transferência: %1</source>
         <translation>Transfer Order: %1</translation>
     </message>
+    <message>
+        <source>incluiu a ordem</source>
+        <translation>created the order</translation>
+    </message>
+    <message>
+        <source>alterou o cabeçalho</source>
+        <translation>changed the header</translation>
+    </message>
+    <message>
+        <source>alterou os itens</source>
+        <translation>changed the items</translation>
+    </message>
+    <message>
+        <source>liberou para a expedição</source>
+        <translation>released it to shipping</translation>
+    </message>
+    <message>
+        <source>desfez a liberação</source>
+        <translation>undid the release</translation>
+    </message>
+    <message>
+        <source>cancelou a ordem</source>
+        <translation>voided the order</translation>
+    </message>
+    <message>
+        <source>alterou a situação</source>
+        <translation>changed the status</translation>
+    </message>
+    <message>
+        <source>alterou a aprovação</source>
+        <translation>changed the approval</translation>
+    </message>
+    <message>
+        <source>excluiu a ordem</source>
+        <translation>deleted the order</translation>
+    </message>
+    <message>
+        <source>alterou a ordem</source>
+        <translation>changed the order</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Outro usuário alterou esta ordem (%1). A gravação das suas alterações será recusada.</source>
+        <translation>Another user changed this order (%1). Saving your changes will be refused.</translation>
+    </message>
+    <message>
+        <source>&amp;Reler a Ordem</source>
+        <translation>&amp;Reread Order</translation>
+    </message>
+    <message>
+        <source>Descartar o que foi digitado e ler a ordem como está gravada</source>
+        <translation>Discard what was typed and read the order as stored</translation>
+    </message>
 </context>
 <context>
     <name>widgets::DBLookupComboBox</name>

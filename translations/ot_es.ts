@@ -1780,6 +1780,62 @@ Por favor, configure os Parâmetros de Transferência para a empresa selecionada
         <source>Ordem Transferência: %1</source>
         <translation>Orden Transferencia: %1</translation>
     </message>
+    <message>
+        <source>incluiu a ordem</source>
+        <translation>incluyó la orden</translation>
+    </message>
+    <message>
+        <source>alterou o cabeçalho</source>
+        <translation>modificó el encabezado</translation>
+    </message>
+    <message>
+        <source>alterou os itens</source>
+        <translation>modificó los ítems</translation>
+    </message>
+    <message>
+        <source>liberou para a expedição</source>
+        <translation>liberó para la expedición</translation>
+    </message>
+    <message>
+        <source>desfez a liberação</source>
+        <translation>deshizo la liberación</translation>
+    </message>
+    <message>
+        <source>cancelou a ordem</source>
+        <translation>anuló la orden</translation>
+    </message>
+    <message>
+        <source>alterou a situação</source>
+        <translation>modificó la situación</translation>
+    </message>
+    <message>
+        <source>alterou a aprovação</source>
+        <translation>modificó la aprobación</translation>
+    </message>
+    <message>
+        <source>excluiu a ordem</source>
+        <translation>eliminó la orden</translation>
+    </message>
+    <message>
+        <source>alterou a ordem</source>
+        <translation>modificó la orden</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Outro usuário alterou esta ordem (%1). A gravação das suas alterações será recusada.</source>
+        <translation>Otro usuario modificó esta orden (%1). La grabación de sus cambios será rechazada.</translation>
+    </message>
+    <message>
+        <source>&amp;Reler a Ordem</source>
+        <translation>&amp;Releer la Orden</translation>
+    </message>
+    <message>
+        <source>Descartar o que foi digitado e ler a ordem como está gravada</source>
+        <translation>Descartar lo digitado y leer la orden como está grabada</translation>
+    </message>
 </context>
 <context>
     <name>widgets::DBLookupComboBox</name>
