@@ -116,17 +116,80 @@ void serverReleaseFigure(Bench &b)
     Report::section("release of order %d (1,000 items) on the server, rolled back", orders::Pending1000);
     Report::ratio("the release routine", routine, "ms", "INSERT ... SELECT of the same rows", setBased, 2);
 
-    // The order's history: the release's update triggers, switched off for
-    // the reference's own transaction only.
+}
+
+void liveListFigure(Bench &b)
+{
+    b.screen->list(30);
+    Samples live;
+    for (int i = 0; i < b.runs; ++i)
+        live.add(b.screen->otherSessionsChange(b.server, i));
+    Report::section("another session's change of an order the 30-day list shows");
+    Report::bound("from its commit to the list repainted", live, "ms", 1000);
+    reportMessages(b, "the change of another session");
+}
+
+// The order's history: each statement with the history's triggers, and
+// again with them switched off for the reference's own transaction only.
+void historyFigures(Bench &b)
+{
     static const char *const historyOff =
         "alter table korva_pcp.ordem_transferencia disable trigger tg_ordem_transferencia_historico_upd;"
         " alter table korva_pcp.ordem_transferencia_item disable trigger tg_ordem_transferencia_item_historico_upd";
-    Samples withHistory, withoutHistory;
+    const QByteArray order = QByteArray::number(orders::Pending500);
+    const struct
+    {
+        const char *what;
+        QByteArray sql;
+    } statements[] = {
+        {"header saved", "update korva_pcp.ordem_transferencia set observacao_expedicao = 'DOCA ' || clock_timestamp(),"
+                         " previsao_chegada = previsao_chegada + 1 where id_ordem_transferencia = "
+             + order},
+        {"item saved", "update korva_pcp.ordem_transferencia_item set quantidade = quantidade + 1"
+                       " where id_ordem_transferencia_item = (select min(id_ordem_transferencia_item)"
+                       " from korva_pcp.ordem_transferencia_item where id_ordem_transferencia = "
+             + order + ")"},
+        {"release of the 500 items", releaseCall(orders::Pending500)},
+        {"release of the 1,000 items", releaseCall(orders::Pending1000)},
+    };
+    Report::section("the order's history on the server (order %d, rolled back)", orders::Pending500);
+    for (const auto &statement : statements) {
+        Samples withHistory, withoutHistory;
+        interleave(
+            b.runs, [&] { withHistory.add(msRolledBack(b.owner, statement.sql)); },
+            [&] { withoutHistory.add(msRolledBack(b.owner, statement.sql, historyOff)); });
+        Report::ratio(statement.what, withHistory, "ms", "the same without the history", withoutHistory, 1.3);
+    }
+
+    // The same as a user sees it: the screens' actions, the history switched
+    // off for everyone during the reference's runs.
+    const auto setHistory = [&](bool on) {
+        run(b.owner, on ? "alter table korva_pcp.ordem_transferencia enable trigger tg_ordem_transferencia_historico_upd;"
+                          " alter table korva_pcp.ordem_transferencia_item enable trigger tg_ordem_transferencia_item_historico_upd"
+                        : historyOff);
+    };
+    b.screen->list(30);
+    const int item = storableItem(b, orders::Pending500);
+    Samples saved, savedWithout, released, releasedWithout;
     interleave(
-        b.runs, [&] { withHistory.add(msRolledBack(b.owner, releaseCall(orders::Pending1000))); },
-        [&] { withoutHistory.add(msRolledBack(b.owner, releaseCall(orders::Pending1000), historyOff)); });
-    Report::ratio("the release routine and the order's history", withHistory, "ms", "the release without the history",
-                  withoutHistory, 1.3);
+        b.runs,
+        [&] {
+            saved.add(b.screen->itemSave(orders::Pending500, item).savedMs);
+            released.add(b.screen->releaseOrUndo(orders::Pending500));
+            b.screen->releaseOrUndo(orders::Pending500);
+        },
+        [&] {
+            setHistory(false);
+            savedWithout.add(b.screen->itemSave(orders::Pending500, item).savedMs);
+            releasedWithout.add(b.screen->releaseOrUndo(orders::Pending500));
+            b.screen->releaseOrUndo(orders::Pending500);
+            setHistory(true);
+        });
+    Report::section("the order's history as the editor's user sees it (order %d, 500 items)", orders::Pending500);
+    Report::ratio("item saved and the items read again", saved, "ms", "the same without the history", savedWithout, 1.3);
+    Report::ratio("released, editor and list painted", released, "ms", "the same without the history", releasedWithout,
+                  1.3);
+    reportMessages(b, "the history's figures");
 }
 
 } // namespace bench

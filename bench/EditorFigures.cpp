@@ -42,11 +42,11 @@ void editorFigures(Bench &b)
     }
 }
 
-void itemSaveFigure(Bench &b)
+// An item of the order whose product the origin's agent sells, so that its
+// save is stored (0 when there is none).
+int storableItem(Bench &b, int order)
 {
-    // An item whose product the origin's agent sells, so that the save is stored.
-    const int order = orders::Pending500;
-    const QByteArray itemQuery = "select i.id_ordem_transferencia_item from korva_pcp.ordem_transferencia_item i"
+    return firstNumber(b.server, "select i.id_ordem_transferencia_item from korva_pcp.ordem_transferencia_item i"
                                  " join korva_pcp.ordem_transferencia o using (id_ordem_transferencia)"
                                  " join korva_pcp.parametros_transferencia p on p.codigo_empresa = o.codigo_empresa"
                                  " join korva_ven.produto pr using (sequencial_produto)"
@@ -54,8 +54,13 @@ void itemSaveFigure(Bench &b)
                                  "   on l.codigo_representante = p.codigo_representante_ot"
                                  "  and l.sequencial_linha = pr.sequencial_linha"
                                  " where i.id_ordem_transferencia = "
-        + QByteArray::number(order) + " order by 1 limit 1";
-    const int item = firstNumber(b.server, itemQuery);
+                                     + QByteArray::number(order) + " order by 1 limit 1");
+}
+
+void itemSaveFigure(Bench &b)
+{
+    const int order = orders::Pending500;
+    const int item = storableItem(b, order);
     if (!item)
         return;
     Samples saved, statements;

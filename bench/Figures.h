@@ -47,11 +47,16 @@ int runExportChild(const QString &conninfo);
 // The editor on a pending and a released 500-item order; an item saved.
 void editorFigures(Bench &b);
 void itemSaveFigure(Bench &b);
+int storableItem(Bench &b, int order);
 
 // Release, undo and cancel through the screens; the release of 1,000 items
 // on the server.
 void actionFigures(Bench &b);
 void serverReleaseFigure(Bench &b);
+// The cost of the order's history: header save, item save and releases, with and without it.
+void historyFigures(Bench &b);
+// From another session's commit to the open list repainted with the changed row.
+void liveListFigure(Bench &b);
 
 // Process start to the list painted with its rows.
 void startupFigures(int runs, const QString &demo, const QString &db, const QString &modulePath);

@@ -3,6 +3,8 @@
 #include "PaintProbe.h"
 #include "Stats.h"
 
+#include <frame/DataModule_Library.h>
+#include <data/Database.h>
 #include <data/Field.h>
 #include <data/Query.h>
 #include <data/SqlTrace.h>
@@ -21,11 +23,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
+
+#include <libpq-fe.h>
 
 #include <algorithm>
 #include <memory>
@@ -256,6 +261,34 @@ double ScreenTimings::cancel(int orderId)
     const double elapsed = ms(timer);
     waitForRows();
     return elapsed;
+}
+
+double ScreenTimings::otherSessionsChange(PGconn *other, int run)
+{
+    data::Database &database = frame::DataModule_Library->Database1;
+    QTimer tick; // the waits below wake at least this often
+    tick.start(20);
+    QElapsedTimer waited;
+    waited.start();
+    while (!database.isListening() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    data::Query &rows = m_list->MainTable;
+    rows.first();
+    const QByteArray order = QByteArray::number(rows.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA"))->asInteger());
+    const QString mark = QStringLiteral("BENCH %1 %2").arg(run).arg(QDateTime::currentMSecsSinceEpoch());
+    PGresult *r = PQexec(other, "update korva_pcp.ordem_transferencia set observacao_expedicao = '" + mark.toLatin1()
+                                    + "' where id_ordem_transferencia = " + order);
+    const bool changed = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    if (!changed)
+        throw std::runtime_error(PQerrorMessage(other));
+    QElapsedTimer timer;
+    timer.start();
+    const data::Field *remark = rows.fieldByName(QStringLiteral("OBSERVACAO_EXPEDICAO"));
+    while (remark->asString() != mark && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    m_list->cxGridPrincipalDBTableView()->viewport()->repaint();
+    return ms(timer);
 }
 
 double ScreenTimings::longestStall(bool pressEnd)

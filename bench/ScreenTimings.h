@@ -84,6 +84,10 @@ public:
     // chooses .xlsx or .csv) as its export action does.
     ExportTiming exportList(const QString &path);
 
+    // Another session (other) changes the first order the open list shows
+    // and commits: from the commit to the list repainted with the change.
+    double otherSessionsChange(PGconn *other, int run);
+
     // The warnings and errors shown since the last call.
     QStringList takeMessages();
 

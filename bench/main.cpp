@@ -58,6 +58,8 @@ int runBenchmark(const QString &db, const QString &owner, const QString &demo, c
         {"item", [&] { itemSaveFigure(b); }},
         {"actions", [&] { actionFigures(b); }},
         {"server", [&] { serverReleaseFigure(b); }},
+        {"history", [&] { historyFigures(b); }},
+        {"live", [&] { liveListFigure(b); }},
         {"startup", [&] { startupFigures(runs, demo, db, modulePath); }},
     };
     for (const auto &[group, figures] : groups)
