@@ -25,11 +25,18 @@ void TF_OrdemTransferenciaDetalhe::alteradaPorOutro(const core::AlteracaoOrdem &
 {
     if (!MainTable || !MainTable->isOpen())
         return;
-    if (temDigitacao()) {
-        mostraAvisoAlteracao(core::AlteracoesOrdens::descricao(alteracao));
+    if (!temDigitacao()) {
+        releOrdem();
         return;
     }
-    releOrdem();
+    // Items are stored one by one, apart from the header: other users' item
+    // changes are read without touching the header's typing, which they do
+    // not make the save refuse.
+    if (alteracao.eventos == QStringList{QStringLiteral("itens")} && !m_detalheProduto) {
+        reabreItens();
+        return;
+    }
+    mostraAvisoAlteracao(core::AlteracoesOrdens::descricao(alteracao));
 }
 
 // The editor writes some fields back as it shows them: what counts is a

@@ -349,7 +349,7 @@ TEST_F(TransferList, TheToolbarOffersCancelInsteadOfFilterAndPrint)
     EXPECT_EQ(l.B_Cancelar()->text(), QStringLiteral("&Cancelar"));
     EXPECT_EQ(l.B_Cancelar()->toolTip(), QStringLiteral("Cancelar Ordem de Transferência"));
     EXPECT_GT(l.B_Cancelar()->x(), l.B_Sair()->x());
-    for (widgets::SpeedButton *used : {l.B_Novo, l.B_Altera, l.B_Exclui, l.B_Localiza, l.B_Sair})
+    for (widgets::SpeedButton *used : {l.B_Novo(), l.B_Altera(), l.B_Exclui(), l.B_Localiza(), l.B_Sair()})
         EXPECT_TRUE(used->isEnabled()) << used->objectName().toStdString();
 }
 

@@ -134,12 +134,27 @@ TEST_F(OtherSessions, AnUntouchedEditorReadsItsOrderAgain)
 
 TEST_F(OtherSessions, AnEditorWithTypingKeepsItAndSaysWhoChangedWhat)
 {
-    onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
+    onOrder(4, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
         e.edtObservacaoExpedicao()->setFocus();
         QApplication::processEvents();
         QTest::keyClicks(e.edtObservacaoExpedicao(), QStringLiteral("MEU TEXTO"));
+        // Another user's item change is read at once: the header's typing stays.
+        const QString quantity = QStringLiteral("select quantidade::numeric(12,3)::text from "
+                                                "korva_pcp.ordem_transferencia_item where id_ordem_transferencia_item = %1");
+        e.Q_OrdemTransferenciaItem.first();
+        const int item = e.Q_OrdemTransferenciaItem.fieldByName(QStringLiteral("ID_ORDEM_TRANSFERENCIA_ITEM"))->asInteger();
+        commitElsewhere(QStringLiteral("update korva_pcp.ordem_transferencia_item set quantidade = quantidade + 1 "
+                                       "where id_ordem_transferencia_item = %1").arg(item));
+        EXPECT_TRUE(waitUntil([&] {
+            return e.Q_OrdemTransferenciaItem.locate(QStringLiteral("ID_ORDEM_TRANSFERENCIA_ITEM"), {item})
+                && e.Q_OrdemTransferenciaItem.fieldByName(QStringLiteral("QUANTIDADE"))->asFloat()
+                == db.scalar(quantity.arg(item)).toDouble();
+        }));
+        EXPECT_TRUE(!e.pnlAlteracao() || e.pnlAlteracao()->isHidden());
+        EXPECT_TRUE(e.edtObservacaoExpedicao()->toPlainText().contains(QStringLiteral("MEU TEXTO")));
+
         commitElsewhere(QStringLiteral("update korva_pcp.ordem_transferencia set previsao_chegada = "
-                                       "previsao_chegada + 1 where id_ordem_transferencia = 3"));
+                                       "previsao_chegada + 1 where id_ordem_transferencia = 4"));
         ASSERT_TRUE(waitUntil([&] { return e.pnlAlteracao() && e.pnlAlteracao()->isVisible(); }));
         const QString notice = e.pnlAlteracao()->findChild<QLabel *>(QStringLiteral("lblAlteracao"))->text();
         EXPECT_TRUE(notice.contains(QStringLiteral("postgres alterou o cabeçalho"))) << notice.toStdString();
@@ -152,7 +167,7 @@ TEST_F(OtherSessions, AnEditorWithTypingKeepsItAndSaysWhoChangedWhat)
         EXPECT_FALSE(e.pnlAlteracao()->isVisible());
         EXPECT_EQ(field("PREVISAO_CHEGADA")->asDateTime().date(),
                   QDate::fromString(db.scalar(QStringLiteral("select previsao_chegada::date from "
-                                                             "korva_pcp.ordem_transferencia where id_ordem_transferencia = 3")),
+                                                             "korva_pcp.ordem_transferencia where id_ordem_transferencia = 4")),
                                     Qt::ISODate));
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
