@@ -68,6 +68,62 @@ select concat_ws('; ',
     return o.row.value(0);
 }
 
+QString historyProblems(Pg &pg, const QString &order)
+{
+    static const QString check = QStringLiteral(R"(
+with h as (select * from korva_pcp.ordem_transferencia_historico where id_ordem_transferencia = $1),
+-- What the history says each column of the header and of each item holds
+-- now: its last update's new value, else the inserted row's value.
+head as (select k.key, k.value #>> '{}' as atual
+           from korva_pcp.ordem_transferencia o, jsonb_each(to_jsonb(o)) k
+          where o.id_ordem_transferencia = $1),
+head_told as (
+  select c.key, c.atual,
+         case when exists (select 1 from h where h.id_ordem_transferencia_item is null and h.coluna = c.key)
+              then (select h.valor_novo from h where h.id_ordem_transferencia_item is null and h.coluna = c.key
+                     order by h.id_historico desc limit 1)
+              else (select h.valor_novo::jsonb ->> c.key from h
+                     where h.id_ordem_transferencia_item is null and h.operacao = 'INSERT'
+                     order by h.id_historico desc limit 1) end as contado
+    from head c),
+items as (select i.id_ordem_transferencia_item as item, k.key, k.value #>> '{}' as atual
+            from korva_pcp.ordem_transferencia_item i, jsonb_each(to_jsonb(i)) k
+           where i.id_ordem_transferencia = $1),
+items_told as (
+  select c.item, c.key, c.atual,
+         case when exists (select 1 from h where h.id_ordem_transferencia_item = c.item and h.coluna = c.key
+                             and h.id_historico > (select max(x.id_historico) from h x
+                                                    where x.id_ordem_transferencia_item = c.item and x.operacao = 'INSERT'))
+              then (select h.valor_novo from h where h.id_ordem_transferencia_item = c.item and h.coluna = c.key
+                     order by h.id_historico desc limit 1)
+              else (select h.valor_novo::jsonb ->> c.key from h
+                     where h.id_ordem_transferencia_item = c.item and h.operacao = 'INSERT'
+                     order by h.id_historico desc limit 1) end as contado
+    from items c),
+last_op as (select distinct on (h.id_ordem_transferencia_item) h.id_ordem_transferencia_item as item, h.operacao
+              from h where h.id_ordem_transferencia_item is not null
+             order by h.id_ordem_transferencia_item, h.id_historico desc)
+select concat_ws('; ',
+  (select 'the header''s ' || string_agg(key || ' is ' || coalesce(atual, 'null') || ', its history says '
+                                         || coalesce(contado, 'null'), ', ')
+     from head_told where contado is distinct from atual),
+  (select 'item ' || string_agg(item || ' ' || key || ' is ' || coalesce(atual, 'null') || ', its history says '
+                                || coalesce(contado, 'null'), ', ')
+     from items_told where contado is distinct from atual),
+  (select 'items whose history ends deleted or has no insert: ' || string_agg(i.id_ordem_transferencia_item::text, ',')
+     from korva_pcp.ordem_transferencia_item i
+    where i.id_ordem_transferencia = $1
+      and not exists (select 1 from last_op l where l.item = i.id_ordem_transferencia_item and l.operacao <> 'DELETE')),
+  (select 'items gone without a deletion in their history: ' || string_agg(l.item::text, ',')
+     from last_op l
+    where l.operacao <> 'DELETE'
+      and not exists (select 1 from korva_pcp.ordem_transferencia_item i where i.id_ordem_transferencia_item = l.item))))");
+    const Pg::Outcome o = pg.run(check, {order});
+    if (!o.ok)
+        return QStringLiteral("history check failed: ") + o.error;
+    return o.row.value(0);
+}
+
 QString fingerprint(Pg &pg, const QString &order)
 {
     return pg.value(QStringLiteral(R"(

@@ -23,6 +23,12 @@ QString create(Pg &pg, int items);
 //    sales-order item.
 QString problems(Pg &pg, const QString &order);
 
+// Where the order's history does not tell what the order and its items hold
+// now: a column whose current value is not its last recorded one, an item
+// without its insert, one gone without its deletion (empty when the history
+// matches).
+QString historyProblems(Pg &pg, const QString &order);
+
 // A fingerprint of everything a write may touch for the order (header
 // situation and links, items, sales order and its items), to tell "before",
 // "after" and "something in between" apart.

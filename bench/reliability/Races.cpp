@@ -127,7 +127,9 @@ RaceFigures runRaces(const QString &conninfo, int rounds, int steps, quint32 see
             }
         }
         ++f.rounds;
-        const QString problem = Orders::problems(setup, order);
+        QString problem = Orders::problems(setup, order);
+        if (problem.isEmpty())
+            problem = Orders::historyProblems(setup, order);
         if (problem.isEmpty())
             ++f.consistent;
         else if (f.firstProblem.isEmpty())
