@@ -133,9 +133,12 @@ void liveListFigure(Bench &b)
 // again with them switched off for the reference's own transaction only.
 void historyFigures(Bench &b)
 {
-    static const char *const historyOff =
-        "alter table korva_pcp.ordem_transferencia disable trigger tg_ordem_transferencia_historico_upd;"
-        " alter table korva_pcp.ordem_transferencia_item disable trigger tg_ordem_transferencia_item_historico_upd";
+    const auto historyTriggers = [](const char *state) {
+        return QByteArray("alter table korva_pcp.ordem_transferencia ") + state
+            + " trigger tg_ordem_transferencia_historico_upd; alter table korva_pcp.ordem_transferencia_item " + state
+            + " trigger tg_ordem_transferencia_item_historico_upd";
+    };
+    const QByteArray historyOff = historyTriggers("disable");
     const QByteArray order = QByteArray::number(orders::Pending500);
     const struct
     {
@@ -157,16 +160,14 @@ void historyFigures(Bench &b)
         Samples withHistory, withoutHistory;
         interleave(
             b.runs, [&] { withHistory.add(msRolledBack(b.owner, statement.sql)); },
-            [&] { withoutHistory.add(msRolledBack(b.owner, statement.sql, historyOff)); });
+            [&] { withoutHistory.add(msRolledBack(b.owner, statement.sql, historyOff.constData())); });
         Report::ratio(statement.what, withHistory, "ms", "the same without the history", withoutHistory, 1.3);
     }
 
     // The same as a user sees it: the screens' actions, the history switched
     // off for everyone during the reference's runs.
     const auto setHistory = [&](bool on) {
-        run(b.owner, on ? "alter table korva_pcp.ordem_transferencia enable trigger tg_ordem_transferencia_historico_upd;"
-                          " alter table korva_pcp.ordem_transferencia_item enable trigger tg_ordem_transferencia_item_historico_upd"
-                        : historyOff);
+        run(b.owner, historyTriggers(on ? "enable" : "disable").constData());
     };
     b.screen->list(30);
     const int item = storableItem(b, orders::Pending500);

@@ -32,7 +32,7 @@ void TF_OrdemTransferencia::escutaAlteracoes()
         m_releituraPendente = true;
         aplicaAlteracoesPendentes();
     });
-    connect(&MainTable, &data::Query::stateChanged, this, [this] {
+    connect(&MainTable, &data::Query::stateChanged, m_alteracoes, [this] {
         if (!m_alteradasPendentes.isEmpty() || m_releituraPendente)
             QTimer::singleShot(0, this, &TF_OrdemTransferencia::aplicaAlteracoesPendentes);
     });

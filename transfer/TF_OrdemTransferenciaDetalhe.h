@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/AlteracoesOrdens.h>
 #include <core/OrdemEmEdicao.h>
 #include <core/Recusa.h>
 #include <core/Situation.h>
@@ -22,7 +23,6 @@ class QToolButton;
 
 namespace core {
 class Liberacao;
-struct AlteracaoOrdem;
 }
 
 namespace widgets {
@@ -218,7 +218,7 @@ private:
     bool temDigitacao();
     // Drops the typing and shows the order as stored now.
     void releOrdem();
-    void mostraAvisoAlteracao(const QString &quemEOQue);
+    void mostraAvisoAlteracao(const core::AlteracaoOrdem &alteracao);
     void traduzAvisoAlteracao();
     // The list shows the order as stored now, on its current row (the
     // editor's header); false when the order is gone.
@@ -239,7 +239,7 @@ private:
     QWidget *m_pnlAlteracao = nullptr;
     QLabel *m_lblAlteracao = nullptr;
     QToolButton *m_btnReleOrdem = nullptr;
-    QString m_avisoAlteracao;
+    core::AlteracaoOrdem m_avisoAlteracao; // the change the notice tells of
     double m_pedido = 0; // the sales order the release button was last set for
     bool m_itensEditaveis = false; // the situation and the rights allow item changes
     QDateTime m_embarqueVisto;     // the shipping date the forecast follows

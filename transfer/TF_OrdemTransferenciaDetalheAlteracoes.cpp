@@ -36,7 +36,7 @@ void TF_OrdemTransferenciaDetalhe::alteradaPorOutro(const core::AlteracaoOrdem &
         reabreItens();
         return;
     }
-    mostraAvisoAlteracao(core::AlteracoesOrdens::descricao(alteracao));
+    mostraAvisoAlteracao(alteracao);
 }
 
 // The editor writes some fields back as it shows them: what counts is a
@@ -75,7 +75,7 @@ void TF_OrdemTransferenciaDetalhe::releOrdem()
         reabreItens();
 }
 
-void TF_OrdemTransferenciaDetalhe::mostraAvisoAlteracao(const QString &quemEOQue)
+void TF_OrdemTransferenciaDetalhe::mostraAvisoAlteracao(const core::AlteracaoOrdem &alteracao)
 {
     if (!m_pnlAlteracao) {
         m_pnlAlteracao = new QWidget(Body());
@@ -102,7 +102,7 @@ void TF_OrdemTransferenciaDetalhe::mostraAvisoAlteracao(const QString &quemEOQue
         if (auto *body = qobject_cast<QBoxLayout *>(Body()->layout()))
             body->insertWidget(0, m_pnlAlteracao);
     }
-    m_avisoAlteracao = quemEOQue;
+    m_avisoAlteracao = alteracao;
     traduzAvisoAlteracao();
     m_pnlAlteracao->show();
 }
@@ -111,7 +111,7 @@ void TF_OrdemTransferenciaDetalhe::traduzAvisoAlteracao()
 {
     if (!m_pnlAlteracao)
         return;
-    m_lblAlteracao->setText(Texts::alteradaPorOutro(m_avisoAlteracao));
+    m_lblAlteracao->setText(Texts::alteradaPorOutro(core::AlteracoesOrdens::descricao(m_avisoAlteracao)));
     m_btnReleOrdem->setText(Texts::releOrdem());
     m_btnReleOrdem->setToolTip(Texts::releOrdemDica());
 }

@@ -9,6 +9,7 @@
 #include <widgets/DisplayFormat.h>
 #include <widgets/ErrorRouting.h>
 #include <widgets/GridColumn.h>
+#include <widgets/GridColumnTable.h>
 #include <widgets/GridExport.h>
 #include <widgets/GridStyle.h>
 #include <widgets/GridTableView.h>
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -120,6 +122,25 @@ QComboBox *TF_OrdemTransferenciaHistorico::cmbItem() const { return ui->cmbItem;
 QComboBox *TF_OrdemTransferenciaHistorico::cmbUsuario() const { return ui->cmbUsuario; }
 widgets::GridTableView *TF_OrdemTransferenciaHistorico::grdHistorico() const { return ui->grdHistorico; }
 
+const widgets::GridColumnTable &TF_OrdemTransferenciaHistorico::colunasDaGrade()
+{
+    static const widgets::GridColumnTable colunas{
+        staticMetaObject.className(),
+        {},
+        {
+            {.field = "DATA_HORA", .width = 130, .caption = QT_TR_NOOP("Data/Hora")},
+            {.field = "USUARIO_APLICACAO", .width = 170, .caption = QT_TR_NOOP("Usuário")},
+            {.field = "EVENTO", .width = 125, .caption = QT_TR_NOOP("Ocorrência")},
+            {.field = "CODIGO_PRODUTO", .width = 230, .caption = QT_TR_NOOP("Item")},
+            {.field = "NOME_COLUNA", .width = 150, .caption = QT_TR_NOOP("Campo"), .translatesValues = true},
+            {.field = "VALOR_ANTERIOR_EXIBICAO", .width = 150, .caption = QT_TR_NOOP("Valor Anterior")},
+            {.field = "VALOR_NOVO_EXIBICAO", .width = 150, .caption = QT_TR_NOOP("Valor Novo")},
+            {.field = "TERMINAL", .width = 100, .caption = QT_TR_NOOP("Terminal")},
+        },
+    };
+    return colunas;
+}
+
 void TF_OrdemTransferenciaHistorico::criaGrade()
 {
     widgets::GridTableView *view = ui->grdHistorico;
@@ -128,18 +149,16 @@ void TF_OrdemTransferenciaHistorico::criaGrade()
     view->setReadOnly(true);
     view->setRowSelect(true);
     view->setColumnsFillWidth(true);
-    view->addColumn({}, QStringLiteral("DATA_HORA"), 130);
-    view->addColumn({}, QStringLiteral("USUARIO_APLICACAO"), 170)->setRowText([this](int r) { return textoUsuario(r); });
-    view->addColumn({}, QStringLiteral("EVENTO"), 125)->setRowText([this](int r) { return textoOcorrencia(r); });
-    view->addColumn({}, QStringLiteral("CODIGO_PRODUTO"), 230)->setRowText([this](int r) { return textoItem(r); });
-    view->addColumn({}, QStringLiteral("NOME_COLUNA"), 150)->setTranslatesValues(true);
-    view->addColumn({}, QStringLiteral("VALOR_ANTERIOR_EXIBICAO"), 150)->setRowText([this](int r) {
-        return textoValor(r, true);
-    });
-    view->addColumn({}, QStringLiteral("VALOR_NOVO_EXIBICAO"), 150)->setRowText([this](int r) {
-        return textoValor(r, false);
-    });
-    view->addColumn({}, QStringLiteral("TERMINAL"), 100);
+    colunasDaGrade().build(view);
+    const std::pair<const char *, std::function<QString(int)>> textos[] = {
+        {"USUARIO_APLICACAO", [this](int r) { return textoUsuario(r); }},
+        {"EVENTO", [this](int r) { return textoOcorrencia(r); }},
+        {"CODIGO_PRODUTO", [this](int r) { return textoItem(r); }},
+        {"VALOR_ANTERIOR_EXIBICAO", [this](int r) { return textoValor(r, true); }},
+        {"VALOR_NOVO_EXIBICAO", [this](int r) { return textoValor(r, false); }},
+    };
+    for (const auto &[field, text] : textos)
+        view->columnByField(QString::fromLatin1(field))->setRowText(text);
     widgets::GridExport::of(view)->setFilter([this] { return filtroMostrado(); });
 }
 
@@ -151,18 +170,7 @@ void TF_OrdemTransferenciaHistorico::retranslateUi()
     ui->retranslateUi(ui->grdHistorico->parentWidget());
     Atualizar1->setText(tr("&Atualizar"));
     Fechar1->setText(tr("&Fechar"));
-    const std::pair<const char *, QString> columns[] = {
-        {"DATA_HORA", tr("Data/Hora")},
-        {"USUARIO_APLICACAO", tr("Usuário")},
-        {"EVENTO", tr("Ocorrência")},
-        {"CODIGO_PRODUTO", tr("Item")},
-        {"NOME_COLUNA", tr("Campo")},
-        {"VALOR_ANTERIOR_EXIBICAO", tr("Valor Anterior")},
-        {"VALOR_NOVO_EXIBICAO", tr("Valor Novo")},
-        {"TERMINAL", tr("Terminal")},
-    };
-    for (const auto &[field, caption] : columns)
-        ui->grdHistorico->columnByField(QString::fromLatin1(field))->setCaption(caption);
+    colunasDaGrade().retranslate(ui->grdHistorico);
     // The filters' first entries are the window's own words.
     if (ui->cmbItem->count() > 0)
         ui->cmbItem->setItemText(0, tr("Todos os itens"));

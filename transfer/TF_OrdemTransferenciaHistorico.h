@@ -12,6 +12,7 @@ class QAction;
 class QComboBox;
 
 namespace widgets {
+struct GridColumnTable;
 class GridTableView;
 }
 
@@ -58,6 +59,7 @@ protected:
     void retranslateUi() override;
 
 private:
+    static const widgets::GridColumnTable &colunasDaGrade();
     void criaGrade();
     void preencheFiltros();
     void leHistorico();

@@ -112,8 +112,9 @@ TEST_F(TransferListExport, TheThirtyDayListBecomesAWorkbookAsTheGridShowsIt)
                 ++numbers;
                 EXPECT_TRUE(type == QStringLiteral("int") || type == QStringLiteral("float")) << type.toStdString();
                 EXPECT_DOUBLE_EQ(cell[1].toDouble(), raw.toDouble());
-                if (shown[c]->fieldName() == QStringLiteral("VALOR_TOTAL"))
+                if (shown[c]->fieldName() == QStringLiteral("VALOR_TOTAL")) {
                     EXPECT_EQ(cell[2].toString(), QStringLiteral("###,###,##0.00"));
+                }
             } else {
                 EXPECT_EQ(type, QStringLiteral("str"));
                 EXPECT_EQ(cell[1].toString(), model->data(model->index(r, shown[c]->index())).toString());
@@ -125,9 +126,11 @@ TEST_F(TransferListExport, TheThirtyDayListBecomesAWorkbookAsTheGridShowsIt)
 
     if (footer) {
         const QJsonArray totals = sheet[rows + 2].toArray();
-        for (int c = 0; c < shown.size(); ++c)
-            if (const QVariant total = grid->footerValue(shown[c]); total.isValid())
+        for (int c = 0; c < shown.size(); ++c) {
+            if (const QVariant total = grid->footerValue(shown[c]); total.isValid()) {
                 EXPECT_NEAR(totals[c].toArray()[1].toDouble(), total.toDouble(), 1e-6);
+            }
+        }
     }
     EXPECT_TRUE(boxes.shown.empty());
 }
