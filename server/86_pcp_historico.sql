@@ -60,19 +60,21 @@ CREATE TABLE IF NOT EXISTS korva_pcp.ordem_transferencia_historico (
     CONSTRAINT ck_ordem_transferencia_historico_operacao CHECK (operacao IN ('INSERT', 'UPDATE', 'DELETE'))
 );
 
--- Announces a change of each order once: rows of (order, evento).
+-- Announces a change of each order once: rows of (order, evento). In
+-- PL/pgSQL, so that its statement is planned once per session.
 CREATE OR REPLACE FUNCTION korva_pcp.anuncia_ordens(p_ordens integer[], p_eventos text[])
 RETURNS void
-LANGUAGE sql VOLATILE
+LANGUAGE plpgsql VOLATILE
 SET search_path = pg_catalog, pg_temp
 AS $$
-    SELECT pg_catalog.pg_notify('korva_ordem_transferencia',
-                                pg_catalog.jsonb_build_object('ordem', a.ordem, 'evento', a.evento,
-                                                              'pid', pg_catalog.pg_backend_pid(),
-                                                              'usuario', session_user)::text)
-      FROM (SELECT DISTINCT u.ordem, u.evento
-              FROM unnest(p_ordens, p_eventos) AS u (ordem, evento)
-             ORDER BY u.ordem, u.evento) a
+BEGIN
+    PERFORM pg_notify('korva_ordem_transferencia',
+                      jsonb_build_object('ordem', a.ordem, 'evento', a.evento, 'pid', pg_backend_pid(),
+                                         'usuario', session_user)::text)
+       FROM (SELECT DISTINCT u.ordem, u.evento
+               FROM unnest(p_ordens, p_eventos) AS u (ordem, evento)
+              ORDER BY u.ordem, u.evento) a;
+END
 $$;
 
 -- The company of the order of an item: the order's, or, when the order is
@@ -81,82 +83,167 @@ $$;
 CREATE OR REPLACE FUNCTION korva_pcp.historico_empresas(p_id_ordem_transferencia integer,
                                                         OUT codigo_empresa integer,
                                                         OUT codigo_empresa_destino integer)
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
 SET search_path = pg_catalog, pg_temp
 AS $$
-    -- The second part runs only when the first finds no order.
-    (SELECT ot.codigo_empresa, ot.codigo_empresa_destino
-       FROM korva_pcp.ordem_transferencia ot
-      WHERE ot.id_ordem_transferencia = p_id_ordem_transferencia)
-    UNION ALL
-    (SELECT h.codigo_empresa, h.codigo_empresa_destino
-       FROM korva_pcp.ordem_transferencia_historico h
-      WHERE h.id_ordem_transferencia = p_id_ordem_transferencia
-        AND h.id_ordem_transferencia_item IS NULL
-      ORDER BY h.id_historico DESC
-      LIMIT 1)
-    LIMIT 1
+BEGIN
+    SELECT ot.codigo_empresa, ot.codigo_empresa_destino INTO codigo_empresa, codigo_empresa_destino
+      FROM korva_pcp.ordem_transferencia ot
+     WHERE ot.id_ordem_transferencia = p_id_ordem_transferencia;
+    IF NOT FOUND THEN
+        SELECT h.codigo_empresa, h.codigo_empresa_destino INTO codigo_empresa, codigo_empresa_destino
+          FROM korva_pcp.ordem_transferencia_historico h
+         WHERE h.id_ordem_transferencia = p_id_ordem_transferencia
+           AND h.id_ordem_transferencia_item IS NULL
+         ORDER BY h.id_historico DESC
+         LIMIT 1;
+    END IF;
+END
 $$;
 
 -- The order's header. The statement's rows, old and new, are paired by the
 -- order's id: a row only new was inserted, only old deleted, both updated.
+-- An update compares the columns one by one, typed, and writes only the
+-- changed ones as text (dates the way JSON writes them, 2026-12-18T14:30:00,
+-- whatever the session's date style): a column added to the table is added
+-- to the list here.
 CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_historico()
 RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
-    v_velhos  jsonb[];
-    v_novos   jsonb[];
+    v_linhas  jsonb[];
     v_ordens  integer[];
     v_eventos text[];
 BEGIN
     -- A statement's rows are named only in the triggers of its own event.
-    IF TG_OP IN ('UPDATE', 'DELETE') THEN
-        SELECT array_agg(to_jsonb(o)) INTO v_velhos FROM antigos o;
+    IF TG_OP = 'UPDATE' THEN
+        WITH d AS (
+            SELECT n.id_ordem_transferencia, n.codigo_empresa, n.codigo_empresa_destino,
+                   o.situacao AS situacao_anterior, n.situacao AS situacao_nova, d.coluna, d.anterior, d.novo
+              FROM novos n
+              JOIN antigos o ON o.id_ordem_transferencia = n.id_ordem_transferencia
+             CROSS JOIN LATERAL (
+                          SELECT 'codigo_empresa', o.codigo_empresa::text, n.codigo_empresa::text
+                          WHERE o.codigo_empresa IS DISTINCT FROM n.codigo_empresa
+                UNION ALL SELECT 'codigo_empresa_destino',
+                                 o.codigo_empresa_destino::text, n.codigo_empresa_destino::text
+                          WHERE o.codigo_empresa_destino IS DISTINCT FROM n.codigo_empresa_destino
+                UNION ALL SELECT 'data_embarque',
+                                 to_jsonb(o.data_embarque) #>> '{}', to_jsonb(n.data_embarque) #>> '{}'
+                          WHERE o.data_embarque IS DISTINCT FROM n.data_embarque
+                UNION ALL SELECT 'previsao_chegada',
+                                 to_jsonb(o.previsao_chegada) #>> '{}', to_jsonb(n.previsao_chegada) #>> '{}'
+                          WHERE o.previsao_chegada IS DISTINCT FROM n.previsao_chegada
+                UNION ALL SELECT 'data_abate', to_jsonb(o.data_abate) #>> '{}', to_jsonb(n.data_abate) #>> '{}'
+                          WHERE o.data_abate IS DISTINCT FROM n.data_abate
+                UNION ALL SELECT 'operacao', o.operacao::text, n.operacao::text
+                          WHERE o.operacao IS DISTINCT FROM n.operacao
+                UNION ALL SELECT 'observacao_expedicao', o.observacao_expedicao::text, n.observacao_expedicao::text
+                          WHERE o.observacao_expedicao IS DISTINCT FROM n.observacao_expedicao
+                UNION ALL SELECT 'situacao', o.situacao::text, n.situacao::text
+                          WHERE o.situacao IS DISTINCT FROM n.situacao
+                UNION ALL SELECT 'transf_numero_nota_saida',
+                                 o.transf_numero_nota_saida::text, n.transf_numero_nota_saida::text
+                          WHERE o.transf_numero_nota_saida IS DISTINCT FROM n.transf_numero_nota_saida
+                UNION ALL SELECT 'data_liberacao_expedicao',
+                                 to_jsonb(o.data_liberacao_expedicao) #>> '{}', to_jsonb(n.data_liberacao_expedicao) #>> '{}'
+                          WHERE o.data_liberacao_expedicao IS DISTINCT FROM n.data_liberacao_expedicao
+                UNION ALL SELECT 'usuario_liberacao_expedicao',
+                                 o.usuario_liberacao_expedicao::text, n.usuario_liberacao_expedicao::text
+                          WHERE o.usuario_liberacao_expedicao IS DISTINCT FROM n.usuario_liberacao_expedicao
+                UNION ALL SELECT 'data_cancelamento',
+                                 to_jsonb(o.data_cancelamento) #>> '{}', to_jsonb(n.data_cancelamento) #>> '{}'
+                          WHERE o.data_cancelamento IS DISTINCT FROM n.data_cancelamento
+                UNION ALL SELECT 'motivo_cancelamento', o.motivo_cancelamento::text, n.motivo_cancelamento::text
+                          WHERE o.motivo_cancelamento IS DISTINCT FROM n.motivo_cancelamento
+                UNION ALL SELECT 'usuario_cancelamento', o.usuario_cancelamento::text, n.usuario_cancelamento::text
+                          WHERE o.usuario_cancelamento IS DISTINCT FROM n.usuario_cancelamento
+                UNION ALL SELECT 'transf_sequencial_pedido',
+                                 o.transf_sequencial_pedido::text, n.transf_sequencial_pedido::text
+                          WHERE o.transf_sequencial_pedido IS DISTINCT FROM n.transf_sequencial_pedido
+                UNION ALL SELECT 'transf_romaneio', o.transf_romaneio::text, n.transf_romaneio::text
+                          WHERE o.transf_romaneio IS DISTINCT FROM n.transf_romaneio
+                UNION ALL SELECT 'transf_data_emissao_ns',
+                                 to_jsonb(o.transf_data_emissao_ns) #>> '{}', to_jsonb(n.transf_data_emissao_ns) #>> '{}'
+                          WHERE o.transf_data_emissao_ns IS DISTINCT FROM n.transf_data_emissao_ns
+                UNION ALL SELECT 'transf_seq_transportadora',
+                                 o.transf_seq_transportadora::text, n.transf_seq_transportadora::text
+                          WHERE o.transf_seq_transportadora IS DISTINCT FROM n.transf_seq_transportadora
+                UNION ALL SELECT 'transf_placa_veiculo', o.transf_placa_veiculo::text, n.transf_placa_veiculo::text
+                          WHERE o.transf_placa_veiculo IS DISTINCT FROM n.transf_placa_veiculo
+                UNION ALL SELECT 'sequencial_nota_entrada',
+                                 o.sequencial_nota_entrada::text, n.sequencial_nota_entrada::text
+                          WHERE o.sequencial_nota_entrada IS DISTINCT FROM n.sequencial_nota_entrada
+                UNION ALL SELECT 'data_entrada_nota',
+                                 to_jsonb(o.data_entrada_nota) #>> '{}', to_jsonb(n.data_entrada_nota) #>> '{}'
+                          WHERE o.data_entrada_nota IS DISTINCT FROM n.data_entrada_nota
+                UNION ALL SELECT 'situacao_nota_entrada', o.situacao_nota_entrada::text, n.situacao_nota_entrada::text
+                          WHERE o.situacao_nota_entrada IS DISTINCT FROM n.situacao_nota_entrada
+                UNION ALL SELECT 'id_recepcao_produto', o.id_recepcao_produto::text, n.id_recepcao_produto::text
+                          WHERE o.id_recepcao_produto IS DISTINCT FROM n.id_recepcao_produto
+                UNION ALL SELECT 'data_recepcao_produto',
+                                 to_jsonb(o.data_recepcao_produto) #>> '{}', to_jsonb(n.data_recepcao_produto) #>> '{}'
+                          WHERE o.data_recepcao_produto IS DISTINCT FROM n.data_recepcao_produto
+                UNION ALL SELECT 'situacao_recepcao', o.situacao_recepcao::text, n.situacao_recepcao::text
+                          WHERE o.situacao_recepcao IS DISTINCT FROM n.situacao_recepcao
+                UNION ALL SELECT 'necessita_aprovacao', o.necessita_aprovacao::text, n.necessita_aprovacao::text
+                          WHERE o.necessita_aprovacao IS DISTINCT FROM n.necessita_aprovacao
+                   ) d (coluna, anterior, novo)),
+        c AS (
+            -- An update is named after what the situation did (release,
+            -- undo, cancellation), else after the approval flag when only it
+            -- changed.
+            SELECT d.id_ordem_transferencia, d.codigo_empresa, d.codigo_empresa_destino, 'UPDATE' AS operacao,
+                   CASE WHEN d.situacao_anterior = 'P' AND d.situacao_nova = 'L' THEN 'liberacao'
+                        WHEN d.situacao_anterior IN ('L', 'E') AND d.situacao_nova = 'P' THEN 'desfazer'
+                        WHEN d.situacao_nova = 'C' AND d.situacao_anterior <> 'C' THEN 'cancelamento'
+                        WHEN d.situacao_nova <> d.situacao_anterior THEN 'situacao'
+                        WHEN bool_and(d.coluna = 'necessita_aprovacao') OVER (PARTITION BY d.id_ordem_transferencia)
+                             THEN 'aprovacao'
+                        ELSE 'cabecalho'
+                   END AS evento,
+                   d.coluna, d.anterior, d.novo
+              FROM d
+            UNION ALL
+            -- An update of the id itself: the new id inserted, the old one deleted.
+            SELECT n.id_ordem_transferencia, n.codigo_empresa, n.codigo_empresa_destino, 'INSERT', 'inclusao',
+                   NULL, NULL, jsonb_strip_nulls(to_jsonb(n))::text
+              FROM novos n
+             WHERE NOT EXISTS (SELECT 1 FROM antigos o WHERE o.id_ordem_transferencia = n.id_ordem_transferencia)
+            UNION ALL
+            SELECT o.id_ordem_transferencia, o.codigo_empresa, o.codigo_empresa_destino, 'DELETE', 'exclusao',
+                   NULL, jsonb_strip_nulls(to_jsonb(o))::text, NULL
+              FROM antigos o
+             WHERE NOT EXISTS (SELECT 1 FROM novos n WHERE n.id_ordem_transferencia = o.id_ordem_transferencia)),
+        h AS (
+            INSERT INTO korva_pcp.ordem_transferencia_historico
+                   (id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, operacao, evento,
+                    coluna, valor_anterior, valor_novo)
+            SELECT c.id_ordem_transferencia, c.codigo_empresa, c.codigo_empresa_destino, c.operacao, c.evento,
+                   c.coluna, c.anterior, c.novo
+              FROM c
+            RETURNING id_ordem_transferencia, evento)
+        SELECT array_agg(h.id_ordem_transferencia), array_agg(h.evento) INTO v_ordens, v_eventos FROM h;
+    ELSE
+        IF TG_OP = 'INSERT' THEN
+            SELECT array_agg(jsonb_strip_nulls(to_jsonb(n))) INTO v_linhas FROM novos n;
+        ELSE
+            SELECT array_agg(jsonb_strip_nulls(to_jsonb(o))) INTO v_linhas FROM antigos o;
+        END IF;
+        WITH h AS (
+            INSERT INTO korva_pcp.ordem_transferencia_historico
+                   (id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, operacao, evento,
+                    valor_anterior, valor_novo)
+            SELECT (r.l ->> 'id_ordem_transferencia')::integer, (r.l ->> 'codigo_empresa')::integer,
+                   (r.l ->> 'codigo_empresa_destino')::integer, TG_OP,
+                   CASE TG_OP WHEN 'INSERT' THEN 'inclusao' ELSE 'exclusao' END,
+                   CASE WHEN TG_OP = 'DELETE' THEN r.l::text END, CASE WHEN TG_OP = 'INSERT' THEN r.l::text END
+              FROM unnest(v_linhas) r (l)
+            RETURNING id_ordem_transferencia, evento)
+        SELECT array_agg(h.id_ordem_transferencia), array_agg(h.evento) INTO v_ordens, v_eventos FROM h;
     END IF;
-    IF TG_OP IN ('UPDATE', 'INSERT') THEN
-        SELECT array_agg(to_jsonb(n)) INTO v_novos FROM novos n;
-    END IF;
-
-    WITH m AS MATERIALIZED (
-        SELECT COALESCE(n.l, o.l) AS linha, o.l AS velho, n.l AS novo,
-               -- An update is named after what the situation did (release,
-               -- undo, cancellation), else after the approval flag when only
-               -- it changed.
-               CASE WHEN o.l IS NULL THEN 'inclusao'
-                    WHEN n.l IS NULL THEN 'exclusao'
-                    WHEN o.l ->> 'situacao' = 'P' AND n.l ->> 'situacao' = 'L' THEN 'liberacao'
-                    WHEN o.l ->> 'situacao' IN ('L', 'E') AND n.l ->> 'situacao' = 'P' THEN 'desfazer'
-                    WHEN n.l ->> 'situacao' = 'C' AND o.l ->> 'situacao' <> 'C' THEN 'cancelamento'
-                    WHEN n.l ->> 'situacao' <> o.l ->> 'situacao' THEN 'situacao'
-                    WHEN n.l - 'necessita_aprovacao' = o.l - 'necessita_aprovacao' THEN 'aprovacao'
-                    ELSE 'cabecalho'
-               END AS evento
-          FROM unnest(v_novos) n (l)
-          FULL JOIN unnest(v_velhos) o (l) ON n.l -> 'id_ordem_transferencia' = o.l -> 'id_ordem_transferencia'),
-    c AS (
-        SELECT m.linha, m.evento, CASE WHEN m.velho IS NULL THEN 'INSERT' ELSE 'DELETE' END AS operacao,
-               NULL::text AS coluna,
-               CASE WHEN m.novo IS NULL THEN jsonb_strip_nulls(m.velho)::text END AS anterior,
-               CASE WHEN m.velho IS NULL THEN jsonb_strip_nulls(m.novo)::text END AS novo
-          FROM m
-         WHERE m.velho IS NULL OR m.novo IS NULL
-        UNION ALL
-        SELECT m.linha, m.evento, 'UPDATE', k.key, m.velho ->> k.key, m.novo ->> k.key
-          FROM m
-         CROSS JOIN LATERAL jsonb_each(m.novo) k
-         WHERE m.velho IS NOT NULL AND m.novo IS NOT NULL
-           AND k.value IS DISTINCT FROM m.velho -> k.key),
-    h AS (
-        INSERT INTO korva_pcp.ordem_transferencia_historico
-               (id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, operacao, evento,
-                coluna, valor_anterior, valor_novo)
-        SELECT (c.linha ->> 'id_ordem_transferencia')::integer, (c.linha ->> 'codigo_empresa')::integer,
-               (c.linha ->> 'codigo_empresa_destino')::integer, c.operacao, c.evento, c.coluna, c.anterior, c.novo
-          FROM c
-        RETURNING id_ordem_transferencia, evento)
-    SELECT array_agg(h.id_ordem_transferencia), array_agg(h.evento) INTO v_ordens, v_eventos FROM h;
 
     IF v_ordens IS NOT NULL THEN
         PERFORM korva_pcp.anuncia_ordens(v_ordens, v_eventos);
@@ -166,8 +253,9 @@ END
 $$;
 
 -- The items. A release or an undo changes every item of an order in one
--- statement, so an update compares the columns one by one, typed, rather
--- than through JSON: a column added to the table is added to the list here.
+-- statement, so an update compares the columns one by one, typed, and turns
+-- only the changed ones into text: a column added to the table is added to
+-- the list here.
 CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico()
 RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER
@@ -183,20 +271,33 @@ BEGIN
                    d.coluna, d.anterior, d.novo
               FROM novos n
               JOIN antigos o ON o.id_ordem_transferencia_item = n.id_ordem_transferencia_item
-             CROSS JOIN LATERAL (VALUES
-                   ('id_ordem_transferencia', o.id_ordem_transferencia::text, n.id_ordem_transferencia::text),
-                   ('sequencial_produto', o.sequencial_produto::text, n.sequencial_produto::text),
-                   ('tipo_unidade', o.tipo_unidade::text, n.tipo_unidade::text),
-                   ('quantidade', o.quantidade::text, n.quantidade::text),
-                   ('valor_unitario', o.valor_unitario::text, n.valor_unitario::text),
-                   ('permite_carregar_producao_dia', o.permite_carregar_producao_dia::text,
-                    n.permite_carregar_producao_dia::text),
-                   ('sequencial_item_pedido', o.sequencial_item_pedido::text, n.sequencial_item_pedido::text),
-                   ('quantidade_expedido', o.quantidade_expedido::text, n.quantidade_expedido::text),
-                   ('peso_expedido', o.peso_expedido::text, n.peso_expedido::text),
-                   ('quantidade_recebida', o.quantidade_recebida::text, n.quantidade_recebida::text),
-                   ('peso_recebido', o.peso_recebido::text, n.peso_recebido::text)) d (coluna, anterior, novo)
-             WHERE d.anterior IS DISTINCT FROM d.novo),
+             CROSS JOIN LATERAL (
+                          SELECT 'id_ordem_transferencia',
+                                 o.id_ordem_transferencia::text, n.id_ordem_transferencia::text
+                          WHERE o.id_ordem_transferencia IS DISTINCT FROM n.id_ordem_transferencia
+                UNION ALL SELECT 'sequencial_produto', o.sequencial_produto::text, n.sequencial_produto::text
+                          WHERE o.sequencial_produto IS DISTINCT FROM n.sequencial_produto
+                UNION ALL SELECT 'tipo_unidade', o.tipo_unidade::text, n.tipo_unidade::text
+                          WHERE o.tipo_unidade IS DISTINCT FROM n.tipo_unidade
+                UNION ALL SELECT 'quantidade', o.quantidade::text, n.quantidade::text
+                          WHERE o.quantidade IS DISTINCT FROM n.quantidade
+                UNION ALL SELECT 'valor_unitario', o.valor_unitario::text, n.valor_unitario::text
+                          WHERE o.valor_unitario IS DISTINCT FROM n.valor_unitario
+                UNION ALL SELECT 'permite_carregar_producao_dia',
+                                 o.permite_carregar_producao_dia::text, n.permite_carregar_producao_dia::text
+                          WHERE o.permite_carregar_producao_dia IS DISTINCT FROM n.permite_carregar_producao_dia
+                UNION ALL SELECT 'sequencial_item_pedido',
+                                 o.sequencial_item_pedido::text, n.sequencial_item_pedido::text
+                          WHERE o.sequencial_item_pedido IS DISTINCT FROM n.sequencial_item_pedido
+                UNION ALL SELECT 'quantidade_expedido', o.quantidade_expedido::text, n.quantidade_expedido::text
+                          WHERE o.quantidade_expedido IS DISTINCT FROM n.quantidade_expedido
+                UNION ALL SELECT 'peso_expedido', o.peso_expedido::text, n.peso_expedido::text
+                          WHERE o.peso_expedido IS DISTINCT FROM n.peso_expedido
+                UNION ALL SELECT 'quantidade_recebida', o.quantidade_recebida::text, n.quantidade_recebida::text
+                          WHERE o.quantidade_recebida IS DISTINCT FROM n.quantidade_recebida
+                UNION ALL SELECT 'peso_recebido', o.peso_recebido::text, n.peso_recebido::text
+                          WHERE o.peso_recebido IS DISTINCT FROM n.peso_recebido
+                   ) d (coluna, anterior, novo)),
         e AS MATERIALIZED (
             SELECT d.id_ordem_transferencia, x.codigo_empresa, x.codigo_empresa_destino
               FROM (SELECT DISTINCT c.id_ordem_transferencia FROM c) d
@@ -208,9 +309,9 @@ BEGIN
             SELECT c.id_ordem_transferencia, c.id_ordem_transferencia_item, c.sequencial_produto, e.codigo_empresa,
                    e.codigo_empresa_destino, 'UPDATE', 'itens', c.coluna, c.anterior, c.novo
               FROM c
-              JOIN e ON e.id_ordem_transferencia = c.id_ordem_transferencia
-            RETURNING id_ordem_transferencia)
-        SELECT array_agg(DISTINCT h.id_ordem_transferencia) INTO v_ordens FROM h;
+              JOIN e ON e.id_ordem_transferencia = c.id_ordem_transferencia)
+        -- The insert above runs whether or not this reads it.
+        SELECT array_agg(e.id_ordem_transferencia) INTO v_ordens FROM e;
     ELSE
         -- A statement's rows are named only in the triggers of its own event.
         IF TG_OP = 'INSERT' THEN

@@ -41,6 +41,11 @@ const Change kChanges[] = {
      "UPDATE korva_pcp.ordem_transferencia SET observacao_expedicao = 'FRÁGIL', situacao = situacao"
      " WHERE id_ordem_transferencia = {ID}",
      {{"UPDATE", "cabecalho", "observacao_expedicao", "", "FRÁGIL"}}},
+    // Dates are written the same way whatever the session's date style.
+    {"ArrivalDateChanged", "P",
+     "UPDATE korva_pcp.ordem_transferencia SET previsao_chegada = '2026-12-20 08:30'"
+     " WHERE id_ordem_transferencia = {ID}",
+     {{"UPDATE", "cabecalho", "previsao_chegada", "", "2026-12-20T08:30:00"}}},
     {"ItemAdded", "P",
      "INSERT INTO korva_pcp.ordem_transferencia_item (id_ordem_transferencia_item, id_ordem_transferencia,"
      " sequencial_produto, tipo_unidade, quantidade, valor_unitario)"
@@ -129,6 +134,7 @@ TEST_P(HistoryTest, EveryChangeIsRecordedWithWhoAndTheOldAndNewValues)
     const int id = order(change.situacao);
     const std::string mark = lastHistory();
     PGconn *user = as("ot_admin");
+    must(user, "SET datestyle = 'SQL, DMY'");
     must(user, replaced(replaced(change.sql, "{ID}", std::to_string(id)), "{ITEM}", item(id)));
 
     const Outcome rows = sql("SELECT operacao, evento, COALESCE(coluna, ''), valor_anterior, valor_novo,"
@@ -223,6 +229,21 @@ TEST_F(HistoryReadTest, AnItemUpdateRecordsEveryColumnOfTheItemTable)
                   " WHERE attrelid = 'korva_pcp.ordem_transferencia_item'::regclass AND attnum > 0 AND NOT attisdropped"
                   "   AND attname NOT IN ('id_ordem_transferencia_item', 'id_ordem_transferencia', 'sequencial_item_pedido')")
                   .value());
+}
+
+// The header's update compares the columns it names one by one: every column
+// of the order's table but its key (whose change is recorded as the old
+// order deleted and the new one inserted) is among them.
+TEST_F(HistoryReadTest, AHeaderUpdateComparesEveryColumnOfTheOrderTable)
+{
+    EXPECT_EQ(sql("SELECT string_agg(a.attname, ',' ORDER BY a.attname) FROM pg_attribute a, pg_proc p"
+                  " WHERE a.attrelid = 'korva_pcp.ordem_transferencia'::regclass AND a.attnum > 0"
+                  "   AND NOT a.attisdropped AND a.attname <> 'id_ordem_transferencia'"
+                  "   AND p.oid = 'korva_pcp.tg_ordem_transferencia_historico'::regproc"
+                  "   AND strpos(p.prosrc, format('o.%1$I IS DISTINCT FROM n.%1$I', a.attname)) = 0")
+                  .value(),
+              "")
+        << "columns the history does not compare";
 }
 
 // The host names the application user in its session row; the module reads
