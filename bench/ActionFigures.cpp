@@ -130,7 +130,9 @@ void liveListFigure(Bench &b)
 }
 
 // The order's history: each statement with the history's triggers, and
-// again with them switched off for the reference's own transaction only.
+// again with them switched off for the reference's own transaction only, in
+// a session of its own: switching them drops the session's plans, which a
+// user's session keeps.
 void historyFigures(Bench &b)
 {
     const auto historyTriggers = [](const char *state) {
@@ -155,36 +157,39 @@ void historyFigures(Bench &b)
         {"release of the 500 items", releaseCall(orders::Pending500)},
         {"release of the 1,000 items", releaseCall(orders::Pending1000)},
     };
+    PGconn *withoutHistory = connect(b.ownerConninfo);
     Report::section("the order's history on the server (order %d, rolled back)", orders::Pending500);
     for (const auto &statement : statements) {
-        Samples withHistory, withoutHistory;
+        Samples with, without;
         interleave(
-            b.runs, [&] { withHistory.add(msRolledBack(b.owner, statement.sql)); },
-            [&] { withoutHistory.add(msRolledBack(b.owner, statement.sql, historyOff.constData())); });
-        Report::ratio(statement.what, withHistory, "ms", "the same without the history", withoutHistory, 1.3);
+            b.runs, [&] { with.add(msRolledBack(b.owner, statement.sql)); },
+            [&] { without.add(msRolledBack(withoutHistory, statement.sql, historyOff.constData())); });
+        Report::ratio(statement.what, with, "ms", "the same without the history", without, 1.3);
     }
+    PQfinish(withoutHistory);
 
     // The same as a user sees it: the screens' actions, the history switched
-    // off for everyone during the reference's runs.
-    const auto setHistory = [&](bool on) {
-        run(b.owner, historyTriggers(on ? "enable" : "disable").constData());
-    };
+    // off for everyone during the reference's runs. Each switch drops the
+    // plans of every session, so one untimed round follows it.
     b.screen->list(30);
     const int item = storableItem(b, orders::Pending500);
+    const auto round = [&](Samples &saved, Samples &released) {
+        saved.add(b.screen->itemSave(orders::Pending500, item).savedMs);
+        released.add(b.screen->releaseOrUndo(orders::Pending500));
+        b.screen->releaseOrUndo(orders::Pending500);
+    };
+    const auto switchHistory = [&](bool on) {
+        run(b.owner, historyTriggers(on ? "enable" : "disable").constData());
+        Samples untimed;
+        round(untimed, untimed);
+    };
     Samples saved, savedWithout, released, releasedWithout;
     interleave(
-        b.runs,
+        b.runs, [&] { round(saved, released); },
         [&] {
-            saved.add(b.screen->itemSave(orders::Pending500, item).savedMs);
-            released.add(b.screen->releaseOrUndo(orders::Pending500));
-            b.screen->releaseOrUndo(orders::Pending500);
-        },
-        [&] {
-            setHistory(false);
-            savedWithout.add(b.screen->itemSave(orders::Pending500, item).savedMs);
-            releasedWithout.add(b.screen->releaseOrUndo(orders::Pending500));
-            b.screen->releaseOrUndo(orders::Pending500);
-            setHistory(true);
+            switchHistory(false);
+            round(savedWithout, releasedWithout);
+            switchHistory(true);
         });
     Report::section("the order's history as the editor's user sees it (order %d, 500 items)", orders::Pending500);
     Report::ratio("item saved and the items read again", saved, "ms", "the same without the history", savedWithout, 1.3);

@@ -43,6 +43,7 @@ int runBenchmark(const QString &db, const QString &owner, const QString &demo, c
     b.server = connect(db, "SET jit = off; SET plan_cache_mode = force_custom_plan");
     b.stock = connect(db);
     b.owner = connect(owner);
+    b.ownerConninfo = owner;
     b.module = connect(db);
     ScreenTimings screen(b.module);
     b.screen = &screen;

@@ -119,78 +119,96 @@ DECLARE
 BEGIN
     -- A statement's rows are named only in the triggers of its own event.
     IF TG_OP = 'UPDATE' THEN
-        WITH d AS (
-            SELECT n.id_ordem_transferencia, n.codigo_empresa, n.codigo_empresa_destino,
-                   o.situacao AS situacao_anterior, n.situacao AS situacao_nova, d.coluna, d.anterior, d.novo
-              FROM novos n
-              JOIN antigos o ON o.id_ordem_transferencia = n.id_ordem_transferencia
+        WITH p AS (
+            -- Grouped rather than joined: the plan is made once per session,
+            -- for the first statement's rows, and grouping stays linear
+            -- whatever the later statements' size.
+            SELECT (array_agg(u.r) FILTER (WHERE u.velho))[1] AS o,
+                   (array_agg(u.r) FILTER (WHERE NOT u.velho))[1] AS n
+              FROM (SELECT true AS velho, o::korva_pcp.ordem_transferencia AS r FROM antigos o
+                    UNION ALL
+                    SELECT false, n::korva_pcp.ordem_transferencia FROM novos n) u
+             GROUP BY (u.r).id_ordem_transferencia),
+        d AS (
+            SELECT (p.n).id_ordem_transferencia, (p.n).codigo_empresa, (p.n).codigo_empresa_destino,
+                   (p.o).situacao AS situacao_anterior, (p.n).situacao AS situacao_nova, d.coluna, d.anterior, d.novo
+              FROM p
              CROSS JOIN LATERAL (
-                          SELECT 'codigo_empresa', o.codigo_empresa::text, n.codigo_empresa::text
-                          WHERE o.codigo_empresa IS DISTINCT FROM n.codigo_empresa
+                          SELECT 'codigo_empresa', (p.o).codigo_empresa::text, (p.n).codigo_empresa::text
+                          WHERE (p.o).codigo_empresa IS DISTINCT FROM (p.n).codigo_empresa
                 UNION ALL SELECT 'codigo_empresa_destino',
-                                 o.codigo_empresa_destino::text, n.codigo_empresa_destino::text
-                          WHERE o.codigo_empresa_destino IS DISTINCT FROM n.codigo_empresa_destino
+                                 (p.o).codigo_empresa_destino::text, (p.n).codigo_empresa_destino::text
+                          WHERE (p.o).codigo_empresa_destino IS DISTINCT FROM (p.n).codigo_empresa_destino
                 UNION ALL SELECT 'data_embarque',
-                                 to_jsonb(o.data_embarque) #>> '{}', to_jsonb(n.data_embarque) #>> '{}'
-                          WHERE o.data_embarque IS DISTINCT FROM n.data_embarque
+                                 to_jsonb((p.o).data_embarque) #>> '{}', to_jsonb((p.n).data_embarque) #>> '{}'
+                          WHERE (p.o).data_embarque IS DISTINCT FROM (p.n).data_embarque
                 UNION ALL SELECT 'previsao_chegada',
-                                 to_jsonb(o.previsao_chegada) #>> '{}', to_jsonb(n.previsao_chegada) #>> '{}'
-                          WHERE o.previsao_chegada IS DISTINCT FROM n.previsao_chegada
-                UNION ALL SELECT 'data_abate', to_jsonb(o.data_abate) #>> '{}', to_jsonb(n.data_abate) #>> '{}'
-                          WHERE o.data_abate IS DISTINCT FROM n.data_abate
-                UNION ALL SELECT 'operacao', o.operacao::text, n.operacao::text
-                          WHERE o.operacao IS DISTINCT FROM n.operacao
-                UNION ALL SELECT 'observacao_expedicao', o.observacao_expedicao::text, n.observacao_expedicao::text
-                          WHERE o.observacao_expedicao IS DISTINCT FROM n.observacao_expedicao
-                UNION ALL SELECT 'situacao', o.situacao::text, n.situacao::text
-                          WHERE o.situacao IS DISTINCT FROM n.situacao
+                                 to_jsonb((p.o).previsao_chegada) #>> '{}', to_jsonb((p.n).previsao_chegada) #>> '{}'
+                          WHERE (p.o).previsao_chegada IS DISTINCT FROM (p.n).previsao_chegada
+                UNION ALL SELECT 'data_abate',
+                                 to_jsonb((p.o).data_abate) #>> '{}', to_jsonb((p.n).data_abate) #>> '{}'
+                          WHERE (p.o).data_abate IS DISTINCT FROM (p.n).data_abate
+                UNION ALL SELECT 'operacao', (p.o).operacao::text, (p.n).operacao::text
+                          WHERE (p.o).operacao IS DISTINCT FROM (p.n).operacao
+                UNION ALL SELECT 'observacao_expedicao',
+                                 (p.o).observacao_expedicao::text, (p.n).observacao_expedicao::text
+                          WHERE (p.o).observacao_expedicao IS DISTINCT FROM (p.n).observacao_expedicao
+                UNION ALL SELECT 'situacao', (p.o).situacao::text, (p.n).situacao::text
+                          WHERE (p.o).situacao IS DISTINCT FROM (p.n).situacao
                 UNION ALL SELECT 'transf_numero_nota_saida',
-                                 o.transf_numero_nota_saida::text, n.transf_numero_nota_saida::text
-                          WHERE o.transf_numero_nota_saida IS DISTINCT FROM n.transf_numero_nota_saida
+                                 (p.o).transf_numero_nota_saida::text, (p.n).transf_numero_nota_saida::text
+                          WHERE (p.o).transf_numero_nota_saida IS DISTINCT FROM (p.n).transf_numero_nota_saida
                 UNION ALL SELECT 'data_liberacao_expedicao',
-                                 to_jsonb(o.data_liberacao_expedicao) #>> '{}', to_jsonb(n.data_liberacao_expedicao) #>> '{}'
-                          WHERE o.data_liberacao_expedicao IS DISTINCT FROM n.data_liberacao_expedicao
+                                 to_jsonb((p.o).data_liberacao_expedicao) #>> '{}', to_jsonb((p.n).data_liberacao_expedicao) #>> '{}'
+                          WHERE (p.o).data_liberacao_expedicao IS DISTINCT FROM (p.n).data_liberacao_expedicao
                 UNION ALL SELECT 'usuario_liberacao_expedicao',
-                                 o.usuario_liberacao_expedicao::text, n.usuario_liberacao_expedicao::text
-                          WHERE o.usuario_liberacao_expedicao IS DISTINCT FROM n.usuario_liberacao_expedicao
+                                 (p.o).usuario_liberacao_expedicao::text, (p.n).usuario_liberacao_expedicao::text
+                          WHERE (p.o).usuario_liberacao_expedicao IS DISTINCT FROM (p.n).usuario_liberacao_expedicao
                 UNION ALL SELECT 'data_cancelamento',
-                                 to_jsonb(o.data_cancelamento) #>> '{}', to_jsonb(n.data_cancelamento) #>> '{}'
-                          WHERE o.data_cancelamento IS DISTINCT FROM n.data_cancelamento
-                UNION ALL SELECT 'motivo_cancelamento', o.motivo_cancelamento::text, n.motivo_cancelamento::text
-                          WHERE o.motivo_cancelamento IS DISTINCT FROM n.motivo_cancelamento
-                UNION ALL SELECT 'usuario_cancelamento', o.usuario_cancelamento::text, n.usuario_cancelamento::text
-                          WHERE o.usuario_cancelamento IS DISTINCT FROM n.usuario_cancelamento
+                                 to_jsonb((p.o).data_cancelamento) #>> '{}', to_jsonb((p.n).data_cancelamento) #>> '{}'
+                          WHERE (p.o).data_cancelamento IS DISTINCT FROM (p.n).data_cancelamento
+                UNION ALL SELECT 'motivo_cancelamento',
+                                 (p.o).motivo_cancelamento::text, (p.n).motivo_cancelamento::text
+                          WHERE (p.o).motivo_cancelamento IS DISTINCT FROM (p.n).motivo_cancelamento
+                UNION ALL SELECT 'usuario_cancelamento',
+                                 (p.o).usuario_cancelamento::text, (p.n).usuario_cancelamento::text
+                          WHERE (p.o).usuario_cancelamento IS DISTINCT FROM (p.n).usuario_cancelamento
                 UNION ALL SELECT 'transf_sequencial_pedido',
-                                 o.transf_sequencial_pedido::text, n.transf_sequencial_pedido::text
-                          WHERE o.transf_sequencial_pedido IS DISTINCT FROM n.transf_sequencial_pedido
-                UNION ALL SELECT 'transf_romaneio', o.transf_romaneio::text, n.transf_romaneio::text
-                          WHERE o.transf_romaneio IS DISTINCT FROM n.transf_romaneio
+                                 (p.o).transf_sequencial_pedido::text, (p.n).transf_sequencial_pedido::text
+                          WHERE (p.o).transf_sequencial_pedido IS DISTINCT FROM (p.n).transf_sequencial_pedido
+                UNION ALL SELECT 'transf_romaneio', (p.o).transf_romaneio::text, (p.n).transf_romaneio::text
+                          WHERE (p.o).transf_romaneio IS DISTINCT FROM (p.n).transf_romaneio
                 UNION ALL SELECT 'transf_data_emissao_ns',
-                                 to_jsonb(o.transf_data_emissao_ns) #>> '{}', to_jsonb(n.transf_data_emissao_ns) #>> '{}'
-                          WHERE o.transf_data_emissao_ns IS DISTINCT FROM n.transf_data_emissao_ns
+                                 to_jsonb((p.o).transf_data_emissao_ns) #>> '{}', to_jsonb((p.n).transf_data_emissao_ns) #>> '{}'
+                          WHERE (p.o).transf_data_emissao_ns IS DISTINCT FROM (p.n).transf_data_emissao_ns
                 UNION ALL SELECT 'transf_seq_transportadora',
-                                 o.transf_seq_transportadora::text, n.transf_seq_transportadora::text
-                          WHERE o.transf_seq_transportadora IS DISTINCT FROM n.transf_seq_transportadora
-                UNION ALL SELECT 'transf_placa_veiculo', o.transf_placa_veiculo::text, n.transf_placa_veiculo::text
-                          WHERE o.transf_placa_veiculo IS DISTINCT FROM n.transf_placa_veiculo
+                                 (p.o).transf_seq_transportadora::text, (p.n).transf_seq_transportadora::text
+                          WHERE (p.o).transf_seq_transportadora IS DISTINCT FROM (p.n).transf_seq_transportadora
+                UNION ALL SELECT 'transf_placa_veiculo',
+                                 (p.o).transf_placa_veiculo::text, (p.n).transf_placa_veiculo::text
+                          WHERE (p.o).transf_placa_veiculo IS DISTINCT FROM (p.n).transf_placa_veiculo
                 UNION ALL SELECT 'sequencial_nota_entrada',
-                                 o.sequencial_nota_entrada::text, n.sequencial_nota_entrada::text
-                          WHERE o.sequencial_nota_entrada IS DISTINCT FROM n.sequencial_nota_entrada
+                                 (p.o).sequencial_nota_entrada::text, (p.n).sequencial_nota_entrada::text
+                          WHERE (p.o).sequencial_nota_entrada IS DISTINCT FROM (p.n).sequencial_nota_entrada
                 UNION ALL SELECT 'data_entrada_nota',
-                                 to_jsonb(o.data_entrada_nota) #>> '{}', to_jsonb(n.data_entrada_nota) #>> '{}'
-                          WHERE o.data_entrada_nota IS DISTINCT FROM n.data_entrada_nota
-                UNION ALL SELECT 'situacao_nota_entrada', o.situacao_nota_entrada::text, n.situacao_nota_entrada::text
-                          WHERE o.situacao_nota_entrada IS DISTINCT FROM n.situacao_nota_entrada
-                UNION ALL SELECT 'id_recepcao_produto', o.id_recepcao_produto::text, n.id_recepcao_produto::text
-                          WHERE o.id_recepcao_produto IS DISTINCT FROM n.id_recepcao_produto
+                                 to_jsonb((p.o).data_entrada_nota) #>> '{}', to_jsonb((p.n).data_entrada_nota) #>> '{}'
+                          WHERE (p.o).data_entrada_nota IS DISTINCT FROM (p.n).data_entrada_nota
+                UNION ALL SELECT 'situacao_nota_entrada',
+                                 (p.o).situacao_nota_entrada::text, (p.n).situacao_nota_entrada::text
+                          WHERE (p.o).situacao_nota_entrada IS DISTINCT FROM (p.n).situacao_nota_entrada
+                UNION ALL SELECT 'id_recepcao_produto',
+                                 (p.o).id_recepcao_produto::text, (p.n).id_recepcao_produto::text
+                          WHERE (p.o).id_recepcao_produto IS DISTINCT FROM (p.n).id_recepcao_produto
                 UNION ALL SELECT 'data_recepcao_produto',
-                                 to_jsonb(o.data_recepcao_produto) #>> '{}', to_jsonb(n.data_recepcao_produto) #>> '{}'
-                          WHERE o.data_recepcao_produto IS DISTINCT FROM n.data_recepcao_produto
-                UNION ALL SELECT 'situacao_recepcao', o.situacao_recepcao::text, n.situacao_recepcao::text
-                          WHERE o.situacao_recepcao IS DISTINCT FROM n.situacao_recepcao
-                UNION ALL SELECT 'necessita_aprovacao', o.necessita_aprovacao::text, n.necessita_aprovacao::text
-                          WHERE o.necessita_aprovacao IS DISTINCT FROM n.necessita_aprovacao
-                   ) d (coluna, anterior, novo)),
+                                 to_jsonb((p.o).data_recepcao_produto) #>> '{}', to_jsonb((p.n).data_recepcao_produto) #>> '{}'
+                          WHERE (p.o).data_recepcao_produto IS DISTINCT FROM (p.n).data_recepcao_produto
+                UNION ALL SELECT 'situacao_recepcao', (p.o).situacao_recepcao::text, (p.n).situacao_recepcao::text
+                          WHERE (p.o).situacao_recepcao IS DISTINCT FROM (p.n).situacao_recepcao
+                UNION ALL SELECT 'necessita_aprovacao',
+                                 (p.o).necessita_aprovacao::text, (p.n).necessita_aprovacao::text
+                          WHERE (p.o).necessita_aprovacao IS DISTINCT FROM (p.n).necessita_aprovacao
+                   ) d (coluna, anterior, novo)
+             WHERE (p.o).id_ordem_transferencia IS NOT NULL AND (p.n).id_ordem_transferencia IS NOT NULL),
         c AS (
             -- An update is named after what the situation did (release,
             -- undo, cancellation), else after the approval flag when only it
@@ -207,16 +225,16 @@ BEGIN
                    d.coluna, d.anterior, d.novo
               FROM d
             UNION ALL
-            -- An update of the id itself: the new id inserted, the old one deleted.
-            SELECT n.id_ordem_transferencia, n.codigo_empresa, n.codigo_empresa_destino, 'INSERT', 'inclusao',
-                   NULL, NULL, jsonb_strip_nulls(to_jsonb(n))::text
-              FROM novos n
-             WHERE NOT EXISTS (SELECT 1 FROM antigos o WHERE o.id_ordem_transferencia = n.id_ordem_transferencia)
-            UNION ALL
-            SELECT o.id_ordem_transferencia, o.codigo_empresa, o.codigo_empresa_destino, 'DELETE', 'exclusao',
-                   NULL, jsonb_strip_nulls(to_jsonb(o))::text, NULL
-              FROM antigos o
-             WHERE NOT EXISTS (SELECT 1 FROM novos n WHERE n.id_ordem_transferencia = o.id_ordem_transferencia)),
+            -- An update of the id itself: the new id inserted, the old one
+            -- deleted.
+            SELECT COALESCE((p.n).id_ordem_transferencia, (p.o).id_ordem_transferencia),
+                   COALESCE((p.n).codigo_empresa, (p.o).codigo_empresa),
+                   COALESCE((p.n).codigo_empresa_destino, (p.o).codigo_empresa_destino),
+                   CASE WHEN (p.o).id_ordem_transferencia IS NULL THEN 'INSERT' ELSE 'DELETE' END,
+                   CASE WHEN (p.o).id_ordem_transferencia IS NULL THEN 'inclusao' ELSE 'exclusao' END, NULL,
+                   jsonb_strip_nulls(to_jsonb(p.o))::text, jsonb_strip_nulls(to_jsonb(p.n))::text
+              FROM p
+             WHERE (p.o).id_ordem_transferencia IS NULL OR (p.n).id_ordem_transferencia IS NULL),
         h AS (
             INSERT INTO korva_pcp.ordem_transferencia_historico
                    (id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, operacao, evento,
@@ -255,7 +273,8 @@ $$;
 -- The items. A release or an undo changes every item of an order in one
 -- statement, so an update compares the columns one by one, typed, and turns
 -- only the changed ones into text: a column added to the table is added to
--- the list here.
+-- the list here. The old and new rows are paired by the item's id, grouped
+-- as the header's are.
 CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico()
 RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER
@@ -267,37 +286,44 @@ DECLARE
 BEGIN
     IF TG_OP = 'UPDATE' THEN
         WITH c AS (
-            SELECT n.id_ordem_transferencia, n.id_ordem_transferencia_item, n.sequencial_produto,
+            SELECT (p.n).id_ordem_transferencia, (p.n).id_ordem_transferencia_item, (p.n).sequencial_produto,
                    d.coluna, d.anterior, d.novo
-              FROM novos n
-              JOIN antigos o ON o.id_ordem_transferencia_item = n.id_ordem_transferencia_item
+              FROM (SELECT (array_agg(u.r) FILTER (WHERE u.velho))[1] AS o,
+                           (array_agg(u.r) FILTER (WHERE NOT u.velho))[1] AS n
+                      FROM (SELECT true AS velho, o::korva_pcp.ordem_transferencia_item AS r FROM antigos o
+                            UNION ALL
+                            SELECT false, n::korva_pcp.ordem_transferencia_item FROM novos n) u
+                     GROUP BY (u.r).id_ordem_transferencia_item) p
              CROSS JOIN LATERAL (
                           SELECT 'id_ordem_transferencia',
-                                 o.id_ordem_transferencia::text, n.id_ordem_transferencia::text
-                          WHERE o.id_ordem_transferencia IS DISTINCT FROM n.id_ordem_transferencia
-                UNION ALL SELECT 'sequencial_produto', o.sequencial_produto::text, n.sequencial_produto::text
-                          WHERE o.sequencial_produto IS DISTINCT FROM n.sequencial_produto
-                UNION ALL SELECT 'tipo_unidade', o.tipo_unidade::text, n.tipo_unidade::text
-                          WHERE o.tipo_unidade IS DISTINCT FROM n.tipo_unidade
-                UNION ALL SELECT 'quantidade', o.quantidade::text, n.quantidade::text
-                          WHERE o.quantidade IS DISTINCT FROM n.quantidade
-                UNION ALL SELECT 'valor_unitario', o.valor_unitario::text, n.valor_unitario::text
-                          WHERE o.valor_unitario IS DISTINCT FROM n.valor_unitario
+                                 (p.o).id_ordem_transferencia::text, (p.n).id_ordem_transferencia::text
+                          WHERE (p.o).id_ordem_transferencia IS DISTINCT FROM (p.n).id_ordem_transferencia
+                UNION ALL SELECT 'sequencial_produto', (p.o).sequencial_produto::text, (p.n).sequencial_produto::text
+                          WHERE (p.o).sequencial_produto IS DISTINCT FROM (p.n).sequencial_produto
+                UNION ALL SELECT 'tipo_unidade', (p.o).tipo_unidade::text, (p.n).tipo_unidade::text
+                          WHERE (p.o).tipo_unidade IS DISTINCT FROM (p.n).tipo_unidade
+                UNION ALL SELECT 'quantidade', (p.o).quantidade::text, (p.n).quantidade::text
+                          WHERE (p.o).quantidade IS DISTINCT FROM (p.n).quantidade
+                UNION ALL SELECT 'valor_unitario', (p.o).valor_unitario::text, (p.n).valor_unitario::text
+                          WHERE (p.o).valor_unitario IS DISTINCT FROM (p.n).valor_unitario
                 UNION ALL SELECT 'permite_carregar_producao_dia',
-                                 o.permite_carregar_producao_dia::text, n.permite_carregar_producao_dia::text
-                          WHERE o.permite_carregar_producao_dia IS DISTINCT FROM n.permite_carregar_producao_dia
+                                 (p.o).permite_carregar_producao_dia::text, (p.n).permite_carregar_producao_dia::text
+                          WHERE (p.o).permite_carregar_producao_dia IS DISTINCT FROM (p.n).permite_carregar_producao_dia
                 UNION ALL SELECT 'sequencial_item_pedido',
-                                 o.sequencial_item_pedido::text, n.sequencial_item_pedido::text
-                          WHERE o.sequencial_item_pedido IS DISTINCT FROM n.sequencial_item_pedido
-                UNION ALL SELECT 'quantidade_expedido', o.quantidade_expedido::text, n.quantidade_expedido::text
-                          WHERE o.quantidade_expedido IS DISTINCT FROM n.quantidade_expedido
-                UNION ALL SELECT 'peso_expedido', o.peso_expedido::text, n.peso_expedido::text
-                          WHERE o.peso_expedido IS DISTINCT FROM n.peso_expedido
-                UNION ALL SELECT 'quantidade_recebida', o.quantidade_recebida::text, n.quantidade_recebida::text
-                          WHERE o.quantidade_recebida IS DISTINCT FROM n.quantidade_recebida
-                UNION ALL SELECT 'peso_recebido', o.peso_recebido::text, n.peso_recebido::text
-                          WHERE o.peso_recebido IS DISTINCT FROM n.peso_recebido
-                   ) d (coluna, anterior, novo)),
+                                 (p.o).sequencial_item_pedido::text, (p.n).sequencial_item_pedido::text
+                          WHERE (p.o).sequencial_item_pedido IS DISTINCT FROM (p.n).sequencial_item_pedido
+                UNION ALL SELECT 'quantidade_expedido',
+                                 (p.o).quantidade_expedido::text, (p.n).quantidade_expedido::text
+                          WHERE (p.o).quantidade_expedido IS DISTINCT FROM (p.n).quantidade_expedido
+                UNION ALL SELECT 'peso_expedido', (p.o).peso_expedido::text, (p.n).peso_expedido::text
+                          WHERE (p.o).peso_expedido IS DISTINCT FROM (p.n).peso_expedido
+                UNION ALL SELECT 'quantidade_recebida',
+                                 (p.o).quantidade_recebida::text, (p.n).quantidade_recebida::text
+                          WHERE (p.o).quantidade_recebida IS DISTINCT FROM (p.n).quantidade_recebida
+                UNION ALL SELECT 'peso_recebido', (p.o).peso_recebido::text, (p.n).peso_recebido::text
+                          WHERE (p.o).peso_recebido IS DISTINCT FROM (p.n).peso_recebido
+                   ) d (coluna, anterior, novo)
+             WHERE (p.o).id_ordem_transferencia_item IS NOT NULL AND (p.n).id_ordem_transferencia_item IS NOT NULL),
         e AS MATERIALIZED (
             SELECT d.id_ordem_transferencia, x.codigo_empresa, x.codigo_empresa_destino
               FROM (SELECT DISTINCT c.id_ordem_transferencia FROM c) d

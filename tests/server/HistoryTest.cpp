@@ -240,7 +240,7 @@ TEST_F(HistoryReadTest, AHeaderUpdateComparesEveryColumnOfTheOrderTable)
                   " WHERE a.attrelid = 'korva_pcp.ordem_transferencia'::regclass AND a.attnum > 0"
                   "   AND NOT a.attisdropped AND a.attname <> 'id_ordem_transferencia'"
                   "   AND p.oid = 'korva_pcp.tg_ordem_transferencia_historico'::regproc"
-                  "   AND strpos(p.prosrc, format('o.%1$I IS DISTINCT FROM n.%1$I', a.attname)) = 0")
+                  "   AND strpos(p.prosrc, format('(p.o).%1$I IS DISTINCT FROM (p.n).%1$I', a.attname)) = 0")
                   .value(),
               "")
         << "columns the history does not compare";
