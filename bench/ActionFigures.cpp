@@ -129,18 +129,11 @@ void liveListFigure(Bench &b)
     reportMessages(b, "the change of another session");
 }
 
-// The order's history: each statement with the history's triggers, and
-// again with them switched off for the reference's own transaction only, in
-// a session of its own: switching them drops the session's plans, which a
-// user's session keeps.
+// The order's history: each statement on the database, and again on its copy
+// without the history's triggers, each in a session that keeps its plans as
+// a user's does.
 void historyFigures(Bench &b)
 {
-    const auto historyTriggers = [](const char *state) {
-        return QByteArray("alter table korva_pcp.ordem_transferencia ") + state
-            + " trigger tg_ordem_transferencia_historico_upd; alter table korva_pcp.ordem_transferencia_item " + state
-            + " trigger tg_ordem_transferencia_item_historico_upd";
-    };
-    const QByteArray historyOff = historyTriggers("disable");
     const QByteArray order = QByteArray::number(orders::Pending500);
     const struct
     {
@@ -157,13 +150,18 @@ void historyFigures(Bench &b)
         {"release of the 500 items", releaseCall(orders::Pending500)},
         {"release of the 1,000 items", releaseCall(orders::Pending1000)},
     };
-    PGconn *withoutHistory = connect(b.ownerConninfo);
+    if (b.withoutHistory.isEmpty())
+        throw std::runtime_error("the history's figures need --without-history: run bench/run, which makes that copy");
+    PGconn *withoutHistory = connect(b.withoutHistory);
     Report::section("the order's history on the server (order %d, rolled back)", orders::Pending500);
     for (const auto &statement : statements) {
+        // The session's first run compiles and plans what later runs reuse.
+        msRolledBack(b.owner, statement.sql);
+        msRolledBack(withoutHistory, statement.sql);
         Samples with, without;
         interleave(
             b.runs, [&] { with.add(msRolledBack(b.owner, statement.sql)); },
-            [&] { without.add(msRolledBack(withoutHistory, statement.sql, historyOff.constData())); });
+            [&] { without.add(msRolledBack(withoutHistory, statement.sql)); });
         Report::ratio(statement.what, with, "ms", "the same without the history", without, 1.3);
     }
     PQfinish(withoutHistory);
@@ -179,7 +177,11 @@ void historyFigures(Bench &b)
         b.screen->releaseOrUndo(orders::Pending500);
     };
     const auto switchHistory = [&](bool on) {
-        run(b.owner, historyTriggers(on ? "enable" : "disable").constData());
+        const char *state = on ? "enable" : "disable";
+        const QByteArray sql = QByteArray("alter table korva_pcp.ordem_transferencia ") + state
+            + " trigger tg_ordem_transferencia_historico_upd; alter table korva_pcp.ordem_transferencia_item " + state
+            + " trigger tg_ordem_transferencia_item_historico_upd";
+        run(b.owner, sql.constData());
         Samples untimed;
         round(untimed, untimed);
     };

@@ -14,7 +14,7 @@ struct Bench
     PGconn *server = nullptr;   // the module's user, JIT off and custom plans
     PGconn *stock = nullptr;    // the module's user as psql connects
     PGconn *owner = nullptr;    // the objects' owner (set-based writes)
-    QString ownerConninfo;
+    QString withoutHistory;     // a copy of the database without the history, as its owner
     PGconn *module = nullptr;   // the module's connection
     ScreenTimings *screen = nullptr;
     int runs = 5;

@@ -33,8 +33,8 @@ void reportMessages(Bench &b, const char *figure)
 
 namespace {
 
-int runBenchmark(const QString &db, const QString &owner, const QString &demo, const QString &modulePath, int runs,
-                 const QStringList &only)
+int runBenchmark(const QString &db, const QString &owner, const QString &withoutHistory, const QString &demo,
+                 const QString &modulePath, int runs, const QStringList &only)
 {
     const auto wanted = [&](const char *group) { return only.isEmpty() || only.contains(QLatin1String(group)); };
     Bench b;
@@ -43,7 +43,7 @@ int runBenchmark(const QString &db, const QString &owner, const QString &demo, c
     b.server = connect(db, "SET jit = off; SET plan_cache_mode = force_custom_plan");
     b.stock = connect(db);
     b.owner = connect(owner);
-    b.ownerConninfo = owner;
+    b.withoutHistory = withoutHistory;
     b.module = connect(db);
     ScreenTimings screen(b.module);
     b.screen = &screen;
@@ -94,6 +94,10 @@ int main(int argc, char **argv)
     const QCommandLineOption owner(QStringLiteral("owner"),
                                    QStringLiteral("The scaled database, as the owner of its objects."),
                                    QStringLiteral("conninfo"));
+    const QCommandLineOption withoutHistory(
+        QStringLiteral("without-history"),
+        QStringLiteral("A copy of the scaled database without the history's triggers, as the owner of its objects."),
+        QStringLiteral("conninfo"));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("The demo database (start-up)."),
                                   QStringLiteral("conninfo"));
     const QCommandLineOption module(QStringLiteral("module"), QStringLiteral("The loadable module."),
@@ -102,13 +106,14 @@ int main(int argc, char **argv)
                                   QStringLiteral("5"));
     const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Only these groups of figures (comma-separated)."),
                                   QStringLiteral("groups"));
-    parser.addOptions({db, owner, demo, module, runs, only});
+    parser.addOptions({db, owner, withoutHistory, demo, module, runs, only});
     parser.process(app);
     const QString modulePath = parser.isSet(module)
         ? parser.value(module)
         : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libordemtransferencia.so"));
     try {
-        return runBenchmark(parser.value(db), parser.value(owner), parser.value(demo), modulePath,
+        return runBenchmark(parser.value(db), parser.value(owner), parser.value(withoutHistory), parser.value(demo),
+                            modulePath,
                             std::max(1, parser.value(runs).toInt()),
                             parser.value(only).split(QLatin1Char(','), Qt::SkipEmptyParts));
     } catch (const std::exception &e) {

@@ -16,3 +16,24 @@ ot_scaled_database() {
     ot_load_db "$db" # brings the server objects up to date
   fi
 }
+
+# ot_without_history_copy DB makes DB_sem_historico again: a copy of DB as it
+# is now, without the history's triggers, the reference of what the history
+# costs. No session may be connected to DB while it is copied.
+ot_without_history_copy() {
+  local db="$1" copy="$1_sem_historico"
+  "$OT_PG_BIN/psql" -Xq -c "drop database if exists $copy" >/dev/null
+  "$OT_PG_BIN/psql" -Xq -v ON_ERROR_STOP=1 -c "create database $copy template $db" >/dev/null
+  "$OT_PG_BIN/psql" -Xq -v ON_ERROR_STOP=1 -d "$copy" >/dev/null <<'SQL'
+DO $$
+DECLARE
+    t record;
+BEGIN
+    FOR t IN SELECT tgname, tgrelid::regclass AS tabela FROM pg_trigger
+              WHERE tgname LIKE 'tg_ordem_transferencia%historico%' LOOP
+        EXECUTE format('DROP TRIGGER %I ON %s', t.tgname, t.tabela);
+    END LOOP;
+END
+$$;
+SQL
+}

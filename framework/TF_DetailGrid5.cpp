@@ -450,6 +450,11 @@ void TF_DetailGrid5::FormKeyPress(QChar &Key)
 
 // --- read-only display -------------------------------------------------------
 
+void TF_DetailGrid5::disponivelNaLeitura(QObject *command)
+{
+    m_disponiveisNaLeitura.append(command);
+}
+
 void TF_DetailGrid5::aplicaReadOnly()
 {
     raise();
@@ -467,7 +472,7 @@ void TF_DetailGrid5::aplicaReadOnly()
         saved.SavedClass = QString::fromLatin1(kind->className());
         if (kind == &widgets::SpeedButton::staticMetaObject) {
             auto *button = static_cast<widgets::SpeedButton *>(component);
-            if (button == m_ui.B_Sair)
+            if (button == m_ui.B_Sair || m_disponiveisNaLeitura.contains(button))
                 continue;
             saved.Enabled = ownEnabled(button);
             SavedObjects.push_back(saved);
@@ -475,7 +480,8 @@ void TF_DetailGrid5::aplicaReadOnly()
         } else if (kind == &QAction::staticMetaObject) {
             auto *action = static_cast<QAction *>(component);
             // Menu items are the named actions; a menu's own action is not one.
-            if (action == m_ui.Sair1 || action->menu() || action->objectName().isEmpty())
+            if (action == m_ui.Sair1 || action->menu() || action->objectName().isEmpty()
+                || m_disponiveisNaLeitura.contains(action))
                 continue;
             saved.Enabled = action->isEnabled();
             SavedObjects.push_back(saved);

@@ -131,6 +131,9 @@ public:
     // column, the other way on the next click.
     virtual void CliqueTituloCxGrid(widgets::GridTableView *pGrid, widgets::GridColumn *Column);
     void bindHeaderClick(widgets::GridTableView *view);
+    // A command that only reads (a button or a menu item): the read-only
+    // display leaves it as it is, as it leaves the exit.
+    void disponivelNaLeitura(QObject *command);
 
     // The translated questions.
     QString IDS_0() const; // "Deseja excluir registro?"
@@ -161,6 +164,7 @@ private:
     void aplicaReadOnly();
 
     QVariantList m_valoresIniciais; // of the row Novo made
+    QList<QObject *> m_disponiveisNaLeitura;
 
     struct Controls
     {

@@ -103,10 +103,11 @@ $$;
 
 -- The order's header. The statement's rows, old and new, are paired by the
 -- order's id: a row only new was inserted, only old deleted, both updated.
--- An update compares the columns one by one, typed, and writes only the
--- changed ones as text (dates the way JSON writes them, 2026-12-18T14:30:00,
--- whatever the session's date style): a column added to the table is added
--- to the list here.
+-- An update compares the columns as text (dates the way JSON writes them,
+-- 2026-12-18T14:30:00, whatever the session's date style) and writes the
+-- changed ones: a column added to the table is added to the list here. A
+-- header statement changes one order as a rule, so the columns are one
+-- VALUES list, quicker to start than the items' comparison per column.
 CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_historico()
 RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER
@@ -133,82 +134,47 @@ BEGIN
             SELECT (p.n).id_ordem_transferencia, (p.n).codigo_empresa, (p.n).codigo_empresa_destino,
                    (p.o).situacao AS situacao_anterior, (p.n).situacao AS situacao_nova, d.coluna, d.anterior, d.novo
               FROM p
-             CROSS JOIN LATERAL (
-                          SELECT 'codigo_empresa', (p.o).codigo_empresa::text, (p.n).codigo_empresa::text
-                          WHERE (p.o).codigo_empresa IS DISTINCT FROM (p.n).codigo_empresa
-                UNION ALL SELECT 'codigo_empresa_destino',
-                                 (p.o).codigo_empresa_destino::text, (p.n).codigo_empresa_destino::text
-                          WHERE (p.o).codigo_empresa_destino IS DISTINCT FROM (p.n).codigo_empresa_destino
-                UNION ALL SELECT 'data_embarque',
-                                 to_jsonb((p.o).data_embarque) #>> '{}', to_jsonb((p.n).data_embarque) #>> '{}'
-                          WHERE (p.o).data_embarque IS DISTINCT FROM (p.n).data_embarque
-                UNION ALL SELECT 'previsao_chegada',
-                                 to_jsonb((p.o).previsao_chegada) #>> '{}', to_jsonb((p.n).previsao_chegada) #>> '{}'
-                          WHERE (p.o).previsao_chegada IS DISTINCT FROM (p.n).previsao_chegada
-                UNION ALL SELECT 'data_abate',
-                                 to_jsonb((p.o).data_abate) #>> '{}', to_jsonb((p.n).data_abate) #>> '{}'
-                          WHERE (p.o).data_abate IS DISTINCT FROM (p.n).data_abate
-                UNION ALL SELECT 'operacao', (p.o).operacao::text, (p.n).operacao::text
-                          WHERE (p.o).operacao IS DISTINCT FROM (p.n).operacao
-                UNION ALL SELECT 'observacao_expedicao',
-                                 (p.o).observacao_expedicao::text, (p.n).observacao_expedicao::text
-                          WHERE (p.o).observacao_expedicao IS DISTINCT FROM (p.n).observacao_expedicao
-                UNION ALL SELECT 'situacao', (p.o).situacao::text, (p.n).situacao::text
-                          WHERE (p.o).situacao IS DISTINCT FROM (p.n).situacao
-                UNION ALL SELECT 'transf_numero_nota_saida',
-                                 (p.o).transf_numero_nota_saida::text, (p.n).transf_numero_nota_saida::text
-                          WHERE (p.o).transf_numero_nota_saida IS DISTINCT FROM (p.n).transf_numero_nota_saida
-                UNION ALL SELECT 'data_liberacao_expedicao',
-                                 to_jsonb((p.o).data_liberacao_expedicao) #>> '{}', to_jsonb((p.n).data_liberacao_expedicao) #>> '{}'
-                          WHERE (p.o).data_liberacao_expedicao IS DISTINCT FROM (p.n).data_liberacao_expedicao
-                UNION ALL SELECT 'usuario_liberacao_expedicao',
-                                 (p.o).usuario_liberacao_expedicao::text, (p.n).usuario_liberacao_expedicao::text
-                          WHERE (p.o).usuario_liberacao_expedicao IS DISTINCT FROM (p.n).usuario_liberacao_expedicao
-                UNION ALL SELECT 'data_cancelamento',
-                                 to_jsonb((p.o).data_cancelamento) #>> '{}', to_jsonb((p.n).data_cancelamento) #>> '{}'
-                          WHERE (p.o).data_cancelamento IS DISTINCT FROM (p.n).data_cancelamento
-                UNION ALL SELECT 'motivo_cancelamento',
-                                 (p.o).motivo_cancelamento::text, (p.n).motivo_cancelamento::text
-                          WHERE (p.o).motivo_cancelamento IS DISTINCT FROM (p.n).motivo_cancelamento
-                UNION ALL SELECT 'usuario_cancelamento',
-                                 (p.o).usuario_cancelamento::text, (p.n).usuario_cancelamento::text
-                          WHERE (p.o).usuario_cancelamento IS DISTINCT FROM (p.n).usuario_cancelamento
-                UNION ALL SELECT 'transf_sequencial_pedido',
-                                 (p.o).transf_sequencial_pedido::text, (p.n).transf_sequencial_pedido::text
-                          WHERE (p.o).transf_sequencial_pedido IS DISTINCT FROM (p.n).transf_sequencial_pedido
-                UNION ALL SELECT 'transf_romaneio', (p.o).transf_romaneio::text, (p.n).transf_romaneio::text
-                          WHERE (p.o).transf_romaneio IS DISTINCT FROM (p.n).transf_romaneio
-                UNION ALL SELECT 'transf_data_emissao_ns',
-                                 to_jsonb((p.o).transf_data_emissao_ns) #>> '{}', to_jsonb((p.n).transf_data_emissao_ns) #>> '{}'
-                          WHERE (p.o).transf_data_emissao_ns IS DISTINCT FROM (p.n).transf_data_emissao_ns
-                UNION ALL SELECT 'transf_seq_transportadora',
-                                 (p.o).transf_seq_transportadora::text, (p.n).transf_seq_transportadora::text
-                          WHERE (p.o).transf_seq_transportadora IS DISTINCT FROM (p.n).transf_seq_transportadora
-                UNION ALL SELECT 'transf_placa_veiculo',
-                                 (p.o).transf_placa_veiculo::text, (p.n).transf_placa_veiculo::text
-                          WHERE (p.o).transf_placa_veiculo IS DISTINCT FROM (p.n).transf_placa_veiculo
-                UNION ALL SELECT 'sequencial_nota_entrada',
-                                 (p.o).sequencial_nota_entrada::text, (p.n).sequencial_nota_entrada::text
-                          WHERE (p.o).sequencial_nota_entrada IS DISTINCT FROM (p.n).sequencial_nota_entrada
-                UNION ALL SELECT 'data_entrada_nota',
-                                 to_jsonb((p.o).data_entrada_nota) #>> '{}', to_jsonb((p.n).data_entrada_nota) #>> '{}'
-                          WHERE (p.o).data_entrada_nota IS DISTINCT FROM (p.n).data_entrada_nota
-                UNION ALL SELECT 'situacao_nota_entrada',
-                                 (p.o).situacao_nota_entrada::text, (p.n).situacao_nota_entrada::text
-                          WHERE (p.o).situacao_nota_entrada IS DISTINCT FROM (p.n).situacao_nota_entrada
-                UNION ALL SELECT 'id_recepcao_produto',
-                                 (p.o).id_recepcao_produto::text, (p.n).id_recepcao_produto::text
-                          WHERE (p.o).id_recepcao_produto IS DISTINCT FROM (p.n).id_recepcao_produto
-                UNION ALL SELECT 'data_recepcao_produto',
-                                 to_jsonb((p.o).data_recepcao_produto) #>> '{}', to_jsonb((p.n).data_recepcao_produto) #>> '{}'
-                          WHERE (p.o).data_recepcao_produto IS DISTINCT FROM (p.n).data_recepcao_produto
-                UNION ALL SELECT 'situacao_recepcao', (p.o).situacao_recepcao::text, (p.n).situacao_recepcao::text
-                          WHERE (p.o).situacao_recepcao IS DISTINCT FROM (p.n).situacao_recepcao
-                UNION ALL SELECT 'necessita_aprovacao',
-                                 (p.o).necessita_aprovacao::text, (p.n).necessita_aprovacao::text
-                          WHERE (p.o).necessita_aprovacao IS DISTINCT FROM (p.n).necessita_aprovacao
+             CROSS JOIN LATERAL (VALUES
+                   ('codigo_empresa', (p.o).codigo_empresa::text, (p.n).codigo_empresa::text),
+                   ('codigo_empresa_destino', (p.o).codigo_empresa_destino::text, (p.n).codigo_empresa_destino::text),
+                   ('data_embarque', to_jsonb((p.o).data_embarque) #>> '{}', to_jsonb((p.n).data_embarque) #>> '{}'),
+                   ('previsao_chegada',
+                    to_jsonb((p.o).previsao_chegada) #>> '{}', to_jsonb((p.n).previsao_chegada) #>> '{}'),
+                   ('data_abate', to_jsonb((p.o).data_abate) #>> '{}', to_jsonb((p.n).data_abate) #>> '{}'),
+                   ('operacao', (p.o).operacao::text, (p.n).operacao::text),
+                   ('observacao_expedicao', (p.o).observacao_expedicao::text, (p.n).observacao_expedicao::text),
+                   ('situacao', (p.o).situacao::text, (p.n).situacao::text),
+                   ('transf_numero_nota_saida',
+                    (p.o).transf_numero_nota_saida::text, (p.n).transf_numero_nota_saida::text),
+                   ('data_liberacao_expedicao',
+                    to_jsonb((p.o).data_liberacao_expedicao) #>> '{}', to_jsonb((p.n).data_liberacao_expedicao) #>> '{}'),
+                   ('usuario_liberacao_expedicao',
+                    (p.o).usuario_liberacao_expedicao::text, (p.n).usuario_liberacao_expedicao::text),
+                   ('data_cancelamento',
+                    to_jsonb((p.o).data_cancelamento) #>> '{}', to_jsonb((p.n).data_cancelamento) #>> '{}'),
+                   ('motivo_cancelamento', (p.o).motivo_cancelamento::text, (p.n).motivo_cancelamento::text),
+                   ('usuario_cancelamento', (p.o).usuario_cancelamento::text, (p.n).usuario_cancelamento::text),
+                   ('transf_sequencial_pedido',
+                    (p.o).transf_sequencial_pedido::text, (p.n).transf_sequencial_pedido::text),
+                   ('transf_romaneio', (p.o).transf_romaneio::text, (p.n).transf_romaneio::text),
+                   ('transf_data_emissao_ns',
+                    to_jsonb((p.o).transf_data_emissao_ns) #>> '{}', to_jsonb((p.n).transf_data_emissao_ns) #>> '{}'),
+                   ('transf_seq_transportadora',
+                    (p.o).transf_seq_transportadora::text, (p.n).transf_seq_transportadora::text),
+                   ('transf_placa_veiculo', (p.o).transf_placa_veiculo::text, (p.n).transf_placa_veiculo::text),
+                   ('sequencial_nota_entrada',
+                    (p.o).sequencial_nota_entrada::text, (p.n).sequencial_nota_entrada::text),
+                   ('data_entrada_nota',
+                    to_jsonb((p.o).data_entrada_nota) #>> '{}', to_jsonb((p.n).data_entrada_nota) #>> '{}'),
+                   ('situacao_nota_entrada', (p.o).situacao_nota_entrada::text, (p.n).situacao_nota_entrada::text),
+                   ('id_recepcao_produto', (p.o).id_recepcao_produto::text, (p.n).id_recepcao_produto::text),
+                   ('data_recepcao_produto',
+                    to_jsonb((p.o).data_recepcao_produto) #>> '{}', to_jsonb((p.n).data_recepcao_produto) #>> '{}'),
+                   ('situacao_recepcao', (p.o).situacao_recepcao::text, (p.n).situacao_recepcao::text),
+                   ('necessita_aprovacao', (p.o).necessita_aprovacao::text, (p.n).necessita_aprovacao::text)
                    ) d (coluna, anterior, novo)
-             WHERE (p.o).id_ordem_transferencia IS NOT NULL AND (p.n).id_ordem_transferencia IS NOT NULL),
+             WHERE (p.o).id_ordem_transferencia IS NOT NULL AND (p.n).id_ordem_transferencia IS NOT NULL
+               AND d.anterior IS DISTINCT FROM d.novo),
         c AS (
             -- An update is named after what the situation did (release,
             -- undo, cancellation), else after the approval flag when only it

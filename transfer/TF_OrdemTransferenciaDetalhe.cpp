@@ -144,6 +144,8 @@ TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia
                                   [this] { B_HistoricoClick(); });
     widgets::ButtonAction::bind(m_historico, m_historicoMenu);
     m_historicoMenu->setEnabled(false);
+    disponivelNaLeitura(m_historico);
+    disponivelNaLeitura(m_historicoMenu);
 
     ligaCabecalho();
     criaGrade();

@@ -44,9 +44,11 @@ public:
         edtValor->setDataField(QStringLiteral("VALOR"));
         btnExtra = new widgets::SpeedButton(QStringLiteral("btnExtra"), QStringLiteral("Extra"), {}, Body());
         btnExtra->setEnabled(false);
+        btnLer = new widgets::SpeedButton(QStringLiteral("btnLer"), QStringLiteral("Ler"), {}, Body());
+        disponivelNaLeitura(btnLer);
         grid = new widgets::DBGrid(Body());
         for (QWidget *w : {static_cast<QWidget *>(edtNome), static_cast<QWidget *>(edtValor),
-                           static_cast<QWidget *>(btnExtra), static_cast<QWidget *>(grid)})
+                           static_cast<QWidget *>(btnExtra), static_cast<QWidget *>(btnLer), static_cast<QWidget *>(grid)})
             layout->addWidget(w);
         assignPopupMenu(grid, PopupMenu2());
         FirstTabField = edtNome;
@@ -57,6 +59,7 @@ public:
     widgets::DBEdit *edtNome = nullptr;
     widgets::DBEdit *edtValor = nullptr;
     widgets::SpeedButton *btnExtra = nullptr;
+    widgets::SpeedButton *btnLer = nullptr; // only reads: left as it is when read-only
     widgets::DBGrid *grid = nullptr;
 
 protected:
@@ -71,7 +74,7 @@ protected:
 QStringList states(RecordEditor &e)
 {
     QStringList s;
-    for (QObject *o : std::initializer_list<QObject *>{e.B_Novo(), e.B_Grava(), e.B_Sair(), e.btnExtra})
+    for (QObject *o : std::initializer_list<QObject *>{e.B_Novo(), e.B_Grava(), e.B_Sair(), e.btnExtra, e.btnLer})
         s << o->objectName() + QLatin1Char('=') + (static_cast<QWidget *>(o)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0'));
     for (QAction *a : {e.Novo1(), e.Grava1(), e.Sair1(), e.Adiciona1(), e.Modifica1(), e.Exclui1()})
         s << a->objectName() + QLatin1Char('=') + (a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0'));
@@ -276,7 +279,7 @@ TEST_F(DetailGrid, WithoutUpdatePermissionAnExistingRowIsReadOnlyUntilTheNextNew
     const QStringList designed = states(editor);
     const QStringList readOnly = {
         QStringLiteral("B_Novo=0"), QStringLiteral("B_Grava=0"), QStringLiteral("B_Sair=1"), QStringLiteral("btnExtra=0"),
-        QStringLiteral("Novo1=0"), QStringLiteral("Grava1=0"), QStringLiteral("Sair1=1"), QStringLiteral("Adiciona1=0"),
+        QStringLiteral("btnLer=1"), QStringLiteral("Novo1=0"), QStringLiteral("Grava1=0"), QStringLiteral("Sair1=1"), QStringLiteral("Adiciona1=0"),
         QStringLiteral("Modifica1=0"), QStringLiteral("Exclui1=0"), QStringLiteral("grid readonly=1")};
     rows.first();
 

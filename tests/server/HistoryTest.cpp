@@ -231,8 +231,8 @@ TEST_F(HistoryReadTest, AnItemUpdateRecordsEveryColumnOfTheItemTable)
                   .value());
 }
 
-// The header's update compares the columns it names one by one: every column
-// of the order's table but its key (whose change is recorded as the old
+// The header's update compares the columns it lists: every column of the
+// order's table but its key (whose change is recorded as the old
 // order deleted and the new one inserted) is among them.
 TEST_F(HistoryReadTest, AHeaderUpdateComparesEveryColumnOfTheOrderTable)
 {
@@ -240,7 +240,9 @@ TEST_F(HistoryReadTest, AHeaderUpdateComparesEveryColumnOfTheOrderTable)
                   " WHERE a.attrelid = 'korva_pcp.ordem_transferencia'::regclass AND a.attnum > 0"
                   "   AND NOT a.attisdropped AND a.attname <> 'id_ordem_transferencia'"
                   "   AND p.oid = 'korva_pcp.tg_ordem_transferencia_historico'::regproc"
-                  "   AND strpos(p.prosrc, format('(p.o).%1$I IS DISTINCT FROM (p.n).%1$I', a.attname)) = 0")
+                  "   AND NOT regexp_replace(p.prosrc, '\\s+', ' ', 'g') LIKE ANY (ARRAY["
+                  "        format('%%(%1$L, (p.o).%1$I::text, (p.n).%1$I::text)%%', a.attname),"
+                  "        format('%%(%1$L, to_jsonb((p.o).%1$I) #>> ''{}'', to_jsonb((p.n).%1$I) #>> ''{}'')%%', a.attname)])")
                   .value(),
               "")
         << "columns the history does not compare";

@@ -113,13 +113,13 @@ TEST_F(HistoryWindow, ListsEveryChangeNewestFirstWithItsUserAndValues)
                            QStringLiteral("postgres|Cancelamento||Data do Cancelamento||") + cancelada,
                            QStringLiteral("postgres|Cancelamento||Situação|Pendente|Cancelado"),
                            QStringLiteral("postgres|Item excluído|%1||15 P|").arg(kContrafile),
-                           QStringLiteral("postgres|Liberação desfeita||Usuário da Liberação|%1|").arg(releaser),
                            QStringLiteral("postgres|Liberação desfeita||Pedido de Venda|%1|").arg(pedido),
+                           QStringLiteral("postgres|Liberação desfeita||Usuário da Liberação|%1|").arg(releaser),
                            QStringLiteral("postgres|Liberação desfeita||Data da Liberação|%1|").arg(liberada),
                            QStringLiteral("postgres|Liberação desfeita||Situação|Liberado Expedição|Pendente"),
                            QStringLiteral("postgres|Item alterado|%1|Item do Pedido de Venda|%2|").arg(kContrafile, itemPedido),
-                           QStringLiteral("postgres|Liberação||Usuário da Liberação||%1").arg(releaser),
                            QStringLiteral("postgres|Liberação||Pedido de Venda||%1").arg(pedido),
+                           QStringLiteral("postgres|Liberação||Usuário da Liberação||%1").arg(releaser),
                            QStringLiteral("postgres|Liberação||Data da Liberação||%1").arg(liberada),
                            QStringLiteral("postgres|Liberação||Situação|Pendente|Liberado Expedição"),
                            QStringLiteral("postgres|Item alterado|%1|Item do Pedido de Venda||%2").arg(kContrafile, itemPedido),
@@ -278,5 +278,24 @@ TEST_F(HistoryWindow, TheEditorOpensItBesideItselfForAStoredOrderAndItFollowsThe
     // It closes with the editor.
     QApplication::processEvents();
     EXPECT_EQ(editor().historico(), nullptr);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// Reading the history is not a change: a user who may not alter orders sees
+// the editor read-only and still opens it.
+TEST_F(HistoryWindow, AUserWhoMayNotAlterOrdersStillOpensIt)
+{
+    db.exec(QStringLiteral("INSERT INTO korva.usuario (login, nome, no_update, todas_empresas) VALUES (session_user, 'TESTE', 1, 1)"
+                           " ON CONFLICT (login) DO UPDATE SET no_update = 1"));
+    onOrder(3, [&](transfer::TF_OrdemTransferenciaDetalhe &e) {
+        EXPECT_FALSE(e.B_Grava()->isEnabled());
+        EXPECT_FALSE(e.B_LiberarExpedicao()->isEnabled());
+        ASSERT_TRUE(e.B_Historico()->isEnabled());
+        EXPECT_TRUE(e.Historico1()->isEnabled());
+        e.B_Historico()->click();
+        QApplication::processEvents();
+        ASSERT_NE(e.historico(), nullptr);
+        EXPECT_TRUE(e.historico()->isVisible());
+    });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
