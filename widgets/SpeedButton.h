@@ -32,6 +32,9 @@ public:
     static QColor disabledCaptionColor() { return QColor(128, 128, 128); }
     static QFont captionFont();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     GlyphPosition m_position = GlyphPosition::Above;
     QIcon m_glyph;
