@@ -135,33 +135,46 @@ void liveListFigure(Bench &b)
 void historyFigures(Bench &b)
 {
     const QByteArray order = QByteArray::number(orders::Pending500);
+    // A sample of a statement of a millisecond is the mean of a batch of
+    // them: one alone is within the machine's noise.
     const struct
     {
         const char *what;
         QByteArray sql;
+        int batch;
     } statements[] = {
-        {"header saved", "update korva_pcp.ordem_transferencia set observacao_expedicao = 'DOCA ' || clock_timestamp(),"
-                         " previsao_chegada = previsao_chegada + 1 where id_ordem_transferencia = "
-             + order},
-        {"item saved", "update korva_pcp.ordem_transferencia_item set quantidade = quantidade + 1"
-                       " where id_ordem_transferencia_item = (select min(id_ordem_transferencia_item)"
-                       " from korva_pcp.ordem_transferencia_item where id_ordem_transferencia = "
-             + order + ")"},
-        {"release of the 500 items", releaseCall(orders::Pending500)},
-        {"release of the 1,000 items", releaseCall(orders::Pending1000)},
+        {"header saved",
+         "update korva_pcp.ordem_transferencia set observacao_expedicao = 'DOCA ' || clock_timestamp(),"
+         " previsao_chegada = previsao_chegada + 1 where id_ordem_transferencia = "
+             + order,
+         25},
+        {"item saved",
+         "update korva_pcp.ordem_transferencia_item set quantidade = quantidade + 1"
+         " where id_ordem_transferencia_item = (select min(id_ordem_transferencia_item)"
+         " from korva_pcp.ordem_transferencia_item where id_ordem_transferencia = "
+             + order + ")",
+         25},
+        {"release of the 500 items", releaseCall(orders::Pending500), 2},
+        {"release of the 1,000 items", releaseCall(orders::Pending1000), 2},
     };
     if (b.withoutHistory.isEmpty())
         throw std::runtime_error("the history's figures need --without-history: run bench/run, which makes that copy");
     PGconn *withoutHistory = connect(b.withoutHistory);
+    const auto batchMs = [](PGconn *conn, const QByteArray &sql, int batch) {
+        double total = 0;
+        for (int i = 0; i < batch; ++i)
+            total += msRolledBack(conn, sql);
+        return total / batch;
+    };
     Report::section("the order's history on the server (order %d, rolled back)", orders::Pending500);
     for (const auto &statement : statements) {
-        // The session's first run compiles and plans what later runs reuse.
-        msRolledBack(b.owner, statement.sql);
-        msRolledBack(withoutHistory, statement.sql);
+        // The session's first runs compile and plan what later runs reuse.
+        batchMs(b.owner, statement.sql, statement.batch);
+        batchMs(withoutHistory, statement.sql, statement.batch);
         Samples with, without;
         interleave(
-            b.runs, [&] { with.add(msRolledBack(b.owner, statement.sql)); },
-            [&] { without.add(msRolledBack(withoutHistory, statement.sql)); });
+            b.runs, [&] { with.add(batchMs(b.owner, statement.sql, statement.batch)); },
+            [&] { without.add(batchMs(withoutHistory, statement.sql, statement.batch)); });
         Report::ratio(statement.what, with, "ms", "the same without the history", without, 1.3);
     }
     PQfinish(withoutHistory);
@@ -179,7 +192,7 @@ void historyFigures(Bench &b)
     const auto switchHistory = [&](bool on) {
         const char *state = on ? "enable" : "disable";
         const QByteArray sql = QByteArray("alter table korva_pcp.ordem_transferencia ") + state
-            + " trigger tg_ordem_transferencia_historico_upd; alter table korva_pcp.ordem_transferencia_item " + state
+            + " trigger tg_ordem_transferencia_historico; alter table korva_pcp.ordem_transferencia_item " + state
             + " trigger tg_ordem_transferencia_item_historico_upd";
         run(b.owner, sql.constData());
         Samples untimed;

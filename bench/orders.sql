@@ -53,5 +53,7 @@ SET SESSION AUTHORIZATION ot_admin;
 DO $$ BEGIN PERFORM korva_pcp.pkg_ordem_transferencia__liberar_ordem_transferencia(900002, 'BENCH'); END $$;
 RESET SESSION AUTHORIZATION;
 
-ANALYZE korva_pcp.ordem_transferencia;
-ANALYZE korva_pcp.ordem_transferencia_item;
+-- The tables the figures write, vacuumed and analyzed now rather than by the
+-- autovacuum in the middle of a figure.
+VACUUM ANALYZE korva_pcp.ordem_transferencia, korva_pcp.ordem_transferencia_item,
+    korva_pcp.ordem_transferencia_historico, korva_ven.pedido, korva_ven.pedido_item;

@@ -1,8 +1,9 @@
 -- korva_pcp: the history of every order and item, and the announcement of
 -- each change.
 --
--- Triggers on korva_pcp.ordem_transferencia and korva_pcp.ordem_transferencia_item
--- (AFTER, once per statement, with the statement's old and new rows) write
+-- Triggers on korva_pcp.ordem_transferencia (AFTER, once per row) and
+-- korva_pcp.ordem_transferencia_item (AFTER, once per statement, with the
+-- statement's old and new rows) write
 -- korva_pcp.ordem_transferencia_historico in the writer's transaction,
 -- whoever writes: the module, the package routines, another program. Per
 -- order or item:
@@ -16,8 +17,9 @@
 -- desfazer, cancelamento, situacao, aprovacao, exclusao.
 --
 -- The same triggers announce the change on the channel
--- korva_ordem_transferencia, once per order and change of the statement,
--- delivered at commit (never on rollback), with the payload
+-- korva_ordem_transferencia, once per order and change (the server drops a
+-- transaction's repeated announcements), delivered at commit (never on
+-- rollback), with the payload
 -- {"pid": 4711, "ordem": 12, "evento": "itens", "usuario": "ot_admin"}.
 --
 -- Nobody writes the history but these triggers (owner's rights); a user
@@ -101,136 +103,98 @@ BEGIN
 END
 $$;
 
--- The order's header. The statement's rows, old and new, are paired by the
--- order's id: a row only new was inserted, only old deleted, both updated.
--- An update compares the columns as text (dates the way JSON writes them,
--- 2026-12-18T14:30:00, whatever the session's date style) and writes the
--- changed ones: a column added to the table is added to the list here. A
--- header statement changes one order as a rule, so the columns are one
--- VALUES list, quicker to start than the items' comparison per column.
+-- The order's header, a row at a time: a header statement changes one order
+-- as a rule, and a row's trigger reads its old and new values directly. An
+-- update writes one row per column whose value changed, compared as text
+-- (dates the way JSON writes them, 2026-12-18T14:30:00, whatever the
+-- session's date style): a column added to the table is added to the list
+-- here. An insert or a delete writes the whole row; an update of the id
+-- itself, the old order deleted and the new one inserted.
 CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_historico()
 RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
-    v_linhas  jsonb[];
-    v_ordens  integer[];
-    v_eventos text[];
+    v_evento text;
 BEGIN
-    -- A statement's rows are named only in the triggers of its own event.
-    IF TG_OP = 'UPDATE' THEN
-        WITH p AS (
-            -- Grouped rather than joined: the plan is made once per session,
-            -- for the first statement's rows, and grouping stays linear
-            -- whatever the later statements' size.
-            SELECT (array_agg(u.r) FILTER (WHERE u.velho))[1] AS o,
-                   (array_agg(u.r) FILTER (WHERE NOT u.velho))[1] AS n
-              FROM (SELECT true AS velho, o::korva_pcp.ordem_transferencia AS r FROM antigos o
-                    UNION ALL
-                    SELECT false, n::korva_pcp.ordem_transferencia FROM novos n) u
-             GROUP BY (u.r).id_ordem_transferencia),
-        d AS (
-            SELECT (p.n).id_ordem_transferencia, (p.n).codigo_empresa, (p.n).codigo_empresa_destino,
-                   (p.o).situacao AS situacao_anterior, (p.n).situacao AS situacao_nova, d.coluna, d.anterior, d.novo
-              FROM p
-             CROSS JOIN LATERAL (VALUES
-                   ('codigo_empresa', (p.o).codigo_empresa::text, (p.n).codigo_empresa::text),
-                   ('codigo_empresa_destino', (p.o).codigo_empresa_destino::text, (p.n).codigo_empresa_destino::text),
-                   ('data_embarque', to_jsonb((p.o).data_embarque) #>> '{}', to_jsonb((p.n).data_embarque) #>> '{}'),
-                   ('previsao_chegada',
-                    to_jsonb((p.o).previsao_chegada) #>> '{}', to_jsonb((p.n).previsao_chegada) #>> '{}'),
-                   ('data_abate', to_jsonb((p.o).data_abate) #>> '{}', to_jsonb((p.n).data_abate) #>> '{}'),
-                   ('operacao', (p.o).operacao::text, (p.n).operacao::text),
-                   ('observacao_expedicao', (p.o).observacao_expedicao::text, (p.n).observacao_expedicao::text),
-                   ('situacao', (p.o).situacao::text, (p.n).situacao::text),
-                   ('transf_numero_nota_saida',
-                    (p.o).transf_numero_nota_saida::text, (p.n).transf_numero_nota_saida::text),
-                   ('data_liberacao_expedicao',
-                    to_jsonb((p.o).data_liberacao_expedicao) #>> '{}', to_jsonb((p.n).data_liberacao_expedicao) #>> '{}'),
-                   ('usuario_liberacao_expedicao',
-                    (p.o).usuario_liberacao_expedicao::text, (p.n).usuario_liberacao_expedicao::text),
-                   ('data_cancelamento',
-                    to_jsonb((p.o).data_cancelamento) #>> '{}', to_jsonb((p.n).data_cancelamento) #>> '{}'),
-                   ('motivo_cancelamento', (p.o).motivo_cancelamento::text, (p.n).motivo_cancelamento::text),
-                   ('usuario_cancelamento', (p.o).usuario_cancelamento::text, (p.n).usuario_cancelamento::text),
-                   ('transf_sequencial_pedido',
-                    (p.o).transf_sequencial_pedido::text, (p.n).transf_sequencial_pedido::text),
-                   ('transf_romaneio', (p.o).transf_romaneio::text, (p.n).transf_romaneio::text),
-                   ('transf_data_emissao_ns',
-                    to_jsonb((p.o).transf_data_emissao_ns) #>> '{}', to_jsonb((p.n).transf_data_emissao_ns) #>> '{}'),
-                   ('transf_seq_transportadora',
-                    (p.o).transf_seq_transportadora::text, (p.n).transf_seq_transportadora::text),
-                   ('transf_placa_veiculo', (p.o).transf_placa_veiculo::text, (p.n).transf_placa_veiculo::text),
-                   ('sequencial_nota_entrada',
-                    (p.o).sequencial_nota_entrada::text, (p.n).sequencial_nota_entrada::text),
-                   ('data_entrada_nota',
-                    to_jsonb((p.o).data_entrada_nota) #>> '{}', to_jsonb((p.n).data_entrada_nota) #>> '{}'),
-                   ('situacao_nota_entrada', (p.o).situacao_nota_entrada::text, (p.n).situacao_nota_entrada::text),
-                   ('id_recepcao_produto', (p.o).id_recepcao_produto::text, (p.n).id_recepcao_produto::text),
-                   ('data_recepcao_produto',
-                    to_jsonb((p.o).data_recepcao_produto) #>> '{}', to_jsonb((p.n).data_recepcao_produto) #>> '{}'),
-                   ('situacao_recepcao', (p.o).situacao_recepcao::text, (p.n).situacao_recepcao::text),
-                   ('necessita_aprovacao', (p.o).necessita_aprovacao::text, (p.n).necessita_aprovacao::text)
-                   ) d (coluna, anterior, novo)
-             WHERE (p.o).id_ordem_transferencia IS NOT NULL AND (p.n).id_ordem_transferencia IS NOT NULL
-               AND d.anterior IS DISTINCT FROM d.novo),
-        c AS (
-            -- An update is named after what the situation did (release,
-            -- undo, cancellation), else after the approval flag when only it
-            -- changed.
-            SELECT d.id_ordem_transferencia, d.codigo_empresa, d.codigo_empresa_destino, 'UPDATE' AS operacao,
-                   CASE WHEN d.situacao_anterior = 'P' AND d.situacao_nova = 'L' THEN 'liberacao'
-                        WHEN d.situacao_anterior IN ('L', 'E') AND d.situacao_nova = 'P' THEN 'desfazer'
-                        WHEN d.situacao_nova = 'C' AND d.situacao_anterior <> 'C' THEN 'cancelamento'
-                        WHEN d.situacao_nova <> d.situacao_anterior THEN 'situacao'
-                        WHEN bool_and(d.coluna = 'necessita_aprovacao') OVER (PARTITION BY d.id_ordem_transferencia)
-                             THEN 'aprovacao'
-                        ELSE 'cabecalho'
-                   END AS evento,
-                   d.coluna, d.anterior, d.novo
-              FROM d
-            UNION ALL
-            -- An update of the id itself: the new id inserted, the old one
-            -- deleted.
-            SELECT COALESCE((p.n).id_ordem_transferencia, (p.o).id_ordem_transferencia),
-                   COALESCE((p.n).codigo_empresa, (p.o).codigo_empresa),
-                   COALESCE((p.n).codigo_empresa_destino, (p.o).codigo_empresa_destino),
-                   CASE WHEN (p.o).id_ordem_transferencia IS NULL THEN 'INSERT' ELSE 'DELETE' END,
-                   CASE WHEN (p.o).id_ordem_transferencia IS NULL THEN 'inclusao' ELSE 'exclusao' END, NULL,
-                   jsonb_strip_nulls(to_jsonb(p.o))::text, jsonb_strip_nulls(to_jsonb(p.n))::text
-              FROM p
-             WHERE (p.o).id_ordem_transferencia IS NULL OR (p.n).id_ordem_transferencia IS NULL),
-        h AS (
-            INSERT INTO korva_pcp.ordem_transferencia_historico
-                   (id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, operacao, evento,
-                    coluna, valor_anterior, valor_novo)
-            SELECT c.id_ordem_transferencia, c.codigo_empresa, c.codigo_empresa_destino, c.operacao, c.evento,
-                   c.coluna, c.anterior, c.novo
-              FROM c
-            RETURNING id_ordem_transferencia, evento)
-        SELECT array_agg(h.id_ordem_transferencia), array_agg(h.evento) INTO v_ordens, v_eventos FROM h;
-    ELSE
-        IF TG_OP = 'INSERT' THEN
-            SELECT array_agg(jsonb_strip_nulls(to_jsonb(n))) INTO v_linhas FROM novos n;
-        ELSE
-            SELECT array_agg(jsonb_strip_nulls(to_jsonb(o))) INTO v_linhas FROM antigos o;
-        END IF;
+    IF TG_OP = 'UPDATE' AND OLD.id_ordem_transferencia = NEW.id_ordem_transferencia THEN
+        -- Named after what the situation did (release, undo, cancellation),
+        -- else after the approval flag when only it changed.
+        v_evento := CASE WHEN OLD.situacao = 'P' AND NEW.situacao = 'L' THEN 'liberacao'
+                         WHEN OLD.situacao IN ('L', 'E') AND NEW.situacao = 'P' THEN 'desfazer'
+                         WHEN NEW.situacao = 'C' AND OLD.situacao <> 'C' THEN 'cancelamento'
+                         WHEN NEW.situacao <> OLD.situacao THEN 'situacao'
+                    END;
         WITH h AS (
             INSERT INTO korva_pcp.ordem_transferencia_historico
                    (id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, operacao, evento,
-                    valor_anterior, valor_novo)
-            SELECT (r.l ->> 'id_ordem_transferencia')::integer, (r.l ->> 'codigo_empresa')::integer,
-                   (r.l ->> 'codigo_empresa_destino')::integer, TG_OP,
-                   CASE TG_OP WHEN 'INSERT' THEN 'inclusao' ELSE 'exclusao' END,
-                   CASE WHEN TG_OP = 'DELETE' THEN r.l::text END, CASE WHEN TG_OP = 'INSERT' THEN r.l::text END
-              FROM unnest(v_linhas) r (l)
-            RETURNING id_ordem_transferencia, evento)
-        SELECT array_agg(h.id_ordem_transferencia), array_agg(h.evento) INTO v_ordens, v_eventos FROM h;
+                    coluna, valor_anterior, valor_novo)
+            SELECT NEW.id_ordem_transferencia, NEW.codigo_empresa, NEW.codigo_empresa_destino, 'UPDATE',
+                   COALESCE(v_evento, CASE WHEN bool_and(d.coluna = 'necessita_aprovacao') OVER () THEN 'aprovacao'
+                                           ELSE 'cabecalho' END),
+                   d.coluna, d.anterior, d.novo
+              FROM (VALUES
+                       ('codigo_empresa', OLD.codigo_empresa::text, NEW.codigo_empresa::text),
+                       ('codigo_empresa_destino', OLD.codigo_empresa_destino::text, NEW.codigo_empresa_destino::text),
+                       ('data_embarque', to_jsonb(OLD.data_embarque) #>> '{}', to_jsonb(NEW.data_embarque) #>> '{}'),
+                       ('previsao_chegada',
+                        to_jsonb(OLD.previsao_chegada) #>> '{}', to_jsonb(NEW.previsao_chegada) #>> '{}'),
+                       ('data_abate', to_jsonb(OLD.data_abate) #>> '{}', to_jsonb(NEW.data_abate) #>> '{}'),
+                       ('operacao', OLD.operacao::text, NEW.operacao::text),
+                       ('observacao_expedicao', OLD.observacao_expedicao::text, NEW.observacao_expedicao::text),
+                       ('situacao', OLD.situacao::text, NEW.situacao::text),
+                       ('transf_numero_nota_saida',
+                        OLD.transf_numero_nota_saida::text, NEW.transf_numero_nota_saida::text),
+                       ('data_liberacao_expedicao',
+                        to_jsonb(OLD.data_liberacao_expedicao) #>> '{}', to_jsonb(NEW.data_liberacao_expedicao) #>> '{}'),
+                       ('usuario_liberacao_expedicao',
+                        OLD.usuario_liberacao_expedicao::text, NEW.usuario_liberacao_expedicao::text),
+                       ('data_cancelamento',
+                        to_jsonb(OLD.data_cancelamento) #>> '{}', to_jsonb(NEW.data_cancelamento) #>> '{}'),
+                       ('motivo_cancelamento', OLD.motivo_cancelamento::text, NEW.motivo_cancelamento::text),
+                       ('usuario_cancelamento', OLD.usuario_cancelamento::text, NEW.usuario_cancelamento::text),
+                       ('transf_sequencial_pedido',
+                        OLD.transf_sequencial_pedido::text, NEW.transf_sequencial_pedido::text),
+                       ('transf_romaneio', OLD.transf_romaneio::text, NEW.transf_romaneio::text),
+                       ('transf_data_emissao_ns',
+                        to_jsonb(OLD.transf_data_emissao_ns) #>> '{}', to_jsonb(NEW.transf_data_emissao_ns) #>> '{}'),
+                       ('transf_seq_transportadora',
+                        OLD.transf_seq_transportadora::text, NEW.transf_seq_transportadora::text),
+                       ('transf_placa_veiculo', OLD.transf_placa_veiculo::text, NEW.transf_placa_veiculo::text),
+                       ('sequencial_nota_entrada', OLD.sequencial_nota_entrada::text, NEW.sequencial_nota_entrada::text),
+                       ('data_entrada_nota',
+                        to_jsonb(OLD.data_entrada_nota) #>> '{}', to_jsonb(NEW.data_entrada_nota) #>> '{}'),
+                       ('situacao_nota_entrada', OLD.situacao_nota_entrada::text, NEW.situacao_nota_entrada::text),
+                       ('id_recepcao_produto', OLD.id_recepcao_produto::text, NEW.id_recepcao_produto::text),
+                       ('data_recepcao_produto',
+                        to_jsonb(OLD.data_recepcao_produto) #>> '{}', to_jsonb(NEW.data_recepcao_produto) #>> '{}'),
+                       ('situacao_recepcao', OLD.situacao_recepcao::text, NEW.situacao_recepcao::text),
+                       ('necessita_aprovacao', OLD.necessita_aprovacao::text, NEW.necessita_aprovacao::text)
+
+                   ) d (coluna, anterior, novo)
+             WHERE d.anterior IS DISTINCT FROM d.novo
+            RETURNING evento)
+        SELECT min(h.evento) INTO v_evento FROM h; -- none when nothing changed
+        IF v_evento IS NOT NULL THEN
+            PERFORM korva_pcp.anuncia_ordens(ARRAY[NEW.id_ordem_transferencia], ARRAY[v_evento]);
+        END IF;
+        RETURN NULL;
     END IF;
 
-    IF v_ordens IS NOT NULL THEN
-        PERFORM korva_pcp.anuncia_ordens(v_ordens, v_eventos);
+    IF TG_OP IN ('UPDATE', 'DELETE') THEN
+        INSERT INTO korva_pcp.ordem_transferencia_historico
+               (id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, operacao, evento, valor_anterior)
+        VALUES (OLD.id_ordem_transferencia, OLD.codigo_empresa, OLD.codigo_empresa_destino, 'DELETE', 'exclusao',
+                jsonb_strip_nulls(to_jsonb(OLD))::text);
+        PERFORM korva_pcp.anuncia_ordens(ARRAY[OLD.id_ordem_transferencia], ARRAY['exclusao']);
+    END IF;
+    IF TG_OP IN ('UPDATE', 'INSERT') THEN
+        INSERT INTO korva_pcp.ordem_transferencia_historico
+               (id_ordem_transferencia, codigo_empresa, codigo_empresa_destino, operacao, evento, valor_novo)
+        VALUES (NEW.id_ordem_transferencia, NEW.codigo_empresa, NEW.codigo_empresa_destino, 'INSERT', 'inclusao',
+                jsonb_strip_nulls(to_jsonb(NEW))::text);
+        PERFORM korva_pcp.anuncia_ordens(ARRAY[NEW.id_ordem_transferencia], ARRAY['inclusao']);
     END IF;
     RETURN NULL;
 END
@@ -340,23 +304,25 @@ BEGIN
 END
 $$;
 
--- PostgreSQL gives a trigger with the statement's rows one event only: three
--- triggers per table, named after the function and the event.
+-- The header's trigger, once per row; the items', once per statement with
+-- the statement's rows, which PostgreSQL gives a trigger of one event only:
+-- three of them, named after the function and the event.
+DROP TRIGGER IF EXISTS tg_ordem_transferencia_historico_ins ON korva_pcp.ordem_transferencia;
+DROP TRIGGER IF EXISTS tg_ordem_transferencia_historico_upd ON korva_pcp.ordem_transferencia;
+DROP TRIGGER IF EXISTS tg_ordem_transferencia_historico_del ON korva_pcp.ordem_transferencia;
+CREATE OR REPLACE TRIGGER tg_ordem_transferencia_historico
+    AFTER INSERT OR UPDATE OR DELETE ON korva_pcp.ordem_transferencia
+    FOR EACH ROW EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_historico();
 DO $$
 DECLARE
-    t record;
     e record;
 BEGIN
-    FOR t IN SELECT * FROM (VALUES ('ordem_transferencia', 'tg_ordem_transferencia_historico'),
-                                   ('ordem_transferencia_item', 'tg_ordem_transferencia_item_historico'))
-                           AS x (tabela, funcao) LOOP
-        FOR e IN SELECT * FROM (VALUES ('ins', 'INSERT', 'NEW TABLE AS novos'),
-                                       ('upd', 'UPDATE', 'OLD TABLE AS antigos NEW TABLE AS novos'),
-                                       ('del', 'DELETE', 'OLD TABLE AS antigos')) AS y (sufixo, evento, tabelas) LOOP
-            EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER %s ON korva_pcp.%I REFERENCING %s'
-                           ' FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.%I()',
-                           t.funcao || '_' || e.sufixo, e.evento, t.tabela, e.tabelas, t.funcao);
-        END LOOP;
+    FOR e IN SELECT * FROM (VALUES ('ins', 'INSERT', 'NEW TABLE AS novos'),
+                                   ('upd', 'UPDATE', 'OLD TABLE AS antigos NEW TABLE AS novos'),
+                                   ('del', 'DELETE', 'OLD TABLE AS antigos')) AS y (sufixo, evento, tabelas) LOOP
+        EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER %s ON korva_pcp.ordem_transferencia_item REFERENCING %s'
+                       ' FOR EACH STATEMENT EXECUTE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico()',
+                       'tg_ordem_transferencia_item_historico_' || e.sufixo, e.evento, e.tabelas);
     END LOOP;
 END
 $$;

@@ -241,8 +241,8 @@ TEST_F(HistoryReadTest, AHeaderUpdateComparesEveryColumnOfTheOrderTable)
                   "   AND NOT a.attisdropped AND a.attname <> 'id_ordem_transferencia'"
                   "   AND p.oid = 'korva_pcp.tg_ordem_transferencia_historico'::regproc"
                   "   AND NOT regexp_replace(p.prosrc, '\\s+', ' ', 'g') LIKE ANY (ARRAY["
-                  "        format('%%(%1$L, (p.o).%1$I::text, (p.n).%1$I::text)%%', a.attname),"
-                  "        format('%%(%1$L, to_jsonb((p.o).%1$I) #>> ''{}'', to_jsonb((p.n).%1$I) #>> ''{}'')%%', a.attname)])")
+                  "        format('%%(%1$L, OLD.%1$I::text, NEW.%1$I::text)%%', a.attname),"
+                  "        format('%%(%1$L, to_jsonb(OLD.%1$I) #>> ''{}'', to_jsonb(NEW.%1$I) #>> ''{}'')%%', a.attname)])")
                   .value(),
               "")
         << "columns the history does not compare";
@@ -280,7 +280,7 @@ TEST_F(HistoryReadTest, NoUserWritesOrErasesTheHistory)
                  " evento, usuario) VALUES (now(), 1, 'UPDATE', 'cabecalho', 'outro')",
                  "TRUNCATE korva_pcp.ordem_transferencia_historico",
                  "SELECT 1 FROM korva_pcp.ordem_transferencia_historico FOR UPDATE",
-                 "ALTER TABLE korva_pcp.ordem_transferencia DISABLE TRIGGER tg_ordem_transferencia_historico_upd",
+                 "ALTER TABLE korva_pcp.ordem_transferencia DISABLE TRIGGER tg_ordem_transferencia_historico",
              }) {
             const Outcome out = run(user, statement);
             EXPECT_FALSE(out.ok) << login << ": " << statement;
