@@ -168,7 +168,10 @@ void historyFigures(Bench &b)
     };
     Report::section("the order's history on the server (order %d, rolled back)", orders::Pending500);
     for (const auto &statement : statements) {
-        // The session's first runs compile and plan what later runs reuse.
+        // A checkpoint now rather than in the middle of the runs; the
+        // sessions' first runs compile and plan what later runs reuse, and
+        // write the pages the checkpoint asks to write whole again.
+        run(b.owner, "checkpoint");
         batchMs(b.owner, statement.sql, statement.batch);
         batchMs(withoutHistory, statement.sql, statement.batch);
         Samples with, without;
