@@ -187,7 +187,9 @@ void historyFigures(Bench &b)
     // plans of every session, so one untimed round follows it.
     b.screen->list(30);
     const int item = storableItem(b, orders::Pending500);
-    const auto round = [&](Samples &saved, Samples &released) {
+    int saves = 0;
+    const auto round = [&](Samples &header, Samples &saved, Samples &released) {
+        header.add(b.screen->headerSave(orders::Pending500, ++saves));
         saved.add(b.screen->itemSave(orders::Pending500, item).savedMs);
         released.add(b.screen->releaseOrUndo(orders::Pending500));
         b.screen->releaseOrUndo(orders::Pending500);
@@ -199,17 +201,19 @@ void historyFigures(Bench &b)
             + " trigger tg_ordem_transferencia_item_historico_upd";
         run(b.owner, sql.constData());
         Samples untimed;
-        round(untimed, untimed);
+        round(untimed, untimed, untimed);
     };
-    Samples saved, savedWithout, released, releasedWithout;
+    Samples header, headerWithout, saved, savedWithout, released, releasedWithout;
     interleave(
-        b.runs, [&] { round(saved, released); },
+        b.runs, [&] { round(header, saved, released); },
         [&] {
             switchHistory(false);
-            round(savedWithout, releasedWithout);
+            round(headerWithout, savedWithout, releasedWithout);
             switchHistory(true);
         });
     Report::section("the order's history as the editor's user sees it (order %d, 500 items)", orders::Pending500);
+    Report::ratio("header saved and the list painted", header, "ms", "the same without the history",
+                  headerWithout, 1.3);
     Report::ratio("item saved and the items read again", saved, "ms", "the same without the history", savedWithout, 1.3);
     Report::ratio("released, editor and list painted", released, "ms", "the same without the history", releasedWithout,
                   1.3);

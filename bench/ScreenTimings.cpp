@@ -227,6 +227,22 @@ ItemSaveTiming ScreenTimings::itemSave(int orderId, int itemId)
     return t;
 }
 
+double ScreenTimings::headerSave(int orderId, int run)
+{
+    QElapsedTimer timer;
+    inEditor(orderId, [&](transfer::TF_OrdemTransferenciaDetalhe &editor) {
+        editor.MainTable->edit();
+        editor.MainTable->fieldByName(QStringLiteral("OBSERVACAO_EXPEDICAO"))
+            ->setValue(QStringLiteral("DOCA %1").arg(run));
+        timer.start();
+        editor.B_Grava()->click(); // stores the order and closes the editor
+    });
+    m_list->cxGridPrincipalDBTableView()->viewport()->repaint();
+    const double elapsed = timer.isValid() ? ms(timer) : 0;
+    waitForRows();
+    return elapsed;
+}
+
 double ScreenTimings::releaseOrUndo(int orderId)
 {
     double elapsed = 0;

@@ -70,6 +70,9 @@ public:
     // Opens the editor on a pending order of the list, alters the quantity
     // of the given item in the item dialog and saves it.
     ItemSaveTiming itemSave(int orderId, int itemId);
+    // In the editor of a pending order of the list: the shipping notes
+    // changed and "&Grava", to the editor closed and the list painted again.
+    double headerSave(int orderId, int run);
     // In the editor of an order of the list: "&Liberar" (or "&Desfazer"),
     // answered Yes, to the editor and the list painted again.
     double releaseOrUndo(int orderId);
