@@ -3,15 +3,21 @@
 --
 -- The user is always session_user (the login of the connection), also inside
 -- routines that run with their owner's rights.
+--
+-- The helpers that the triggers and the row rules call for every row or
+-- statement are PL/pgSQL: PostgreSQL plans a SQL function that sets its own
+-- search_path anew at every call, a PL/pgSQL one once per session.
 
 -- True when the login of the connection is a superuser: superusers are not
 -- restricted by the permission flags or by the company permission.
 CREATE OR REPLACE FUNCTION korva.usuario_superusuario()
 RETURNS boolean
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
 SET search_path = pg_catalog, pg_temp
 AS $$
-    SELECT COALESCE((SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = session_user), false)
+BEGIN
+    RETURN COALESCE((SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = session_user), false);
+END
 $$;
 
 -- The company of the session: the value set by set_empresa on this session
@@ -64,21 +70,33 @@ $$;
 -- korva.usuario (the module reads NULL as allowed).
 CREATE OR REPLACE FUNCTION korva.pkg_korva__get_no_insert()
 RETURNS numeric
-LANGUAGE sql STABLE SECURITY DEFINER
+LANGUAGE plpgsql STABLE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
-AS $$ SELECT u.no_insert FROM korva.usuario u WHERE u.login = session_user $$;
+AS $$
+BEGIN
+    RETURN (SELECT u.no_insert FROM korva.usuario u WHERE u.login = session_user);
+END
+$$;
 
 CREATE OR REPLACE FUNCTION korva.pkg_korva__get_no_update()
 RETURNS numeric
-LANGUAGE sql STABLE SECURITY DEFINER
+LANGUAGE plpgsql STABLE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
-AS $$ SELECT u.no_update FROM korva.usuario u WHERE u.login = session_user $$;
+AS $$
+BEGIN
+    RETURN (SELECT u.no_update FROM korva.usuario u WHERE u.login = session_user);
+END
+$$;
 
 CREATE OR REPLACE FUNCTION korva.pkg_korva__get_no_delete()
 RETURNS numeric
-LANGUAGE sql STABLE SECURITY DEFINER
+LANGUAGE plpgsql STABLE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
-AS $$ SELECT u.no_delete FROM korva.usuario u WHERE u.login = session_user $$;
+AS $$
+BEGIN
+    RETURN (SELECT u.no_delete FROM korva.usuario u WHERE u.login = session_user);
+END
+$$;
 
 -- 1 when the user may work with the company, else 0:
 --  * a superuser may use every existing company;
@@ -87,19 +105,21 @@ AS $$ SELECT u.no_delete FROM korva.usuario u WHERE u.login = session_user $$;
 --  * a user without a row in korva.usuario may use none.
 CREATE OR REPLACE FUNCTION korva.permissao_empresa(p_empresa numeric)
 RETURNS numeric
-LANGUAGE sql STABLE SECURITY DEFINER
+LANGUAGE plpgsql STABLE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
 AS $$
-    SELECT CASE
-             WHEN p_empresa IS NULL THEN 0
-             WHEN NOT EXISTS (SELECT 1 FROM korva_fis.empresa e WHERE e.codigo_empresa = p_empresa) THEN 0
-             WHEN korva.usuario_superusuario() THEN 1
-             WHEN EXISTS (SELECT 1 FROM korva.usuario u
-                           WHERE u.login = session_user AND u.todas_empresas = 1) THEN 1
-             WHEN EXISTS (SELECT 1 FROM korva.usuario_empresa ue
-                           WHERE ue.login = session_user AND ue.codigo_empresa = p_empresa) THEN 1
-             ELSE 0
-           END::numeric
+BEGIN
+    RETURN CASE
+               WHEN p_empresa IS NULL THEN 0
+               WHEN NOT EXISTS (SELECT 1 FROM korva_fis.empresa e WHERE e.codigo_empresa = p_empresa) THEN 0
+               WHEN korva.usuario_superusuario() THEN 1
+               WHEN EXISTS (SELECT 1 FROM korva.usuario u
+                             WHERE u.login = session_user AND u.todas_empresas = 1) THEN 1
+               WHEN EXISTS (SELECT 1 FROM korva.usuario_empresa ue
+                             WHERE ue.login = session_user AND ue.codigo_empresa = p_empresa) THEN 1
+               ELSE 0
+             END::numeric;
+END
 $$;
 
 -- The companies whose orders the user may read and write, for the row
@@ -108,16 +128,18 @@ $$;
 -- (none for a login without a row in korva.usuario).
 CREATE OR REPLACE FUNCTION korva.empresas_usuario()
 RETURNS integer[]
-LANGUAGE sql STABLE SECURITY DEFINER
+LANGUAGE plpgsql STABLE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
 AS $$
-    SELECT CASE
-             WHEN korva.usuario_superusuario() THEN NULL
-             WHEN EXISTS (SELECT 1 FROM korva.usuario u
-                           WHERE u.login = session_user AND u.todas_empresas = 1) THEN NULL
-             ELSE ARRAY(SELECT ue.codigo_empresa FROM korva.usuario_empresa ue
-                         WHERE ue.login = session_user ORDER BY ue.codigo_empresa)
-           END
+BEGIN
+    RETURN CASE
+               WHEN korva.usuario_superusuario() THEN NULL
+               WHEN EXISTS (SELECT 1 FROM korva.usuario u
+                             WHERE u.login = session_user AND u.todas_empresas = 1) THEN NULL
+               ELSE ARRAY(SELECT ue.codigo_empresa FROM korva.usuario_empresa ue
+                           WHERE ue.login = session_user ORDER BY ue.codigo_empresa)
+             END;
+END
 $$;
 
 -- Session formats: dates written into texts read dd/mm/yyyy, and numbers do

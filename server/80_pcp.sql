@@ -7,19 +7,21 @@
 
 CREATE OR REPLACE FUNCTION korva_pcp.descricao_situacao(p_situacao varchar)
 RETURNS varchar
-LANGUAGE sql IMMUTABLE
+LANGUAGE plpgsql IMMUTABLE
 SET search_path = pg_catalog, pg_temp
 AS $$
-    SELECT CASE p_situacao
-             WHEN 'P' THEN 'Pendente'
-             WHEN 'L' THEN 'Liberado Expedição'
-             WHEN 'E' THEN 'Expedido'
-             WHEN 'T' THEN 'Em Trânsito'
-             WHEN 'F' THEN 'Fechado'
-             WHEN 'C' THEN 'Cancelado'
-             WHEN 'R' THEN 'Recepcionado'
-             ELSE p_situacao
-           END
+BEGIN
+    RETURN CASE p_situacao
+               WHEN 'P' THEN 'Pendente'
+               WHEN 'L' THEN 'Liberado Expedição'
+               WHEN 'E' THEN 'Expedido'
+               WHEN 'T' THEN 'Em Trânsito'
+               WHEN 'F' THEN 'Fechado'
+               WHEN 'C' THEN 'Cancelado'
+               WHEN 'R' THEN 'Recepcionado'
+               ELSE p_situacao
+             END;
+END
 $$;
 
 -- Refuses unless the user may do the operation (INSERT, UPDATE or DELETE) on
@@ -65,15 +67,17 @@ $$;
 -- temporary table or view named like a catalog) can change the answer.
 CREATE OR REPLACE FUNCTION korva_pcp.escrita_servidor()
 RETURNS boolean
-LANGUAGE sql STABLE
+LANGUAGE plpgsql STABLE
 SET search_path = pg_catalog, pg_temp
 AS $$
-    SELECT EXISTS (SELECT 1
-                     FROM pg_catalog.pg_roles r
-                    WHERE r.rolname = current_user
-                      AND (r.rolsuper
-                           OR r.oid = (SELECT c.relowner FROM pg_catalog.pg_class c
-                                        WHERE c.oid = 'korva_pcp.ordem_transferencia'::pg_catalog.regclass)))
+BEGIN
+    RETURN EXISTS (SELECT 1
+                       FROM pg_catalog.pg_roles r
+                      WHERE r.rolname = current_user
+                        AND (r.rolsuper
+                             OR r.oid = (SELECT c.relowner FROM pg_catalog.pg_class c
+                                          WHERE c.oid = 'korva_pcp.ordem_transferencia'::pg_catalog.regclass)));
+END
 $$;
 
 -- Header: the flag of the operation and the origin company (before and after

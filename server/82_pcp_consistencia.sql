@@ -22,9 +22,11 @@
 -- the value of a new order.
 CREATE OR REPLACE FUNCTION korva_pcp.colunas_gerenciadas()
 RETURNS TABLE (coluna text, nome text, inicial jsonb)
-LANGUAGE sql IMMUTABLE
+LANGUAGE plpgsql IMMUTABLE
 SET search_path = pg_catalog, pg_temp
 AS $$
+BEGIN
+    RETURN QUERY
     VALUES ('situacao',                    'Situação',               '"P"'::jsonb),
            ('transf_sequencial_pedido',    'Pedido de Venda',        'null'),
            ('data_liberacao_expedicao',    'Data da Liberação',      'null'),
@@ -32,7 +34,8 @@ AS $$
            ('data_cancelamento',           'Data do Cancelamento',   'null'),
            ('motivo_cancelamento',         'Motivo do Cancelamento', 'null'),
            ('usuario_cancelamento',        'Usuário do Cancelamento', 'null'),
-           ('necessita_aprovacao',         'Necessita Aprovação',    '0')
+           ('necessita_aprovacao',         'Necessita Aprovação',    '0');
+END
 $$;
 
 CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_gerenciada()

@@ -330,42 +330,44 @@ $$;
 -- The columns of an order and of an item in words, for the history window.
 CREATE OR REPLACE FUNCTION korva_pcp.nome_coluna_historico(p_coluna varchar)
 RETURNS varchar
-LANGUAGE sql IMMUTABLE
+LANGUAGE plpgsql IMMUTABLE
 SET search_path = pg_catalog, pg_temp
 AS $$
-    SELECT COALESCE((SELECT g.nome FROM korva_pcp.colunas_gerenciadas() g WHERE g.coluna = p_coluna),
-                    CASE p_coluna
-                      WHEN 'codigo_empresa' THEN 'Empresa Origem'
-                      WHEN 'codigo_empresa_destino' THEN 'Empresa Destino'
-                      WHEN 'data_embarque' THEN 'Data de Embarque'
-                      WHEN 'previsao_chegada' THEN 'Previsão de Chegada'
-                      WHEN 'data_abate' THEN 'Data de Abate'
-                      WHEN 'operacao' THEN 'Operação'
-                      WHEN 'observacao_expedicao' THEN 'Observação da Expedição'
-                      WHEN 'transf_numero_nota_saida' THEN 'Nota Fiscal de Saída'
-                      WHEN 'transf_romaneio' THEN 'Romaneio'
-                      WHEN 'transf_data_emissao_ns' THEN 'Emissão da Nota Fiscal'
-                      WHEN 'transf_seq_transportadora' THEN 'Transportadora'
-                      WHEN 'transf_placa_veiculo' THEN 'Placa do Veículo'
-                      WHEN 'sequencial_nota_entrada' THEN 'Nota Fiscal de Entrada'
-                      WHEN 'data_entrada_nota' THEN 'Data de Entrada da Nota'
-                      WHEN 'situacao_nota_entrada' THEN 'Situação da Nota de Entrada'
-                      WHEN 'id_recepcao_produto' THEN 'Recepção'
-                      WHEN 'data_recepcao_produto' THEN 'Data da Recepção'
-                      WHEN 'situacao_recepcao' THEN 'Situação da Recepção'
-                      WHEN 'id_ordem_transferencia' THEN 'Ordem de Transferência'
-                      WHEN 'sequencial_produto' THEN 'Produto'
-                      WHEN 'tipo_unidade' THEN 'Tipo de Unidade'
-                      WHEN 'quantidade' THEN 'Quantidade'
-                      WHEN 'valor_unitario' THEN 'Valor Unitário'
-                      WHEN 'permite_carregar_producao_dia' THEN 'Carregar Produção do Dia'
-                      WHEN 'sequencial_item_pedido' THEN 'Item do Pedido de Venda'
-                      WHEN 'quantidade_expedido' THEN 'Quantidade Expedida'
-                      WHEN 'peso_expedido' THEN 'Peso Expedido'
-                      WHEN 'quantidade_recebida' THEN 'Quantidade Recebida'
-                      WHEN 'peso_recebido' THEN 'Peso Recebido'
-                    END,
-                    p_coluna)::varchar
+BEGIN
+    RETURN COALESCE((SELECT g.nome FROM korva_pcp.colunas_gerenciadas() g WHERE g.coluna = p_coluna),
+                      CASE p_coluna
+                        WHEN 'codigo_empresa' THEN 'Empresa Origem'
+                        WHEN 'codigo_empresa_destino' THEN 'Empresa Destino'
+                        WHEN 'data_embarque' THEN 'Data de Embarque'
+                        WHEN 'previsao_chegada' THEN 'Previsão de Chegada'
+                        WHEN 'data_abate' THEN 'Data de Abate'
+                        WHEN 'operacao' THEN 'Operação'
+                        WHEN 'observacao_expedicao' THEN 'Observação da Expedição'
+                        WHEN 'transf_numero_nota_saida' THEN 'Nota Fiscal de Saída'
+                        WHEN 'transf_romaneio' THEN 'Romaneio'
+                        WHEN 'transf_data_emissao_ns' THEN 'Emissão da Nota Fiscal'
+                        WHEN 'transf_seq_transportadora' THEN 'Transportadora'
+                        WHEN 'transf_placa_veiculo' THEN 'Placa do Veículo'
+                        WHEN 'sequencial_nota_entrada' THEN 'Nota Fiscal de Entrada'
+                        WHEN 'data_entrada_nota' THEN 'Data de Entrada da Nota'
+                        WHEN 'situacao_nota_entrada' THEN 'Situação da Nota de Entrada'
+                        WHEN 'id_recepcao_produto' THEN 'Recepção'
+                        WHEN 'data_recepcao_produto' THEN 'Data da Recepção'
+                        WHEN 'situacao_recepcao' THEN 'Situação da Recepção'
+                        WHEN 'id_ordem_transferencia' THEN 'Ordem de Transferência'
+                        WHEN 'sequencial_produto' THEN 'Produto'
+                        WHEN 'tipo_unidade' THEN 'Tipo de Unidade'
+                        WHEN 'quantidade' THEN 'Quantidade'
+                        WHEN 'valor_unitario' THEN 'Valor Unitário'
+                        WHEN 'permite_carregar_producao_dia' THEN 'Carregar Produção do Dia'
+                        WHEN 'sequencial_item_pedido' THEN 'Item do Pedido de Venda'
+                        WHEN 'quantidade_expedido' THEN 'Quantidade Expedida'
+                        WHEN 'peso_expedido' THEN 'Peso Expedido'
+                        WHEN 'quantidade_recebida' THEN 'Quantidade Recebida'
+                        WHEN 'peso_recebido' THEN 'Peso Recebido'
+                      END,
+                      p_coluna)::varchar;
+END
 $$;
 
 -- The history of an order, newest first, as the history window shows it:
