@@ -153,6 +153,10 @@ public:
     bool listen(const QString &channel);
     void unlisten(const QString &channel);
     QStringList listenedChannels() const { return m_channels; }
+    // Listens to the channels a former connection listened to (the host
+    // handed a new one): what was announced meanwhile never arrived, so
+    // listeningResumed follows.
+    void listenAgainTo(const QStringList &channels);
     // Announcements on the listened channels arrive now (a session that
     // listens for an adopted connection may still be connecting).
     bool isListening() const;

@@ -39,6 +39,14 @@ bool Database::listen(const QString &channel)
     return true;
 }
 
+void Database::listenAgainTo(const QStringList &channels)
+{
+    for (const QString &channel : channels)
+        listen(channel);
+    if (!channels.isEmpty())
+        emit listeningResumed();
+}
+
 void Database::unlisten(const QString &channel)
 {
     if (!m_channels.contains(channel))

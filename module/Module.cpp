@@ -93,6 +93,9 @@ void DBSync(PGconn *hostConnection)
     EnsureStarted();
     errors::InstallErrorHandler();
     data::Database &db = frame::DataModule_Library->Database1;
+    // Open screens that follow other users' changes go on following them on
+    // the new connection.
+    const QStringList channels = db.listenedChannels();
 
     db.closeDataSets();
     db.close();
@@ -102,6 +105,7 @@ void DBSync(PGconn *hostConnection)
     db.setParams(linesOf(parameters));
     db.attach(hostConnection);
     frame::SetUpSession(db, frame::DataModule_Library->settings(), frame::SessionStart::Adopted);
+    db.listenAgainTo(channels);
 
     frame::DataModule_Library->siLangDispatcher_Main.setActiveLanguage(
         frame::LanguageFromParameter(db.paramValue(QStringLiteral("LANGUAGE"))));

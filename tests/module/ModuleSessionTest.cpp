@@ -3,6 +3,7 @@
 #include <frame/DataModule_Library.h>
 #include <data/Field.h>
 #include <data/Query.h>
+#include <QDeadlineTimer>
 #include <frame/DatabaseAlias.h>
 #include <frame/GlobalFunctions.h>
 #include <lookup/LookupDialogs.h>
@@ -84,6 +85,36 @@ TEST_F(ModuleSession, TheHostConnectionOutlivesTheModule)
 
     ASSERT_EQ(PQstatus(db.connection()), CONNECTION_OK);
     EXPECT_EQ(db.scalar(QStringLiteral("select 1")), QStringLiteral("1"));
+}
+
+// A host that connects anew hands the module its new connection: what the
+// open screens listened to goes on, and they learn that announcements may
+// have been missed meanwhile.
+TEST_F(ModuleSession, WhatTheModuleListenedToGoesOnOnTheHostsNewConnection)
+{
+    const QString channel = QStringLiteral("korva_ordem_transferencia");
+    module::DBSync(db.connection());
+    ASSERT_TRUE(database().listen(channel));
+    int resumed = 0;
+    QStringList payloads;
+    QObject::connect(&database(), &data::Database::listeningResumed, [&] { ++resumed; });
+    QObject::connect(&database(), &data::Database::notified,
+                     [&](const QString &, const QString &payload, int) { payloads << payload; });
+
+    module::DBSync(db.connectAs({}));
+    EXPECT_EQ(database().listenedChannels(), QStringList{channel});
+    EXPECT_EQ(resumed, 1);
+
+    const QDeadlineTimer bound(20000);
+    const QString listening = QStringLiteral("select count(*) from pg_stat_activity where datname = current_database()"
+                                             " and query like 'LISTEN%'");
+    while (db.scalar(listening).toInt() == 0 && !bound.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    db.exec(QStringLiteral("NOTIFY korva_ordem_transferencia, 'depois'"));
+    while (payloads.isEmpty() && !bound.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(payloads, QStringList{QStringLiteral("depois")});
+    database().unlisten(channel);
 }
 
 TEST_F(ModuleSession, WithoutAHostConnectionTheModuleConnectsAndRunsItsAfterConnectSteps)
