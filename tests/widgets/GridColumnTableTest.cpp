@@ -88,8 +88,9 @@ TEST_F(GridColumnTableTest, BuildsEveryColumnAsTheTableDescribesIt)
         SCOPED_TRACE(expected[i].field);
         const GridColumn *column = view.column(i);
         EXPECT_EQ(column->fieldName(), QString::fromLatin1(expected[i].field));
-        if (expected[i].visible) // a hidden column takes no room
+        if (expected[i].visible) { // a hidden column takes no room
             EXPECT_EQ(column->width(), expected[i].width);
+        }
         EXPECT_EQ(column->caption(), QString::fromUtf8(expected[i].caption));
         EXPECT_EQ(column->isVisible(), expected[i].visible);
         EXPECT_EQ(column->footerKind(), expected[i].footer);
