@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "OracleDialect.h"
 #include "Query.h"
+#include "SessionText.h"
 #include "SqlTrace.h"
 #include "Values.h"
 
@@ -31,10 +32,6 @@ QHash<QString, Database *> &registry()
 // Prepared statements a session keeps at most for one database object; the
 // oldest go when a new one is needed outside a transaction.
 constexpr int MaxPrepared = 200;
-
-void quietNotices(void *, const char *)
-{
-}
 
 // The server's messages come in the client encoding.
 QString resultMessage(const PGresult *res, PGconn *conn, const SessionFormat &format)
@@ -337,7 +334,7 @@ void Database::open()
         PQfinish(conn);
         throw DatabaseError(msg);
     }
-    PQsetNoticeProcessor(conn, quietNotices, nullptr);
+    PQsetNoticeProcessor(conn, dropNotices, nullptr);
     m_conn = conn;
     m_owned = true;
     forgetStatements();

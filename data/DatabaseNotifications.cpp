@@ -1,5 +1,6 @@
 #include "Database.h"
 #include "ListeningConnection.h"
+#include "SessionText.h"
 
 #include <QMetaObject>
 #include <QSocketNotifier>
@@ -10,15 +11,12 @@ namespace data {
 
 namespace {
 
-QByteArray quotedIdentifier(PGconn *conn, const QString &name)
+QByteArray quoted(PGconn *conn, const QString &channel)
 {
-    const QByteArray bytes = name.toUtf8();
-    char *quoted = PQescapeIdentifier(conn, bytes.constData(), size_t(bytes.size()));
-    if (!quoted)
+    const QByteArray name = quotedIdentifier(conn, channel);
+    if (name.isEmpty())
         throw DatabaseError(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
-    QByteArray out(quoted);
-    PQfreemem(quoted);
-    return out;
+    return name;
 }
 
 } // namespace
@@ -32,7 +30,7 @@ bool Database::listen(const QString &channel)
     }
     if (!m_channels.contains(channel)) {
         readRemainingRows();
-        runControl(QStringLiteral("LISTEN ") + QString::fromUtf8(quotedIdentifier(m_conn, channel)));
+        runControl(QStringLiteral("LISTEN ") + QString::fromUtf8(quoted(m_conn, channel)));
         m_channels << channel;
     }
     watchSocket();
@@ -58,7 +56,7 @@ void Database::unlisten(const QString &channel)
     }
     if (m_conn && !isConnectionLost()) {
         readRemainingRows();
-        runControl(QStringLiteral("UNLISTEN ") + QString::fromUtf8(quotedIdentifier(m_conn, channel)));
+        runControl(QStringLiteral("UNLISTEN ") + QString::fromUtf8(quoted(m_conn, channel)));
     }
     watchSocket();
 }
@@ -119,7 +117,7 @@ void Database::stopListening()
 void Database::listenAgain()
 {
     for (const QString &channel : std::as_const(m_channels))
-        runControl(QStringLiteral("LISTEN ") + QString::fromUtf8(quotedIdentifier(m_conn, channel)));
+        runControl(QStringLiteral("LISTEN ") + QString::fromUtf8(quoted(m_conn, channel)));
     watchSocket();
 }
 

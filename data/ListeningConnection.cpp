@@ -1,6 +1,7 @@
 #include "ListeningConnection.h"
 
 #include "SessionFormat.h"
+#include "SessionText.h"
 
 #include <QSocketNotifier>
 #include <QTimer>
@@ -14,20 +15,13 @@ namespace {
 constexpr int FirstRetryMs = 500;
 constexpr int LongestRetryMs = 30000;
 
-void quiet(void *, const char *)
-{
-}
-
 QByteArray statementFor(PGconn *conn, const char *command, const QStringList &channels)
 {
     QByteArray sql;
     for (const QString &channel : channels) {
-        const QByteArray name = channel.toUtf8();
-        char *quoted = PQescapeIdentifier(conn, name.constData(), size_t(name.size()));
-        if (!quoted)
-            continue;
-        sql += command + QByteArray(" ") + quoted + "; ";
-        PQfreemem(quoted);
+        const QByteArray quoted = quotedIdentifier(conn, channel);
+        if (!quoted.isEmpty())
+            sql += command + QByteArray(" ") + quoted + "; ";
     }
     return sql;
 }
@@ -101,7 +95,7 @@ void ListeningConnection::connectNow()
         lose();
         return;
     }
-    PQsetNoticeProcessor(m_conn, quiet, nullptr);
+    PQsetNoticeProcessor(m_conn, dropNotices, nullptr);
     m_phase = Phase::Connecting;
     // Polling starts as if the last poll had asked to write.
     watch(PQsocket(m_conn), true);
