@@ -29,6 +29,9 @@ public:
     // The controls of a panel, left to right, each showing the data set's
     // field of the same position. They become children of the grid.
     void setRowControls(const QList<QWidget *> &controls);
+    // Places the controls again, each after the one before it: after one of
+    // them changed its width.
+    void placeControls();
 
     int panelCount() const { return m_panels; }
     int panelHeight() const;
@@ -56,7 +59,6 @@ protected:
 
 private:
     void refresh();
-    void placeControls();
     QRect controlRect(int panel, int control) const;
     int dataWidth() const;
     bool handleKey(QKeyEvent *event);

@@ -174,6 +174,28 @@ void TF_FiltroGlobal2::retranslateUi()
     for (QComboBox *combo : {ui->DBComboBox3, ui->DBComboBox2})
         for (int i = 0; i < combo->count(); ++i)
             combo->setItemText(i, palavraCriterio(combo->itemData(i).toString()));
+    ajustaConector();
+}
+
+// The connector's list is as wide as its longest word in the user's language
+// ("AND" does not fit where "E" does); the field's list gives it the room, so
+// the operator and the values stay under their captions.
+void TF_FiltroGlobal2::ajustaConector()
+{
+    QComboBox *conector = ui->DBComboBox3;
+    QComboBox *campo = ui->DBComboBox1;
+    if (m_larguraConector == 0) {
+        m_larguraConector = conector->width();
+        m_larguraCampo = campo->width();
+        m_posicaoCampo = ui->Label2->x();
+    }
+    conector->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int largura = qMax(m_larguraConector, conector->sizeHint().width());
+    const int folga = largura - m_larguraConector;
+    conector->setFixedWidth(largura);
+    campo->setFixedWidth(m_larguraCampo - folga);
+    ui->Label2->move(m_posicaoCampo + folga, ui->Label2->y());
+    ui->DBCtrlGrid1->placeControls();
 }
 
 QString TF_FiltroGlobal2::palavraCriterio(const QString &palavra)

@@ -175,7 +175,7 @@ TEST_F(WindowLanguages, NoWindowKeepsPortugueseInSpanishOrEnglish)
 }
 
 // The criteria dialog names the list's fields as the screens call them, in
-// the session's language.
+// the session's language, and its connectors fit their list.
 TEST_F(WindowLanguages, TheCriteriaDialogOffersTheListsFieldsByTheirCaptions)
 {
     for (int language : {LanguageDispatcher::Spanish, LanguageDispatcher::English}) {
@@ -187,6 +187,11 @@ TEST_F(WindowLanguages, TheCriteriaDialogOffersTheListsFieldsByTheirCaptions)
             ASSERT_NE(dialog, nullptr);
             for (int i = 0; i < dialog->DBComboBox1()->count(); ++i)
                 offered << dialog->DBComboBox1()->itemText(i);
+            // The connector's words fit their list ("AND"), and the field's
+            // list follows it.
+            QComboBox *conector = dialog->DBComboBox3();
+            EXPECT_GE(conector->width(), conector->sizeHint().width());
+            EXPECT_GT(dialog->DBComboBox1()->x(), conector->x() + conector->width());
             dialog->B_Cancela()->click();
         });
         list->B_FiltroClick();
