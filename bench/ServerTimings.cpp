@@ -64,11 +64,9 @@ int firstNumber(PGconn *conn, const QByteArray &sql)
     return value;
 }
 
-double msRolledBack(PGconn *conn, const QByteArray &sql, const char *untimedFirst)
+double msRolledBack(PGconn *conn, const QByteArray &sql)
 {
     run(conn, "BEGIN");
-    if (untimedFirst)
-        run(conn, untimedFirst);
     QElapsedTimer timer;
     timer.start();
     PGresult *r = PQexec(conn, sql.constData());

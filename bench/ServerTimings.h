@@ -39,8 +39,7 @@ PGconn *connect(const QString &conninfo, const char *settings = nullptr);
 // The first column of the first row as a whole number; 0 without a row.
 int firstNumber(PGconn *conn, const QByteArray &sql);
 // Milliseconds the statements take inside a transaction that is then rolled
-// back (the transaction's own round trips not counted); `untimedFirst` runs
-// in the transaction before them, untimed, and is rolled back with them.
-double msRolledBack(PGconn *conn, const QByteArray &sql, const char *untimedFirst = nullptr);
+// back (the transaction's own round trips not counted).
+double msRolledBack(PGconn *conn, const QByteArray &sql);
 
 } // namespace bench
