@@ -84,6 +84,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget *parent)
     layout->setSpacing(0);
     m_ui.Panel_ToolBar = bar.strip();
     m_ui.PopupMenu1 = bar.menu();
+    disponivelNaLeitura(m_ui.Sair1);
     layout->addWidget(m_ui.Panel_ToolBar);
     m_ui.Body = new QWidget(this);
     m_ui.Body->setObjectName(QStringLiteral("Body"));
@@ -472,7 +473,8 @@ void TF_DetailGrid5::aplicaReadOnly()
         saved.SavedClass = QString::fromLatin1(kind->className());
         if (kind == &widgets::SpeedButton::staticMetaObject) {
             auto *button = static_cast<widgets::SpeedButton *>(component);
-            if (button == m_ui.B_Sair || m_disponiveisNaLeitura.contains(button))
+            if (m_disponiveisNaLeitura.contains(button)
+                || m_disponiveisNaLeitura.contains(widgets::ButtonAction::of(button)))
                 continue;
             saved.Enabled = ownEnabled(button);
             SavedObjects.push_back(saved);
@@ -480,8 +482,7 @@ void TF_DetailGrid5::aplicaReadOnly()
         } else if (kind == &QAction::staticMetaObject) {
             auto *action = static_cast<QAction *>(component);
             // Menu items are the named actions; a menu's own action is not one.
-            if (action == m_ui.Sair1 || action->menu() || action->objectName().isEmpty()
-                || m_disponiveisNaLeitura.contains(action))
+            if (action->menu() || action->objectName().isEmpty() || m_disponiveisNaLeitura.contains(action))
                 continue;
             saved.Enabled = action->isEnabled();
             SavedObjects.push_back(saved);

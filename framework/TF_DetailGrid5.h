@@ -131,8 +131,9 @@ public:
     // column, the other way on the next click.
     virtual void CliqueTituloCxGrid(widgets::GridTableView *pGrid, widgets::GridColumn *Column);
     void bindHeaderClick(widgets::GridTableView *view);
-    // A command that only reads (a button or a menu item): the read-only
-    // display leaves it as it is, as it leaves the exit.
+    // A command that only reads (a menu item, and the button that shows it,
+    // or a button of its own), as the exit: the read-only display leaves it
+    // as it is.
     void disponivelNaLeitura(QObject *command);
 
     // The translated questions.

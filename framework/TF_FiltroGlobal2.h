@@ -141,12 +141,13 @@ private:
     std::unique_ptr<Ui::TF_FiltroGlobal2> ui;
     widgets::ToolbarStrip *m_toolBar = nullptr;
     widgets::SpeedButton *m_ok = nullptr;
-    // The designed widths of the connector's and the field's lists, and where the field's caption starts.
+    widgets::SpeedButton *m_cancela = nullptr;
+    bool m_showing = false;
+    // The designed widths of the connector's and the field's lists, and where
+    // the field's caption starts.
     int m_larguraConector = 0;
     int m_larguraCampo = 0;
     int m_posicaoCampo = 0;
-    widgets::SpeedButton *m_cancela = nullptr;
-    bool m_showing = false;
 };
 
 } // namespace framework

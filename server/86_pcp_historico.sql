@@ -171,7 +171,6 @@ BEGIN
                         to_jsonb(OLD.data_recepcao_produto) #>> '{}', to_jsonb(NEW.data_recepcao_produto) #>> '{}'),
                        ('situacao_recepcao', OLD.situacao_recepcao::text, NEW.situacao_recepcao::text),
                        ('necessita_aprovacao', OLD.necessita_aprovacao::text, NEW.necessita_aprovacao::text)
-
                    ) d (coluna, anterior, novo)
              WHERE d.anterior IS DISTINCT FROM d.novo
             RETURNING evento)
@@ -203,8 +202,10 @@ $$;
 -- The items. A release or an undo changes every item of an order in one
 -- statement, so an update compares the columns one by one, typed, and turns
 -- only the changed ones into text: a column added to the table is added to
--- the list here. The old and new rows are paired by the item's id, grouped
--- as the header's are.
+-- the list here. The old and new rows are paired by grouping on the item's
+-- id rather than by a join: the statement's plan is made once per session,
+-- often for a one-row item save, and a join planned for one row grows with
+-- the square of a later release's items, where grouping stays linear.
 CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico()
 RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER

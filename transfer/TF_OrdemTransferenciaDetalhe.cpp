@@ -144,7 +144,6 @@ TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia
                                   [this] { B_HistoricoClick(); });
     widgets::ButtonAction::bind(m_historico, m_historicoMenu);
     m_historicoMenu->setEnabled(false);
-    disponivelNaLeitura(m_historico);
     disponivelNaLeitura(m_historicoMenu);
 
     ligaCabecalho();
