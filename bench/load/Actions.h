@@ -48,6 +48,8 @@ public:
     // The next action: what the user wants to do, or first opening the order
     // it wants to do it on.
     Action choose();
+    // The actions in turn from now on (true), or the user's own mix again.
+    void setEveryAction(bool everyAction) { m_everyAction = everyAction; }
     // Sends the action's statements; a refusal or a server error is thrown.
     void perform(Action action);
     // What the user leaves when its time is over (not measured): its

@@ -6,7 +6,10 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
+
+#include <cerrno>
 
 #include <poll.h>
 #include <sys/wait.h>
@@ -62,32 +65,80 @@ void sleepMs(QRandomGenerator &random, int minMs, int maxMs)
     QThread::msleep(ulong(minMs + int(random.bounded(std::max(1, maxMs - minMs + 1)))));
 }
 
-// One user, in its own process: its samples, then the items it left, one per line.
-void runUser(const LevelSettings &s, const Fixture &fixture, int index, int fd)
+// One action, timed; what the user met.
+Sample act(User &user, Action action)
+{
+    Sample sample{action, 0, {}};
+    QElapsedTimer took;
+    took.start();
+    try {
+        user.perform(action);
+    } catch (const Refusal &r) {
+        sample.outcome = QStringLiteral("refused: ") + r.kind;
+    } catch (const data::DatabaseError &e) {
+        sample.outcome = outcomeOf(e);
+    }
+    sample.ms = took.nsecsElapsed() / 1e6;
+    return sample;
+}
+
+void writeSample(int fd, const Sample &s)
+{
+    writeLine(fd, QStringLiteral("%1\t%2\t%3\t%4")
+                      .arg(s.newSession ? QStringLiteral("first") : QStringLiteral("sample"))
+                      .arg(int(s.action))
+                      .arg(s.ms, 0, 'f', 3)
+                      .arg(s.outcome));
+}
+
+// Each kind of action once, in turn, without thinking; the first of each kind
+// is reported as such.
+void warmUp(User &user, Session &session, int fd, bool everyAction)
+{
+    user.setEveryAction(true);
+    QSet<int> done;
+    for (int turn = 0; done.size() < ActionCount && turn < 4 * ActionCount; ++turn) {
+        Sample sample = act(user, user.choose());
+        sample.newSession = !done.contains(int(sample.action));
+        done.insert(int(sample.action));
+        if (sample.newSession)
+            writeSample(fd, sample);
+        if (sample.outcome == QLatin1String("error: connection lost"))
+            session.reconnect();
+    }
+    user.setEveryAction(everyAction);
+}
+
+// Blocks until the parent lets every user start its timed period.
+void waitForStart(int goFd)
+{
+    char go = 0;
+    while (::read(goFd, &go, 1) < 0 && errno == EINTR) {
+    }
+}
+
+// One user, in its own process: the first action of each kind, then its
+// samples, then the items it left, one per line.
+void runUser(const LevelSettings &s, const Fixture &fixture, int index, int fd, int goFd)
 {
     const quint32 seed = s.seed * 1000003u + quint32(s.users) * 1009u + quint32(index);
     QRandomGenerator random(seed);
+    bool ready = false;
     try {
         Session session(s.conninfo, fixture.company);
-        User user(session, fixture, seed, s.users == 1);
+        const bool everyAction = s.users == 1;
+        User user(session, fixture, seed, everyAction);
+        warmUp(user, session, fd, everyAction);
+        writeLine(fd, QStringLiteral("ready"));
+        ready = true;
+        waitForStart(goFd);
         sleepMs(random, 0, s.thinkMaxMs); // the users do not all start at once
         QElapsedTimer level;
         level.start();
         while (level.elapsed() < qint64(s.seconds) * 1000) {
-            const Action action = user.choose();
-            QString outcome;
-            QElapsedTimer took;
-            took.start();
-            try {
-                user.perform(action);
-            } catch (const Refusal &r) {
-                outcome = QStringLiteral("refused: ") + r.kind;
-            } catch (const data::DatabaseError &e) {
-                outcome = outcomeOf(e);
-            }
-            const double ms = took.nsecsElapsed() / 1e6;
-            writeLine(fd, QStringLiteral("sample\t%1\t%2\t%3").arg(int(action)).arg(ms, 0, 'f', 3).arg(outcome));
-            if (outcome == QLatin1String("error: connection lost"))
+            const Sample sample = act(user, user.choose());
+            writeSample(fd, sample);
+            if (sample.outcome == QLatin1String("error: connection lost"))
                 session.reconnect();
             sleepMs(random, s.thinkMinMs, s.thinkMaxMs);
         }
@@ -99,17 +150,23 @@ void runUser(const LevelSettings &s, const Fixture &fixture, int index, int fd)
     } catch (const std::exception &e) {
         writeLine(fd, QStringLiteral("failure\tuser %1: %2").arg(index).arg(QString::fromUtf8(e.what())));
     }
+    if (!ready)
+        writeLine(fd, QStringLiteral("ready"));
 }
 
-void readLine(const QString &line, LevelResult &result)
+// Returns whether the line says the user is ready for the timed period.
+bool readLine(const QString &line, LevelResult &result)
 {
     const QStringList parts = line.split(QLatin1Char('\t'));
-    if (parts.value(0) == QLatin1String("sample") && parts.size() >= 4)
-        result.samples.push_back({Action(parts.at(1).toInt()), parts.at(2).toDouble(), parts.at(3)});
+    const QString kind = parts.value(0);
+    if ((kind == QLatin1String("sample") || kind == QLatin1String("first")) && parts.size() >= 4)
+        result.samples.push_back(
+            {Action(parts.at(1).toInt()), parts.at(2).toDouble(), parts.at(3), kind == QLatin1String("first")});
     else if (parts.value(0) == QLatin1String("item") && parts.size() >= 3)
         result.itemsLeft << std::make_pair(parts.at(1).toDouble(), parts.at(2).toDouble());
     else if (parts.value(0) == QLatin1String("failure"))
         result.failures << parts.mid(1).join(QLatin1Char(' '));
+    return kind == QLatin1String("ready");
 }
 
 } // namespace
@@ -121,6 +178,11 @@ LevelResult runLevel(const LevelSettings &settings, const Fixture &fixture)
     took.start();
     std::vector<pollfd> pipes;
     std::vector<pid_t> children;
+    int go[2];
+    if (::pipe(go) != 0) {
+        result.failures << QStringLiteral("no pipe to start the users");
+        return result;
+    }
     for (int i = 0; i < settings.users; ++i) {
         int fds[2];
         if (::pipe(fds) != 0) {
@@ -130,9 +192,10 @@ LevelResult runLevel(const LevelSettings &settings, const Fixture &fixture)
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(fds[0]);
+            ::close(go[1]);
             for (const pollfd &p : pipes)
                 ::close(p.fd);
-            runUser(settings, fixture, i, fds[1]);
+            runUser(settings, fixture, i, fds[1], go[0]);
             ::close(fds[1]);
             ::_exit(0); // nothing of the parent's (its connection) is closed from here
         }
@@ -146,6 +209,16 @@ LevelResult runLevel(const LevelSettings &settings, const Fixture &fixture)
         children.push_back(pid);
     }
 
+    ::close(go[0]);
+    // The timed period starts when every user is ready (or gone).
+    size_t waiting = pipes.size();
+    const auto arrived = [&] {
+        if (--waiting == 0) {
+            const QByteArray bytes(qsizetype(pipes.size()), 'g');
+            (void)!::write(go[1], bytes.constData(), size_t(bytes.size()));
+        }
+    };
+    std::vector<bool> ready(pipes.size(), false);
     std::vector<QByteArray> pending(pipes.size());
     for (size_t open = pipes.size(); open > 0;) {
         if (::poll(pipes.data(), nfds_t(pipes.size()), -1) < 0)
@@ -158,7 +231,10 @@ LevelResult runLevel(const LevelSettings &settings, const Fixture &fixture)
             if (n > 0) {
                 pending[i].append(buffer, qsizetype(n));
                 for (qsizetype end; (end = pending[i].indexOf('\n')) >= 0;) {
-                    readLine(QString::fromUtf8(pending[i].left(end)), result);
+                    if (readLine(QString::fromUtf8(pending[i].left(end)), result) && !ready[i]) {
+                        ready[i] = true;
+                        arrived();
+                    }
                     pending[i].remove(0, end + 1);
                 }
                 continue;
@@ -166,8 +242,13 @@ LevelResult runLevel(const LevelSettings &settings, const Fixture &fixture)
             ::close(pipes[i].fd);
             pipes[i].fd = -1;
             --open;
+            if (!ready[i]) {
+                ready[i] = true;
+                arrived();
+            }
         }
     }
+    ::close(go[1]);
     for (const pid_t pid : children) {
         int status = 0;
         ::waitpid(pid, &status, 0);

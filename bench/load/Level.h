@@ -11,7 +11,10 @@
 // its own with its own connection, acting with a think time between actions
 // until the level's time is over; then each undoes the releases it made and
 // deletes the orders it created and did not cancel. A single user does every
-// action in turn.
+// action in turn. Before the timed period every user does each kind of action
+// once, as a user at work has done on their session (the server compiles its
+// routines and reads its catalog once per session); the timed period starts
+// for all when every user has.
 struct LevelSettings
 {
     QString conninfo; // the users' login
@@ -27,6 +30,7 @@ struct Sample
     Action action;
     double ms;
     QString outcome; // empty when done; else "refused: ..." or "error: ..."
+    bool newSession = false; // the first of its kind on the user's session, before the timed period
 };
 
 struct LevelResult

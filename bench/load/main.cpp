@@ -138,9 +138,16 @@ int printKinds(const QString &title, const QMap<QString, int> &byKind)
 // (filled by it).
 bool report(int users, const LevelSettings &s, const LevelResult &r, QMap<int, double> &reference)
 {
-    std::map<int, std::vector<double>> times;
+    std::map<int, std::vector<double>> times, newSession;
     QMap<QString, int> refusals, errors;
+    int timed = 0;
     for (const Sample &sample : r.samples) {
+        if (sample.newSession) {
+            if (sample.outcome.isEmpty())
+                newSession[int(sample.action)].push_back(sample.ms);
+            continue;
+        }
+        ++timed;
         if (sample.outcome.isEmpty())
             times[int(sample.action)].push_back(sample.ms);
         else if (sample.outcome.startsWith(QLatin1String("refused: ")))
@@ -152,18 +159,20 @@ bool report(int users, const LevelSettings &s, const LevelResult &r, QMap<int, d
     line(QStringLiteral("%1 user%2: %3 actions in %4 s, %5 actions/s (level took %6 s)")
              .arg(users)
              .arg(users == 1 ? QStringLiteral(", the reference (a tenth of the think time)") : QStringLiteral("s"))
-             .arg(r.samples.size())
+             .arg(timed)
              .arg(s.seconds)
-             .arg(double(r.samples.size()) / s.seconds, 0, 'f', 2)
+             .arg(double(timed) / s.seconds, 0, 'f', 2)
              .arg(r.seconds, 0, 'f', 1));
-    line(QStringLiteral("  %1 %2 %3 %4 %5 %6 %7  target")
+    line(QStringLiteral("  %1 %2 %3 %4 %5 %6 %7  %8  %9")
              .arg(QStringLiteral("action (done)"), -30)
              .arg(QStringLiteral("count"), 6)
              .arg(QStringLiteral("p50 ms"), 9)
              .arg(QStringLiteral("p95 ms"), 9)
              .arg(QStringLiteral("p99 ms"), 9)
              .arg(QStringLiteral("1-user p50"), 11)
-             .arg(QStringLiteral("p95/1-user"), 11));
+             .arg(QStringLiteral("p95/1-user"), 11)
+             .arg(QStringLiteral("target"), -12)
+             .arg(QStringLiteral("new session p50")));
     for (int a = 0; a < ActionCount; ++a) {
         const std::vector<double> &t = times[a];
         if (t.empty())
@@ -175,7 +184,8 @@ bool report(int users, const LevelSettings &s, const LevelResult &r, QMap<int, d
         const QString ratio = base > 0 ? QString::number(p95 / base, 'f', 2) + QLatin1Char('x') : QStringLiteral("-");
         const QString verdict = base <= 0 ? QString() : p95 <= 2 * base ? QStringLiteral("<= 2x ok")
                                                                         : QStringLiteral("<= 2x MISSED");
-        line(QStringLiteral("  %1 %2 %3 %4 %5 %6 %7  %8")
+        const std::vector<double> &firsts = newSession[a];
+        line(QStringLiteral("  %1 %2 %3 %4 %5 %6 %7  %8  %9")
                  .arg(QString::fromLatin1(actionName(Action(a))), -30)
                  .arg(t.size(), 6)
                  .arg(ms(p50), 9)
@@ -183,7 +193,8 @@ bool report(int users, const LevelSettings &s, const LevelResult &r, QMap<int, d
                  .arg(ms(bench::percentile(t, 99)), 9)
                  .arg(base > 0 ? ms(base) : QStringLiteral("-"), 11)
                  .arg(ratio, 11)
-                 .arg(verdict));
+                 .arg(verdict, -12)
+                 .arg(firsts.empty() ? QStringLiteral("-") : ms(bench::percentile(firsts, 50)), 15));
     }
     printKinds(QStringLiteral("refusals (intended)"), refusals);
     const int failed = printKinds(QStringLiteral("errors"), errors);

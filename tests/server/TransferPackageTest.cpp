@@ -200,8 +200,13 @@ TEST_F(TransferPackageTest, MissingOrderAndMissingReasonAreRefused)
     PGconn *user = as("ot_admin");
     Outcome out = run(user, kLiberar, {std::string("999999"), std::string("T")});
     EXPECT_NE(out.error.find("Ordem de Transferência 999999 não encontrada."), std::string::npos) << out.error;
-
+    // A key no order can have: a fraction of an existing one, or past the key's range.
     const int id = pendingOrder();
+    for (const std::string &key : {std::to_string(id) + ".5", std::string("1e12")}) {
+        out = run(user, kLiberar, {key, std::string("T")});
+        EXPECT_NE(out.error.find("não encontrada."), std::string::npos) << key << ": " << out.error;
+    }
+
     out = run(user, kCancelar, {std::to_string(id), std::string("   ")});
     EXPECT_NE(out.error.find("Informe o motivo do cancelamento"), std::string::npos) << out.error;
     EXPECT_EQ(orderColumn(id, "situacao"), "P");
