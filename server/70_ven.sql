@@ -64,7 +64,18 @@ RETURNS TABLE (
 LANGUAGE sql STABLE
 SET search_path = pg_catalog, pg_temp
 AS $$
-    WITH item AS (
+    -- The price's keys in their columns' type, so that the price is found
+    -- through its primary key: compared as numeric, the table would be read
+    -- whole. A value no key can have finds none.
+    WITH chave AS (
+        SELECT CASE WHEN p_seq_tabela_preco = trunc(p_seq_tabela_preco)
+                         AND abs(p_seq_tabela_preco) <= 2147483647
+                    THEN p_seq_tabela_preco::integer END AS tabela,
+               CASE WHEN p_seq_produto = trunc(p_seq_produto)
+                         AND abs(p_seq_produto) <= 2147483647
+                    THEN p_seq_produto::integer END AS produto
+    ),
+    item AS (
         SELECT ip.sequencial_tabela_preco,
                ip.sequencial_produto,
                COALESCE(ip.preco, 0)        AS preco,
@@ -75,7 +86,10 @@ AS $$
                ib.sequencial_produto        AS produto_base,
                COALESCE(ib.preco, 0)        AS preco_base,
                COALESCE(pr.sequencial_linha, p_sequencial_linha) AS linha
-          FROM korva_ven.item_preco ip
+          FROM chave k
+          JOIN korva_ven.item_preco ip
+            ON ip.sequencial_tabela_preco = k.tabela
+           AND ip.sequencial_produto = k.produto
           JOIN korva_ven.tabela_preco tp
             ON tp.sequencial_tabela_preco = ip.sequencial_tabela_preco
           JOIN korva_ven.produto pr
@@ -85,8 +99,6 @@ AS $$
           LEFT JOIN korva_ven.item_preco ib
             ON ib.sequencial_tabela_preco = tp.sequencial_tabela_preco_base
            AND ib.sequencial_produto = ip.sequencial_produto
-         WHERE ip.sequencial_tabela_preco = p_seq_tabela_preco
-           AND ip.sequencial_produto = p_seq_produto
     ),
     promocao AS (
         SELECT p.id_promocao
