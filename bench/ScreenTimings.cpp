@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <libpq-fe.h>
 
@@ -64,6 +65,17 @@ void addStatements(const QList<data::SqlTrace::Entry> &trace, double *millisecon
         *milliseconds += entry.microseconds / 1000.0;
         ++*count;
     }
+}
+
+// A user acts on a window that is on screen: waits until the window system
+// has shown it and its first paint is done.
+void waitUntilShown(QWidget *window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while ((!window->windowHandle() || !window->windowHandle()->isExposed()) && waited.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QApplication::processEvents();
 }
 
 void closeModalWindow()
@@ -189,6 +201,7 @@ void ScreenTimings::inEditor(int orderId, const std::function<void(transfer::TF_
         if (!editor)
             return;
         ran = true;
+        waitUntilShown(editor);
         work(*editor);
         editor->close();
     });
@@ -210,6 +223,7 @@ ItemSaveTiming ScreenTimings::itemSave(int orderId, int itemId)
                 qobject_cast<transfer::TF_OrdemTransferenciaDetalheProduto *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
+            waitUntilShown(dialog);
             data::Field *quantity = editor.Q_OrdemTransferenciaItem.fieldByName(QStringLiteral("QUANTIDADE"));
             quantity->setValue(quantity->asFloat() + 1);
             trace = std::make_unique<data::SqlTraceCapture>();
