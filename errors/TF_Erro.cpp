@@ -13,6 +13,7 @@
 #include <widgets/ErrorRouting.h>
 #include <widgets/MessageService.h>
 #include <widgets/SpeedButton.h>
+#include <widgets/StandardIcon.h>
 
 #include <QAction>
 #include <QClipboard>
@@ -101,7 +102,7 @@ TF_Erro::TF_Erro(QWidget *parent)
     setAutoFillBackground(true);
 
     ui->Image1->setPixmap(background(size()));
-    ui->Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    ui->Image2->setPixmap(widgets::standardIcon(this, QStyle::SP_MessageBoxWarning).pixmap(32, 32));
 
     QPlainTextEdit *memo = ui->Memo1;
     QPalette memoPalette = memo->palette();

@@ -4,6 +4,7 @@
 
 #include <widgets/ButtonAction.h>
 #include <widgets/SpeedButton.h>
+#include <widgets/StandardIcon.h>
 #include <widgets/ToolbarStrip.h>
 
 #include <QAction>
@@ -83,7 +84,7 @@ void CommandBar::add(const CommandEntry &entry)
     if (entry.kind == CommandEntry::Divider || entry.name.isEmpty())
         return;
     widgets::SpeedButton *button =
-        m_strip->addButton(entry.name, {}, {}, m_window->style()->standardIcon(entry.glyph));
+        m_strip->addButton(entry.name, {}, {}, widgets::standardIcon(m_window, entry.glyph));
     if (action)
         widgets::ButtonAction::bind(button, action);
     if (entry.button)

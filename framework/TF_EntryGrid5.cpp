@@ -16,6 +16,7 @@
 #include <widgets/GridColumn.h>
 #include <widgets/GridTableView.h>
 #include <widgets/SpeedButton.h>
+#include <widgets/StandardIcon.h>
 #include <widgets/ToolbarStrip.h>
 
 #include <QAction>
@@ -98,7 +99,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent)
     m_ui.B_LimpaFiltro->setObjectName(QStringLiteral("B_LimpaFiltro"));
     m_ui.B_LimpaFiltro->setAutoRaise(true);
     m_ui.B_LimpaFiltro->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_ui.B_LimpaFiltro->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    m_ui.B_LimpaFiltro->setIcon(widgets::standardIcon(this, QStyle::SP_DialogResetButton));
     criterioLayout->addWidget(m_ui.B_LimpaFiltro);
     m_ui.pnlCriterio->hide();
     layout->addWidget(m_ui.pnlCriterio);

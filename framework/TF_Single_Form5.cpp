@@ -4,6 +4,7 @@
 
 #include <widgets/ButtonAction.h>
 #include <widgets/SpeedButton.h>
+#include <widgets/StandardIcon.h>
 #include <widgets/ToolbarStrip.h>
 
 #include <QAction>
@@ -30,7 +31,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent)
     setPopupMenu(m_ui.PopupMenu3);
 
     m_ui.B_Sair = Panel_ToolBar()->addButton(QStringLiteral("B_Sair"), QString(), QString(),
-                                      style()->standardIcon(QStyle::SP_DialogCloseButton));
+                                      widgets::standardIcon(this, QStyle::SP_DialogCloseButton));
     widgets::ButtonAction::bind(m_ui.B_Sair, m_ui.Sair1);
 
     TF_Single_Form5::retranslateUi();

@@ -9,6 +9,7 @@
 #include <widgets/DataSource.h>
 #include <widgets/GridExport.h>
 #include <widgets/SpeedButton.h>
+#include <widgets/StandardIcon.h>
 #include <widgets/ToolbarStrip.h>
 
 #include <QAbstractScrollArea>
@@ -51,9 +52,9 @@ LookupDialog::LookupDialog(QWidget *parent)
     layout->addWidget(m_toolBar);
     m_toolBar->addSeparator(QStringLiteral("Template_Separator1"), widgets::ToolbarStrip::SeparatorKind::Gap);
     m_ok = m_toolBar->addButton(QStringLiteral("B_OK"), tr("&OK"), QString(),
-                                style()->standardIcon(QStyle::SP_DialogOkButton));
+                                widgets::standardIcon(this, QStyle::SP_DialogOkButton));
     m_cancela = m_toolBar->addButton(QStringLiteral("B_Cancela"), tr("&Cancela"), QString(),
-                                     style()->standardIcon(QStyle::SP_DialogCancelButton));
+                                     widgets::standardIcon(this, QStyle::SP_DialogCancelButton));
 
     m_body = new QVBoxLayout;
     m_body->setContentsMargins(4, 4, 4, 4);

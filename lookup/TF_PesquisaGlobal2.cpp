@@ -7,6 +7,7 @@
 #include <data/Query.h>
 #include <widgets/DBGrid.h>
 #include <widgets/SpeedButton.h>
+#include <widgets/StandardIcon.h>
 
 #include <QAction>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent)
     : WordSearchDialog(QStringLiteral("B_Pesquisa"), operators2(), parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal2"));
-    B_Pesquisa()->setGlyph(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    B_Pesquisa()->setGlyph(widgets::standardIcon(this, QStyle::SP_FileDialogContentsView));
     setControlMenu(Panel1(), PopupMenu2);
     retranslateUi();
 }

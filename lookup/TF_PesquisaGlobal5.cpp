@@ -9,6 +9,7 @@
 #include <widgets/DBGrid.h>
 #include <widgets/DataSetModel.h>
 #include <widgets/SpeedButton.h>
+#include <widgets/StandardIcon.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -39,7 +40,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent)
     : WordSearchDialog(QStringLiteral("B_Localiza"), operators5(), parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    B_Localiza()->setGlyph(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    B_Localiza()->setGlyph(widgets::standardIcon(this, QStyle::SP_FileDialogContentsView));
     B_Localiza()->setEnabled(false);
     setControlMenu(Word_Search(), PopupMenu2);
 

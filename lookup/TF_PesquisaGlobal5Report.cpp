@@ -14,6 +14,7 @@
 #include <widgets/HourglassGuard.h>
 #include <widgets/MessageService.h>
 #include <widgets/SpeedButton.h>
+#include <widgets/StandardIcon.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,9 +83,9 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
     ui->setupUi(&parts);
     static_cast<QHBoxLayout *>(Panel1()->layout())->addWidget(ui->pnlAtivo);
     ui->pnlAtivo->hide();
-    ui->b_SelecionarTodos->setGlyph(style()->standardIcon(QStyle::SP_DialogYesButton));
-    ui->b_DesmarcarTodos->setGlyph(style()->standardIcon(QStyle::SP_DialogNoButton));
-    ui->b_InverterSelecao->setGlyph(style()->standardIcon(QStyle::SP_BrowserReload));
+    ui->b_SelecionarTodos->setGlyph(widgets::standardIcon(this, QStyle::SP_DialogYesButton));
+    ui->b_DesmarcarTodos->setGlyph(widgets::standardIcon(this, QStyle::SP_DialogNoButton));
+    ui->b_InverterSelecao->setGlyph(widgets::standardIcon(this, QStyle::SP_BrowserReload));
     body()->addWidget(ui->pnlMultiplasSelecao);
     ui->pnlMultiplasSelecao->hide();
 

@@ -14,6 +14,7 @@
 #include <transfer/TransferScreens.h>
 #include <widgets/MessageService.h>
 #include <widgets/Retranslator.h>
+#include <widgets/StandardIcon.h>
 
 #include <QApplication>
 
@@ -134,6 +135,7 @@ void LibExit()
     auto *dataModule = frame::DataModule_Library;
     frame::DataModule_Library = nullptr;
     delete dataModule;
+    widgets::forgetStandardIcons();
     runtime().started = false;
     if (runtime().ownApplication) {
         delete runtime().ownApplication;

@@ -33,6 +33,7 @@
 #include <widgets/GridTableView.h>
 #include <widgets/MessageService.h>
 #include <widgets/SpeedButton.h>
+#include <widgets/StandardIcon.h>
 #include <widgets/ToolbarStrip.h>
 
 #include <QAction>
@@ -107,7 +108,7 @@ TF_OrdemTransferencia::TF_OrdemTransferencia(QWidget *parent)
     PopupMenu1()->removeAction(m_imprimirMenu);
     PopupMenu1()->insertAction(Imprime1(), m_imprimirMenu);
     m_imprimir = Panel_ToolBar()->addButton(QStringLiteral("B_Imprimir"), {}, {},
-                                            style()->standardIcon(QStyle::SP_FileDialogInfoView));
+                                            widgets::standardIcon(this, QStyle::SP_FileDialogInfoView));
     if (auto *row = qobject_cast<QBoxLayout *>(Panel_ToolBar()->toolBar()->layout())) {
         row->removeWidget(m_imprimir);
         row->insertWidget(row->indexOf(B_Print()) + 1, m_imprimir, 0, Qt::AlignVCenter);
@@ -116,7 +117,7 @@ TF_OrdemTransferencia::TF_OrdemTransferencia(QWidget *parent)
     m_separadorCancelar = Panel_ToolBar()->addSeparator(QStringLiteral("Separator_Cancelar"),
                                                         widgets::ToolbarStrip::SeparatorKind::Divider);
     m_cancelar = Panel_ToolBar()->addButton(QStringLiteral("B_Cancelar"), {}, {},
-                                            style()->standardIcon(QStyle::SP_DialogCancelButton));
+                                            widgets::standardIcon(this, QStyle::SP_DialogCancelButton));
     widgets::ButtonAction::bind(m_cancelar, addCommand(QStringLiteral("Cancelar1"), [this] { B_CancelarClick(); }));
 
     // Data.

@@ -27,6 +27,7 @@
 #include <widgets/GridStyle.h>
 #include <widgets/MessageService.h>
 #include <widgets/SpeedButton.h>
+#include <widgets/StandardIcon.h>
 #include <widgets/ToolbarStrip.h>
 
 #include <QAction>
@@ -128,18 +129,18 @@ TF_OrdemTransferenciaDetalhe::TF_OrdemTransferenciaDetalhe(TF_OrdemTransferencia
 
     // Toolbar: the release button goes between the save buttons and the exit.
     m_liberarExpedicao = Panel_ToolBar()->addButton(QStringLiteral("B_LiberarExpedicao"), {}, {},
-                                                  style()->standardIcon(QStyle::SP_DialogApplyButton));
+                                                  widgets::standardIcon(this, QStyle::SP_DialogApplyButton));
     widgets::ButtonAction::bind(m_liberarExpedicao,
                                 addCommand(QStringLiteral("LiberarExpedicao1"), [this] { B_LiberarExpedicaoClick(); }));
     m_imprimirOrdem = Panel_ToolBar()->addButton(QStringLiteral("B_ImprimirOrdem"), {}, {},
-                                               style()->standardIcon(QStyle::SP_FileDialogInfoView));
+                                               widgets::standardIcon(this, QStyle::SP_FileDialogInfoView));
     QAction *imprimir = addCommand(QStringLiteral("ImprimirOrdem1"), [this] { B_ImprimirOrdemClick(); });
     imprimir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     imprimir->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(imprimir);
     widgets::ButtonAction::bind(m_imprimirOrdem, imprimir);
     m_historico = Panel_ToolBar()->addButton(QStringLiteral("B_Historico"), {}, {},
-                                             style()->standardIcon(QStyle::SP_FileDialogContentsView));
+                                             widgets::standardIcon(this, QStyle::SP_FileDialogContentsView));
     m_historicoMenu = addMenuItem(PopupMenu1(), QStringLiteral("Historico1"), QKeySequence(Qt::CTRL | Qt::Key_H),
                                   [this] { B_HistoricoClick(); });
     widgets::ButtonAction::bind(m_historico, m_historicoMenu);
@@ -285,9 +286,9 @@ void TF_OrdemTransferenciaDetalhe::criaGrade()
 
 void TF_OrdemTransferenciaDetalhe::preparaBotoesItem()
 {
-    asItemButton(ui->btnAdicionaProduto, style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    asItemButton(ui->btnAlteraProduto, style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    asItemButton(ui->btnExcluirProduto, style()->standardIcon(QStyle::SP_TrashIcon));
+    asItemButton(ui->btnAdicionaProduto, widgets::standardIcon(this, QStyle::SP_FileDialogNewFolder));
+    asItemButton(ui->btnAlteraProduto, widgets::standardIcon(this, QStyle::SP_FileDialogDetailedView));
+    asItemButton(ui->btnExcluirProduto, widgets::standardIcon(this, QStyle::SP_TrashIcon));
 }
 
 void TF_OrdemTransferenciaDetalhe::retranslateUi()

@@ -8,6 +8,7 @@
 #include <data/Field.h>
 #include <framework/PendingEdit.h>
 #include <widgets/ErrorRouting.h>
+#include <widgets/StandardIcon.h>
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
@@ -94,7 +95,7 @@ void TF_OrdemTransferenciaDetalhe::mostraAvisoAlteracao(const core::AlteracaoOrd
         m_btnReleOrdem->setObjectName(QStringLiteral("B_ReleOrdem"));
         m_btnReleOrdem->setAutoRaise(true);
         m_btnReleOrdem->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        m_btnReleOrdem->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+        m_btnReleOrdem->setIcon(widgets::standardIcon(this, QStyle::SP_BrowserReload));
         layout->addWidget(m_btnReleOrdem);
         connect(m_btnReleOrdem, &QToolButton::clicked, this, [this] {
             widgets::ErrorRouting::guard([this] { releOrdem(); });

@@ -20,6 +20,7 @@
 #include <widgets/DisplayFormat.h>
 #include <widgets/ErrorRouting.h>
 #include <widgets/MessageService.h>
+#include <widgets/StandardIcon.h>
 
 #include <QAction>
 #include <QLabel>
@@ -58,7 +59,7 @@ TF_OrdemTransferenciaDetalheProduto::TF_OrdemTransferenciaDetalheProduto(TF_Orde
     ui->txtUnidadeMedida->setTranslatesValues(true);
     ui->edtValorUnitario->setDataSource(source);
     ui->txtValorTotal->setDataSource(source);
-    ui->btnProduto->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ui->btnProduto->setIcon(widgets::standardIcon(this, QStyle::SP_FileDialogContentsView));
 
     const std::pair<data::Query *, const QStringList *> queries[] = {
         {&Q_Linha, &ItemStatements::produtoLinha()},
