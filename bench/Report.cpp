@@ -51,6 +51,18 @@ void Report::ratio(const char *what, const Samples &module, const char *unit, co
     std::fflush(stdout);
 }
 
+void Report::compare(const char *what, const Samples &module, const char *unit, const char *against,
+                     const Samples &reference)
+{
+    const double r = reference.median() > 0 ? module.median() / reference.median() : 0;
+    std::printf("  %-36s ", what);
+    printSamples(module, unit);
+    std::printf("  %-36s ", against);
+    printSamples(reference, unit);
+    std::printf(" %6.2fx  (no target)\n", r);
+    std::fflush(stdout);
+}
+
 void Report::bound(const char *what, const Samples &module, const char *unit, double limit)
 {
     std::printf("  %-36s ", what);

@@ -17,6 +17,9 @@ public:
     // module against reference, target the highest ratio allowed.
     static void ratio(const char *what, const Samples &module, const char *unit, const char *against,
                       const Samples &reference, double target);
+    // module against reference where there is no target: what explains a figure.
+    static void compare(const char *what, const Samples &module, const char *unit, const char *against,
+                        const Samples &reference);
     // module against a fixed bound in its own unit.
     static void bound(const char *what, const Samples &module, const char *unit, double limit);
 };

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 #include <libpq-fe.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace bench {
@@ -23,26 +24,35 @@ namespace {
 
 void reportPaintedAndEnd()
 {
-    std::printf("painted\n");
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    std::printf("painted %.1f\n", ms(used.ru_utime) + ms(used.ru_stime));
     std::fflush(stdout);
     _exit(0);
 }
 
 } // namespace
 
-double startupMs(const QString &program, const QStringList &arguments)
+Startup startup(const QString &program, const QStringList &arguments)
 {
     QProcess child;
     QElapsedTimer timer;
     timer.start();
     child.start(program, arguments);
+    QByteArray output;
     while (child.waitForReadyRead(30000)) {
-        if (child.readAll().contains("painted"))
+        output += child.readAll();
+        if (output.contains("painted") && output.endsWith('\n'))
             break;
     }
-    const double elapsed = ms(timer);
+    Startup s;
+    s.ms = ms(timer);
+    const qsizetype at = output.indexOf("painted ");
+    if (at >= 0)
+        s.processorMs = output.mid(at + 8).trimmed().split('\n').value(0).toDouble();
     child.waitForFinished(5000);
-    return elapsed;
+    return s;
 }
 
 int runModuleChild(const QString &conninfo, const QString &modulePath)
@@ -97,13 +107,26 @@ void startupFigures(int runs, const QString &demo, const QString &db, const QStr
         QString conninfo;
     };
     for (const Database &d : {Database{"the demo database", demo}, Database{"the scaled database", db}}) {
-        Samples module, reference;
+        Samples module, reference, moduleProcessor, referenceProcessor, waited;
         interleave(
             runs,
-            [&] { module.add(startupMs(self, {child, QStringLiteral("module"), d.conninfo, modulePath})); },
-            [&] { reference.add(startupMs(self, text)); });
+            [&] {
+                const Startup s = startup(self, {child, QStringLiteral("module"), d.conninfo, modulePath});
+                module.add(s.ms);
+                moduleProcessor.add(s.processorMs);
+                waited.add(s.ms - s.processorMs);
+            },
+            [&] {
+                const Startup s = startup(self, text);
+                reference.add(s.ms);
+                referenceProcessor.add(s.processorMs);
+            });
         Report::section("start-up on %s (process start to the list's rows painted)", d.name);
         Report::ratio("start-up", module, "ms", "a Qt window painting as much text", reference, 1.5);
+        Report::compare("  of it, processor time", moduleProcessor, "ms", "the text window's processor time",
+                        referenceProcessor);
+        Report::compare("  of it, waiting for the server", waited, "ms", "the text window's start-up",
+                        reference);
     }
 }
 

@@ -11,10 +11,16 @@ namespace bench {
 // rows, loads the module, DBSync, opens the list modeless) and reports once
 // the list's grid has painted its rows; the text child shows a plain window
 // of the list's size painting as many cells of text in the grid's font.
-double startupMs(const QString &program, const QStringList &arguments);
+struct Startup
+{
+    double ms = 0;          // from the process's start to its window painted
+    double processorMs = 0; // the processor time the process used until then
+};
+Startup startup(const QString &program, const QStringList &arguments);
 
 // The two children (run as "ot-bench --child module CONNINFO MODULE" and
-// "ot-bench --child text"). They print "painted" and end.
+// "ot-bench --child text"). They print "painted" and the processor time
+// they used, and end.
 int runModuleChild(const QString &conninfo, const QString &modulePath);
 int runTextChild();
 
