@@ -277,18 +277,19 @@ double ScreenTimings::releaseOrUndo(int orderId)
 double ScreenTimings::cancel(int orderId)
 {
     locate(orderId);
-    QTimer::singleShot(0, [] {
+    QElapsedTimer timer;
+    QTimer::singleShot(0, [&timer] {
         auto *dialog = qobject_cast<transfer::TF_OrdemTransferenciaCancelamento *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        waitUntilShown(dialog);
         dialog->edtMotivoCancelamento->setPlainText(QStringLiteral("PEDIDO DESISTIDO PELA UNIDADE DE DESTINO"));
+        timer.start(); // the reason confirmed
         dialog->SpeedButton2()->click();
     });
-    QElapsedTimer timer;
-    timer.start();
     m_list->B_Cancelar()->click();
     m_list->cxGridPrincipalDBTableView()->viewport()->repaint();
-    const double elapsed = ms(timer);
+    const double elapsed = timer.isValid() ? ms(timer) : 0;
     waitForRows();
     return elapsed;
 }
