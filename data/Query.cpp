@@ -932,6 +932,15 @@ Bookmark Query::bookmark() const
     return b;
 }
 
+QString Query::indexedKey(const Row &row) const
+{
+    const bool read = m_valueIndexRead && row.status != RowStatus::Inserted;
+    QString key;
+    for (size_t c : m_valueIndexFields)
+        appendKey(key, read ? oldValue(row, c) : valueOf(row, c));
+    return key;
+}
+
 int Query::findByValues(const QStringList &names, const QVariantList &values, bool readValues) const
 {
     std::vector<size_t> cols;
@@ -943,14 +952,12 @@ int Query::findByValues(const QStringList &names, const QVariantList &values, bo
     }
     const QString indexKey = (readValues ? QStringLiteral("r:") : QStringLiteral("v:")) + names.join(QLatin1Char(';'));
     if (m_valueIndexKey != indexKey || m_valueIndexGeneration != m_generation) {
+        m_valueIndexFields = cols;
+        m_valueIndexRead = readValues;
         m_valueIndex.clear();
         m_valueIndex.reserve(static_cast<qsizetype>(m_view.size()));
         for (size_t v = 0; v < m_view.size(); ++v) {
-            const Row &row = m_rows[static_cast<size_t>(m_view[v])];
-            const bool read = readValues && row.status != RowStatus::Inserted;
-            QString key;
-            for (size_t c : cols)
-                appendKey(key, read ? oldValue(row, c) : valueOf(row, c));
+            const QString key = indexedKey(m_rows[static_cast<size_t>(m_view[v])]);
             if (!m_valueIndex.contains(key))
                 m_valueIndex.insert(key, static_cast<int>(v));
         }
@@ -1089,6 +1096,10 @@ Query::RowRefresh Query::refreshRow(const QVariantList &keyValues, bool addNew)
     // Decoded as the server sent it now: the host may have changed the
     // session's encoding or date style since the other rows were read.
     Row &row = m_rows[index];
+    // A row that keeps its values in the indexed fields keeps the index of
+    // rows by value good: a large list is not indexed again after each action.
+    const bool indexCurrent = m_valueIndexGeneration == m_generation;
+    const QString indexedBefore = indexCurrent ? indexedKey(row) : QString();
     auto values = std::make_unique<Values>(m_fields.size());
     for (size_t f = 0; f < values->size(); ++f)
         (*values)[f] = result.value(0, static_cast<int>(f));
@@ -1097,6 +1108,8 @@ Query::RowRefresh Query::refreshRow(const QVariantList &keyValues, bool addNew)
     row.now.reset();
     row.status = RowStatus::Unmodified;
     ++m_generation;
+    if (indexCurrent && indexedKey(row) == indexedBefore)
+        m_valueIndexGeneration = m_generation;
     notifyRows();
     if (view == m_current) {
         notifyCurrent();

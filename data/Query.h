@@ -224,6 +224,8 @@ private:
     void rebuildView();
     int rowIndexOfId(quint64 id) const;
     int findByValues(const QStringList &names, const QVariantList &values, bool readValues) const;
+    // The row's text in the value index: its values of the indexed fields.
+    QString indexedKey(const Row &row) const;
     int fieldIndexOf(const QString &name) const;
     int findRow(const Bookmark &bookmark) const;
     void setCurrent(int viewIndex);
@@ -261,6 +263,8 @@ private:
     quint64 m_generation = 1; // grows with every change of the buffer
     mutable QHash<QString, int> m_valueIndex;
     mutable QString m_valueIndexKey;
+    mutable std::vector<size_t> m_valueIndexFields; // the indexed fields
+    mutable bool m_valueIndexRead = false;          // by the values as read
     mutable quint64 m_valueIndexGeneration = 0;
 
     SessionFormat m_format; // of the rows read
