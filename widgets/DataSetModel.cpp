@@ -10,9 +10,20 @@
 
 namespace widgets {
 
+namespace {
+
+// Rows announced as soon as they arrive (the first screenfuls), and the
+// shortest time between two announcements of the rows after them.
+constexpr int ImmediateRows = 200;
+constexpr qint64 AnnounceMillis = 100;
+
+} // namespace
+
 DataSetModel::DataSetModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
+    m_announce.setSingleShot(true);
+    connect(&m_announce, &QTimer::timeout, this, &DataSetModel::announcePendingRows);
 }
 
 DataSetModel::~DataSetModel() = default;
@@ -31,6 +42,12 @@ void DataSetModel::setDataSource(DataSource *source)
         m_connections << connect(source, &DataSource::stateChanged, this, &DataSetModel::sourceStateChanged);
         m_connections << connect(source, &DataSource::fieldChanged, this, &DataSetModel::sourceFieldChanged);
         m_connections << connect(source, &DataSource::rowsFetched, this, &DataSetModel::sourceRowsFetched);
+        // Before the views follow the data set's row, which may be one of the pending ones.
+        m_connections << connect(source, &DataSource::currentChanged, this, &DataSetModel::announcePendingRows);
+        m_connections << connect(source, &DataSource::fetchingChanged, this, [this](bool fetching) {
+            if (!fetching)
+                announcePendingRows();
+        });
         m_connections << connect(source, &QObject::destroyed, this, [this] {
             m_connections.clear();
             reload();
@@ -276,6 +293,8 @@ void DataSetModel::reload()
 {
     beginResetModel();
     m_rowCount = 0;
+    m_pendingRows = 0;
+    m_announce.stop();
     m_fieldNames.clear();
     data::Query *q = dataSet();
     m_state = q && m_source->isActive() ? q->state() : data::Query::Inactive;
@@ -299,6 +318,7 @@ void DataSetModel::readFieldNames()
 
 void DataSetModel::sourceDataChanged()
 {
+    announcePendingRows();
     data::Query *q = dataSet();
     if (q && m_source->isActive() && q->state() != data::Query::Browse) {
         // A row was inserted or appended: it is the current one; the other
@@ -321,6 +341,7 @@ void DataSetModel::sourceDataChanged()
 
 void DataSetModel::sourceStateChanged()
 {
+    announcePendingRows();
     data::Query *q = dataSet();
     if (!q || !m_source->isActive()) {
         if (m_rowCount > 0 || !m_fieldNames.isEmpty())
@@ -339,6 +360,7 @@ void DataSetModel::sourceStateChanged()
 
 void DataSetModel::sourceFieldChanged(int field)
 {
+    announcePendingRows();
     data::Query *q = dataSet();
     if (!q || !m_source->isActive())
         return;
@@ -354,13 +376,27 @@ void DataSetModel::sourceRowsFetched(int first, int count)
     data::Query *q = dataSet();
     if (!q || !m_source->isActive() || count <= 0)
         return;
-    if (first != m_rowCount || q->fetchedCount() != first + count) {
+    if (first != m_rowCount + m_pendingRows || q->fetchedCount() != first + count) {
         reload();
         return;
     }
-    beginInsertRows({}, first, first + count - 1);
-    m_rowCount = first + count;
+    m_pendingRows += count;
+    if (m_rowCount < ImmediateRows || !m_announced.isValid() || m_announced.elapsed() >= AnnounceMillis)
+        announcePendingRows();
+    else if (!m_announce.isActive())
+        m_announce.start(int(AnnounceMillis - m_announced.elapsed()));
+}
+
+void DataSetModel::announcePendingRows()
+{
+    if (m_pendingRows == 0)
+        return;
+    m_announce.stop();
+    beginInsertRows({}, m_rowCount, m_rowCount + m_pendingRows - 1);
+    m_rowCount += m_pendingRows;
+    m_pendingRows = 0;
     endInsertRows();
+    m_announced.start();
 }
 
 int DataSetModel::fieldOfColumn(int column) const

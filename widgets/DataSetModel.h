@@ -6,8 +6,10 @@
 #include <data/Query.h>
 
 #include <QAbstractTableModel>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -24,7 +26,10 @@ namespace widgets {
 // with its name. The model reads the values from the data set's rows (it
 // keeps no copy) without moving it; it is reset once per open, close, insert
 // or delete, grows as rows arrive in pages, and repaints the current row
-// when one of its fields changes.
+// when one of its fields changes. Rows that arrive in quick pages after the
+// first screenfuls are announced together, at most every tenth of a second
+// and when the last page is in: a view lays out and paints its rows again at
+// every announcement.
 //
 // DisplayRole: the value formatted with the column's display format, else
 // the field's. TextAlignmentRole: numbers right-aligned. RawValueRole: the
@@ -131,6 +136,7 @@ private:
     void sourceStateChanged();
     void sourceFieldChanged(int field);
     void sourceRowsFetched(int first, int count);
+    void announcePendingRows();
     void readFieldNames();
     int fieldOfColumn(int column) const;
     QString fieldTitle(const QString &field) const;
@@ -140,6 +146,9 @@ private:
     std::vector<Column> m_columns;
     QStringList m_fieldNames;            // of the open data set
     int m_rowCount = 0;                  // rows of the data set the model shows
+    int m_pendingRows = 0;               // rows fetched after those, not announced yet
+    QTimer m_announce;                   // announces the pending rows
+    QElapsedTimer m_announced;           // since the last announcement
     data::Query::State m_state = data::Query::Inactive;
     bool m_readOnly = true;
     bool m_autoColumns = true;

@@ -211,6 +211,37 @@ TEST_F(GridViewTest, PlainGridFollowsTheDataSetAndTogglesACheckBoxColumn)
 // Ctrl+End while the rows still arrive: the window goes on under the
 // hourglass and the grid reaches the last row once it is there; Escape stops
 // the wait and the rows keep arriving.
+// Rows that arrive in quick pages reach the view together, not page by page;
+// a row among them that the data set moves to is shown at once, and every
+// row is in the view when the last page is.
+TEST_F(GridViewTest, RowsArrivingInPagesReachTheViewTogether)
+{
+    auto q = query(QStringLiteral("select n N from generate_series(1, 200000) n order by n"));
+    q->setFetchInPages(true);
+    DataSource source(q.get());
+    GridTableView view(&window);
+    view.addColumn(QStringLiteral("N"), QStringLiteral("N"), 80);
+    view.setDataSource(&source);
+    showWindow();
+    q->open();
+    QAbstractItemModel *model = view.model();
+    for (int i = 0; i < 20000 && q->isFetching() && model->rowCount() == q->fetchedCount(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(q->isFetching());
+    ASSERT_LT(model->rowCount(), q->fetchedCount()); // some rows held, not yet in the view
+
+    const int held = q->fetchedCount();
+    q->setRecNo(held);
+    EXPECT_EQ(model->rowCount(), held);
+    EXPECT_EQ(view.currentIndex().row(), held - 1);
+
+    for (int i = 0; i < 20000 && q->isFetching(); ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_FALSE(q->isFetching());
+    EXPECT_EQ(model->rowCount(), 200000);
+    EXPECT_EQ(model->index(199999, 0).data().toString(), QStringLiteral("200000"));
+}
+
 TEST_F(GridViewTest, CtrlEndWaitsForTheLastRowWithoutHoldingTheWindow)
 {
     for (const bool escape : {false, true}) {
