@@ -275,26 +275,29 @@ BEGIN
                FROM korva_pcp.ordem_transferencia_item it
               WHERE it.id_ordem_transferencia = v_ot.id_ordem_transferencia));
 
-    -- One statement per table: each item gets the next sales-order item
-    -- number in the order of the items, and the sales order its items.
-    UPDATE korva_pcp.ordem_transferencia_item it
-       SET sequencial_item_pedido = n.item_pedido
-      FROM (SELECT o.id_ordem_transferencia_item,
-                   nextval('korva_ven.sq_pedido_item')::integer AS item_pedido
-              FROM (SELECT i.id_ordem_transferencia_item
-                      FROM korva_pcp.ordem_transferencia_item i
-                     WHERE i.id_ordem_transferencia = v_ot.id_ordem_transferencia
-                     ORDER BY i.id_ordem_transferencia_item
-                    OFFSET 0) o) n
-     WHERE it.id_ordem_transferencia_item = n.id_ordem_transferencia_item;
-
+    -- Each item gets the next sales-order item number in the order of the
+    -- items, and the sales order its items from the rows so linked: one
+    -- statement that reads the items once.
+    WITH ligados AS (
+        UPDATE korva_pcp.ordem_transferencia_item it
+           SET sequencial_item_pedido = n.item_pedido
+          FROM (SELECT o.id_ordem_transferencia_item,
+                       nextval('korva_ven.sq_pedido_item')::integer AS item_pedido
+                  FROM (SELECT i.id_ordem_transferencia_item
+                          FROM korva_pcp.ordem_transferencia_item i
+                         WHERE i.id_ordem_transferencia = v_ot.id_ordem_transferencia
+                         ORDER BY i.id_ordem_transferencia_item
+                        OFFSET 0) o) n
+         WHERE it.id_ordem_transferencia_item = n.id_ordem_transferencia_item
+        RETURNING it.sequencial_item_pedido, it.sequencial_produto, it.tipo_unidade,
+                  it.quantidade, it.valor_unitario
+    )
     INSERT INTO korva_ven.pedido_item
            (sequencial_item_pedido, sequencial_pedido, sequencial_produto,
             tipo_unidade, quantidade, valor_unitario)
-    SELECT it.sequencial_item_pedido, v_pedido, it.sequencial_produto, it.tipo_unidade,
-           it.quantidade, it.valor_unitario
-      FROM korva_pcp.ordem_transferencia_item it
-     WHERE it.id_ordem_transferencia = v_ot.id_ordem_transferencia;
+    SELECT l.sequencial_item_pedido, v_pedido, l.sequencial_produto, l.tipo_unidade,
+           l.quantidade, l.valor_unitario
+      FROM ligados l;
 
     UPDATE korva_pcp.ordem_transferencia
        SET situacao = 'L',
