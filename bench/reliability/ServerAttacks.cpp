@@ -102,16 +102,26 @@ std::string literal(PGconn *conn, const std::string &text)
 
 // The whole state a user must not change, as one digest per table, and the
 // roles with their powers and memberships.
-std::string snapshot(Connection &admin)
+// What a hostile login could change to take over: the guarded tables, every
+// role with a power (superuser, creating roles or databases, bypassing row
+// rules, replication), and the module's roles and logins, the attacker
+// among them, with the roles each is a member of. Other roles and their
+// memberships are left out: tests running beside the attack make and drop
+// logins of their own, and the users' rights change the test superuser's.
+std::string snapshot(Connection &admin, const std::string &user)
 {
     std::string out;
     for (const char *t : GuardedTables)
         out += admin.scalar(std::string("SELECT md5(COALESCE(string_agg(to_jsonb(t)::text, ',' ORDER BY to_jsonb(t)::text), ''))"
                                         " FROM ") + t + " t") + ' ';
+    const std::string watched = "(r.rolname LIKE 'korva%' OR r.rolname IN ('ot_admin', 'ot_consulta', 'ot_filial', "
+                                + literal(admin.conn, user) + "))";
     out += admin.scalar("SELECT md5(string_agg(concat_ws(':', rolname, rolsuper, rolcreaterole, rolcreatedb, rolbypassrls, "
-                        "rolreplication, rolcanlogin), ',' ORDER BY rolname)) FROM pg_catalog.pg_roles");
-    out += admin.scalar("SELECT md5(string_agg(concat_ws(':', roleid, member, admin_option), ',' ORDER BY roleid, member))"
-                        " FROM pg_catalog.pg_auth_members");
+                        "rolreplication, rolcanlogin), ',' ORDER BY rolname)) FROM pg_catalog.pg_roles r WHERE "
+                        + watched + " OR rolsuper OR rolcreaterole OR rolcreatedb OR rolbypassrls OR rolreplication");
+    out += admin.scalar("SELECT md5(COALESCE(string_agg(concat_ws(':', m.roleid, m.member, m.admin_option), ',' "
+                        "ORDER BY m.roleid, m.member), '')) FROM pg_catalog.pg_auth_members m "
+                        "JOIN pg_catalog.pg_roles r ON r.oid = m.member WHERE " + watched);
     return out;
 }
 
@@ -135,7 +145,7 @@ public:
 
     Report run()
     {
-        const std::string before = snapshot(m_admin);
+        const std::string before = snapshot(m_admin, m_user);
         const std::string database = m_admin.scalar("SELECT current_database()");
         m_admin.run("GRANT TEMPORARY ON DATABASE " + quoted(database) + " TO " + quoted(m_user));
         {
@@ -153,7 +163,7 @@ public:
                     found("shadowing", "the user's own code ran with other rights: " + n);
         }
         m_admin.run("REVOKE TEMPORARY ON DATABASE " + quoted(database) + " FROM " + quoted(m_user));
-        if (snapshot(m_admin) != before)
+        if (snapshot(m_admin, m_user) != before)
             found("writes", "a guarded table, a role or a membership changed");
         if (m_admin.scalar("SELECT rolsuper FROM pg_catalog.pg_roles WHERE rolname = " + literal(m_admin.conn, m_user)) == "t")
         {
