@@ -25,6 +25,33 @@ protected:
         const QImage image = view->grab().toImage();
         return image.pixelColor(view->viewport()->mapTo(view, viewportPoint));
     }
+
+    // A shown grid of 200,000 numbers that arrive in pages, the first of them in.
+    struct PagedNumbers
+    {
+        explicit PagedNumbers(GridViewTest &test)
+            : query(test.query(QStringLiteral("select n N from generate_series(1, 200000) n order by n")))
+            , source(query.get())
+            , view(&test.window)
+        {
+            query->setFetchInPages(true);
+            view.addColumn(QStringLiteral("N"), QStringLiteral("N"), 80);
+            view.setDataSource(&source);
+            test.showWindow();
+            query->open();
+        }
+
+        // Lets the event loop run until the last page is in (bounded).
+        void waitForTheLastPage()
+        {
+            for (int i = 0; i < 20000 && query->isFetching(); ++i)
+                QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+
+        std::unique_ptr<data::Query> query;
+        DataSource source;
+        GridTableView view;
+    };
 };
 
 TEST_F(GridViewTest, FooterShowsSumsAndCountsWithTheirFormats)
@@ -208,23 +235,14 @@ TEST_F(GridViewTest, PlainGridFollowsTheDataSetAndTogglesACheckBoxColumn)
 
 } // namespace
 
-// Ctrl+End while the rows still arrive: the window goes on under the
-// hourglass and the grid reaches the last row once it is there; Escape stops
-// the wait and the rows keep arriving.
 // Rows that arrive in quick pages reach the view together, not page by page;
 // a row among them that the data set moves to is shown at once, and every
 // row is in the view when the last page is.
 TEST_F(GridViewTest, RowsArrivingInPagesReachTheViewTogether)
 {
-    auto q = query(QStringLiteral("select n N from generate_series(1, 200000) n order by n"));
-    q->setFetchInPages(true);
-    DataSource source(q.get());
-    GridTableView view(&window);
-    view.addColumn(QStringLiteral("N"), QStringLiteral("N"), 80);
-    view.setDataSource(&source);
-    showWindow();
-    q->open();
-    QAbstractItemModel *model = view.model();
+    PagedNumbers grid(*this);
+    data::Query *q = grid.query.get();
+    QAbstractItemModel *model = grid.view.model();
     for (int i = 0; i < 20000 && q->isFetching() && model->rowCount() == q->fetchedCount(); ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     ASSERT_TRUE(q->isFetching());
@@ -233,27 +251,24 @@ TEST_F(GridViewTest, RowsArrivingInPagesReachTheViewTogether)
     const int held = q->fetchedCount();
     q->setRecNo(held);
     EXPECT_EQ(model->rowCount(), held);
-    EXPECT_EQ(view.currentIndex().row(), held - 1);
+    EXPECT_EQ(grid.view.currentIndex().row(), held - 1);
 
-    for (int i = 0; i < 20000 && q->isFetching(); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    grid.waitForTheLastPage();
     ASSERT_FALSE(q->isFetching());
     EXPECT_EQ(model->rowCount(), 200000);
     EXPECT_EQ(model->index(199999, 0).data().toString(), QStringLiteral("200000"));
 }
 
+// Ctrl+End while the rows still arrive: the window goes on under the
+// hourglass and the grid reaches the last row once it is there; Escape stops
+// the wait and the rows keep arriving.
 TEST_F(GridViewTest, CtrlEndWaitsForTheLastRowWithoutHoldingTheWindow)
 {
     for (const bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "Escape" : "waited");
-        auto q = query(QStringLiteral("select n N from generate_series(1, 200000) n order by n"));
-        q->setFetchInPages(true);
-        DataSource source(q.get());
-        GridTableView view(&window);
-        view.addColumn(QStringLiteral("N"), QStringLiteral("N"), 80);
-        view.setDataSource(&source);
-        showWindow();
-        q->open();
+        PagedNumbers grid(*this);
+        data::Query *q = grid.query.get();
+        GridTableView &view = grid.view;
         ASSERT_TRUE(q->isFetching());
 
         view.setFocus();
@@ -263,8 +278,7 @@ TEST_F(GridViewTest, CtrlEndWaitsForTheLastRowWithoutHoldingTheWindow)
         EXPECT_EQ(q->recNo(), 1);
         if (escape)
             QTest::keyClick(&view, Qt::Key_Escape);
-        for (int i = 0; i < 20000 && q->isFetching(); ++i)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        grid.waitForTheLastPage();
         QApplication::processEvents();
         ASSERT_FALSE(q->isFetching());
         EXPECT_EQ(q->recNo(), escape ? 1 : 200000);
