@@ -65,8 +65,9 @@ void sleepMs(QRandomGenerator &random, int minMs, int maxMs)
     QThread::msleep(ulong(minMs + int(random.bounded(std::max(1, maxMs - minMs + 1)))));
 }
 
-// One action, timed; what the user met.
-Sample act(User &user, Action action)
+// One action, timed; what the user met. A lost connection is made again
+// for the next action.
+Sample act(User &user, Session &session, Action action)
 {
     Sample sample{action, 0, {}};
     QElapsedTimer took;
@@ -79,6 +80,8 @@ Sample act(User &user, Action action)
         sample.outcome = outcomeOf(e);
     }
     sample.ms = took.nsecsElapsed() / 1e6;
+    if (sample.outcome == QLatin1String("error: connection lost"))
+        session.reconnect();
     return sample;
 }
 
@@ -98,13 +101,11 @@ void warmUp(User &user, Session &session, int fd, bool everyAction)
     user.setEveryAction(true);
     QSet<int> done;
     for (int turn = 0; done.size() < ActionCount && turn < 4 * ActionCount; ++turn) {
-        Sample sample = act(user, user.choose());
+        Sample sample = act(user, session, user.choose());
         sample.newSession = !done.contains(int(sample.action));
         done.insert(int(sample.action));
         if (sample.newSession)
             writeSample(fd, sample);
-        if (sample.outcome == QLatin1String("error: connection lost"))
-            session.reconnect();
     }
     user.setEveryAction(everyAction);
 }
@@ -136,10 +137,7 @@ void runUser(const LevelSettings &s, const Fixture &fixture, int index, int fd, 
         QElapsedTimer level;
         level.start();
         while (level.elapsed() < qint64(s.seconds) * 1000) {
-            const Sample sample = act(user, user.choose());
-            writeSample(fd, sample);
-            if (sample.outcome == QLatin1String("error: connection lost"))
-                session.reconnect();
+            writeSample(fd, act(user, session, user.choose()));
             sleepMs(random, s.thinkMinMs, s.thinkMaxMs);
         }
         user.leave();
