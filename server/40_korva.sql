@@ -98,6 +98,22 @@ BEGIN
 END
 $$;
 
+-- A key given as numeric, in the integer type of the key columns: NULL when
+-- no integer key can have it (a fraction, or past the integer's range).
+-- Routines that take keys as numeric compare them so, so that the key's
+-- index serves: compared as numeric, the whole table would be read.
+-- PL/pgSQL, as the other helpers: planned once per session.
+CREATE OR REPLACE FUNCTION korva.chave_inteira(p_valor numeric)
+RETURNS integer
+LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
+SET search_path = pg_catalog, pg_temp
+AS $$
+BEGIN
+    RETURN CASE WHEN p_valor = trunc(p_valor) AND p_valor BETWEEN -2147483648 AND 2147483647
+                THEN p_valor::integer END;
+END
+$$;
+
 -- 1 when the user may work with the company, else 0:
 --  * a superuser may use every existing company;
 --  * a user with todas_empresas = 1 may use every existing company;

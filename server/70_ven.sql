@@ -64,16 +64,9 @@ RETURNS TABLE (
 LANGUAGE sql STABLE
 SET search_path = pg_catalog, pg_temp
 AS $$
-    -- The price's keys in their columns' type, so that the price is found
-    -- through its primary key: compared as numeric, the table would be read
-    -- whole. A value no key can have finds none.
     WITH chave AS (
-        SELECT CASE WHEN p_seq_tabela_preco = trunc(p_seq_tabela_preco)
-                         AND abs(p_seq_tabela_preco) <= 2147483647
-                    THEN p_seq_tabela_preco::integer END AS tabela,
-               CASE WHEN p_seq_produto = trunc(p_seq_produto)
-                         AND abs(p_seq_produto) <= 2147483647
-                    THEN p_seq_produto::integer END AS produto
+        SELECT korva.chave_inteira(p_seq_tabela_preco) AS tabela,
+               korva.chave_inteira(p_seq_produto) AS produto
     ),
     item AS (
         SELECT ip.sequencial_tabela_preco,

@@ -157,16 +157,10 @@ SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
     v_ot korva_pcp.ordem_transferencia;
-    -- The key in the column's own type, so that the row is found through the
-    -- primary key: compared as numeric, the whole table would be read. A
-    -- value no order can have finds none.
-    v_id integer := CASE WHEN p_id_ordem_transferencia = trunc(p_id_ordem_transferencia)
-                              AND p_id_ordem_transferencia BETWEEN -2147483648 AND 2147483647
-                         THEN p_id_ordem_transferencia::integer END;
 BEGIN
     SELECT * INTO v_ot
       FROM korva_pcp.ordem_transferencia ot
-     WHERE ot.id_ordem_transferencia = v_id
+     WHERE ot.id_ordem_transferencia = korva.chave_inteira(p_id_ordem_transferencia)
        FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'Ordem de Transferência % não encontrada.', p_id_ordem_transferencia

@@ -84,6 +84,7 @@ GRANT EXECUTE ON FUNCTION
     korva.pkg_korva__get_no_update(),
     korva.pkg_korva__get_no_delete(),
     korva.permissao_empresa(numeric),
+    korva.chave_inteira(numeric),
     korva.empresas_usuario(),
     korva.set_nls_parameters(),
     korva.pkg_erro__mensagem_erro(text),
