@@ -584,6 +584,11 @@ CREATE TABLE IF NOT EXISTS korva_pcp.ordem_transferencia_item (
         REFERENCES korva_ven.produto (sequencial_produto),
     CONSTRAINT ck_ordem_transferencia_item_tipo CHECK (tipo_unidade IN ('U', 'P'))
 );
+-- Half of each page is left free: a release and its undo rewrite every item
+-- of an order (its sales-order link, which no index holds), and the new row
+-- versions then stay on their pages, the indexes untouched. Applies to the
+-- pages written from now on.
+ALTER TABLE korva_pcp.ordem_transferencia_item SET (fillfactor = 50);
 -- The unique key above serves the lookup of an order's items; the order
 -- list sums boxes, weight and value per order three times from this index
 -- alone, without visiting the items' rows.

@@ -50,6 +50,11 @@ CREATE OR REPLACE VIEW korva_fis.inconsistencia_contabil_ot AS
         ON p.sequencial_produto = it.sequencial_produto
      WHERE e.contabilizacao_online = 1
        AND NULLIF(btrim(p.conta_contabil), '') IS NULL;
+-- The few products without an account, from which a release looks for its
+-- order's refused items.
+CREATE INDEX IF NOT EXISTS ix_produto_sem_conta_contabil
+    ON korva_ven.produto (sequencial_produto)
+ WHERE NULLIF(btrim(conta_contabil), '') IS NULL;
 
 -- Orders whose release this session refused for on-line accounting. The
 -- refusal rolls back the release's own work, so the mark is a session-level

@@ -255,23 +255,10 @@ BEGIN
                       || COALESCE(' / ' || NULLIF(btrim(p_nome_terminal), ''), ''), 100);
     v_pedido := nextval('korva_ven.sq_pedido');
 
-    INSERT INTO korva_ven.pedido
-           (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante,
-            sequencial_tabela_preco, sequencial_condicao_pagamento, id_especie_cobranca,
-            sequencial_categoria_pedido, id_ordem_transferencia, data_pedido, data_entrega,
-            situacao, usuario, necessita_aprovacao, valor_total)
-    VALUES (v_pedido, v_ot.codigo_empresa, v_cliente, v_par.codigo_representante_ot,
-            v_par.sequencial_tabela_preco_ot, v_par.sequencial_condicao_pagto_ot,
-            v_par.id_especie_cobranca_ot, v_par.sequencial_categoria_pedido_ot,
-            v_ot.id_ordem_transferencia, v_agora, v_ot.previsao_chegada,
-            'A', v_usuario, v_ot.necessita_aprovacao,
-            (SELECT round(COALESCE(sum(COALESCE(it.quantidade, 0) * COALESCE(it.valor_unitario, 0)), 0), 2)
-               FROM korva_pcp.ordem_transferencia_item it
-              WHERE it.id_ordem_transferencia = v_ot.id_ordem_transferencia));
-
     -- Each item gets the next sales-order item number in the order of the
-    -- items, and the sales order its items from the rows so linked: one
-    -- statement that reads the items once.
+    -- items; the sales order, its total and its items come from the rows so
+    -- linked: one statement that reads the items once. The items' keys are
+    -- checked at its end, when the sales order is in.
     WITH ligados AS (
         UPDATE korva_pcp.ordem_transferencia_item it
            SET sequencial_item_pedido = n.item_pedido
@@ -283,8 +270,23 @@ BEGIN
                          ORDER BY i.id_ordem_transferencia_item
                         OFFSET 0) o) n
          WHERE it.id_ordem_transferencia_item = n.id_ordem_transferencia_item
+           AND it.id_ordem_transferencia = v_ot.id_ordem_transferencia
         RETURNING it.sequencial_item_pedido, it.sequencial_produto, it.tipo_unidade,
                   it.quantidade, it.valor_unitario
+    ),
+    pedido AS (
+        INSERT INTO korva_ven.pedido
+               (sequencial_pedido, codigo_empresa, codigo_cliente, codigo_representante,
+                sequencial_tabela_preco, sequencial_condicao_pagamento, id_especie_cobranca,
+                sequencial_categoria_pedido, id_ordem_transferencia, data_pedido, data_entrega,
+                situacao, usuario, necessita_aprovacao, valor_total)
+        SELECT v_pedido, v_ot.codigo_empresa, v_cliente, v_par.codigo_representante_ot,
+               v_par.sequencial_tabela_preco_ot, v_par.sequencial_condicao_pagto_ot,
+               v_par.id_especie_cobranca_ot, v_par.sequencial_categoria_pedido_ot,
+               v_ot.id_ordem_transferencia, v_agora, v_ot.previsao_chegada,
+               'A', v_usuario, v_ot.necessita_aprovacao,
+               round(COALESCE(sum(COALESCE(l.quantidade, 0) * COALESCE(l.valor_unitario, 0)), 0), 2)
+          FROM ligados l
     )
     INSERT INTO korva_ven.pedido_item
            (sequencial_item_pedido, sequencial_pedido, sequencial_produto,

@@ -202,14 +202,19 @@ $$;
 -- The items. A release or an undo changes every item of an order in one
 -- statement, so an update compares the columns one by one, typed, and turns
 -- only the changed ones into text: a column added to the table is added to
--- the list here. The old and new rows are paired by grouping on the item's
--- id rather than by a join: the statement's plan is made once per session,
--- often for a one-row item save, and a join planned for one row grows with
--- the square of a later release's items, where grouping stays linear.
+-- the list here. The old and new rows are paired by a hash join on the
+-- item's id. The statement's plan is made once per session, often for a
+-- one-row item save, and a nested loop planned for one row would grow with
+-- the square of a later release's items. So the function plans without
+-- nested loops or merge joins (the lateral list of columns stays a loop), and
+-- without JIT compilation, which the cost given to that loop would start.
 CREATE OR REPLACE FUNCTION korva_pcp.tg_ordem_transferencia_item_historico()
 RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
+SET enable_nestloop = off
+SET enable_mergejoin = off
+SET jit = off
 AS $$
 DECLARE
     v_linhas jsonb[];
@@ -217,44 +222,39 @@ DECLARE
 BEGIN
     IF TG_OP = 'UPDATE' THEN
         WITH c AS (
-            SELECT (p.n).id_ordem_transferencia, (p.n).id_ordem_transferencia_item, (p.n).sequencial_produto,
+            SELECT n.id_ordem_transferencia, n.id_ordem_transferencia_item, n.sequencial_produto,
                    d.coluna, d.anterior, d.novo
-              FROM (SELECT (array_agg(u.r) FILTER (WHERE u.velho))[1] AS o,
-                           (array_agg(u.r) FILTER (WHERE NOT u.velho))[1] AS n
-                      FROM (SELECT true AS velho, o::korva_pcp.ordem_transferencia_item AS r FROM antigos o
-                            UNION ALL
-                            SELECT false, n::korva_pcp.ordem_transferencia_item FROM novos n) u
-                     GROUP BY (u.r).id_ordem_transferencia_item) p
+              FROM antigos o
+              JOIN novos n ON n.id_ordem_transferencia_item = o.id_ordem_transferencia_item
              CROSS JOIN LATERAL (
                           SELECT 'id_ordem_transferencia',
-                                 (p.o).id_ordem_transferencia::text, (p.n).id_ordem_transferencia::text
-                          WHERE (p.o).id_ordem_transferencia IS DISTINCT FROM (p.n).id_ordem_transferencia
-                UNION ALL SELECT 'sequencial_produto', (p.o).sequencial_produto::text, (p.n).sequencial_produto::text
-                          WHERE (p.o).sequencial_produto IS DISTINCT FROM (p.n).sequencial_produto
-                UNION ALL SELECT 'tipo_unidade', (p.o).tipo_unidade::text, (p.n).tipo_unidade::text
-                          WHERE (p.o).tipo_unidade IS DISTINCT FROM (p.n).tipo_unidade
-                UNION ALL SELECT 'quantidade', (p.o).quantidade::text, (p.n).quantidade::text
-                          WHERE (p.o).quantidade IS DISTINCT FROM (p.n).quantidade
-                UNION ALL SELECT 'valor_unitario', (p.o).valor_unitario::text, (p.n).valor_unitario::text
-                          WHERE (p.o).valor_unitario IS DISTINCT FROM (p.n).valor_unitario
+                                 o.id_ordem_transferencia::text, n.id_ordem_transferencia::text
+                          WHERE o.id_ordem_transferencia IS DISTINCT FROM n.id_ordem_transferencia
+                UNION ALL SELECT 'sequencial_produto', o.sequencial_produto::text, n.sequencial_produto::text
+                          WHERE o.sequencial_produto IS DISTINCT FROM n.sequencial_produto
+                UNION ALL SELECT 'tipo_unidade', o.tipo_unidade::text, n.tipo_unidade::text
+                          WHERE o.tipo_unidade IS DISTINCT FROM n.tipo_unidade
+                UNION ALL SELECT 'quantidade', o.quantidade::text, n.quantidade::text
+                          WHERE o.quantidade IS DISTINCT FROM n.quantidade
+                UNION ALL SELECT 'valor_unitario', o.valor_unitario::text, n.valor_unitario::text
+                          WHERE o.valor_unitario IS DISTINCT FROM n.valor_unitario
                 UNION ALL SELECT 'permite_carregar_producao_dia',
-                                 (p.o).permite_carregar_producao_dia::text, (p.n).permite_carregar_producao_dia::text
-                          WHERE (p.o).permite_carregar_producao_dia IS DISTINCT FROM (p.n).permite_carregar_producao_dia
+                                 o.permite_carregar_producao_dia::text, n.permite_carregar_producao_dia::text
+                          WHERE o.permite_carregar_producao_dia IS DISTINCT FROM n.permite_carregar_producao_dia
                 UNION ALL SELECT 'sequencial_item_pedido',
-                                 (p.o).sequencial_item_pedido::text, (p.n).sequencial_item_pedido::text
-                          WHERE (p.o).sequencial_item_pedido IS DISTINCT FROM (p.n).sequencial_item_pedido
+                                 o.sequencial_item_pedido::text, n.sequencial_item_pedido::text
+                          WHERE o.sequencial_item_pedido IS DISTINCT FROM n.sequencial_item_pedido
                 UNION ALL SELECT 'quantidade_expedido',
-                                 (p.o).quantidade_expedido::text, (p.n).quantidade_expedido::text
-                          WHERE (p.o).quantidade_expedido IS DISTINCT FROM (p.n).quantidade_expedido
-                UNION ALL SELECT 'peso_expedido', (p.o).peso_expedido::text, (p.n).peso_expedido::text
-                          WHERE (p.o).peso_expedido IS DISTINCT FROM (p.n).peso_expedido
+                                 o.quantidade_expedido::text, n.quantidade_expedido::text
+                          WHERE o.quantidade_expedido IS DISTINCT FROM n.quantidade_expedido
+                UNION ALL SELECT 'peso_expedido', o.peso_expedido::text, n.peso_expedido::text
+                          WHERE o.peso_expedido IS DISTINCT FROM n.peso_expedido
                 UNION ALL SELECT 'quantidade_recebida',
-                                 (p.o).quantidade_recebida::text, (p.n).quantidade_recebida::text
-                          WHERE (p.o).quantidade_recebida IS DISTINCT FROM (p.n).quantidade_recebida
-                UNION ALL SELECT 'peso_recebido', (p.o).peso_recebido::text, (p.n).peso_recebido::text
-                          WHERE (p.o).peso_recebido IS DISTINCT FROM (p.n).peso_recebido
-                   ) d (coluna, anterior, novo)
-             WHERE (p.o).id_ordem_transferencia_item IS NOT NULL AND (p.n).id_ordem_transferencia_item IS NOT NULL),
+                                 o.quantidade_recebida::text, n.quantidade_recebida::text
+                          WHERE o.quantidade_recebida IS DISTINCT FROM n.quantidade_recebida
+                UNION ALL SELECT 'peso_recebido', o.peso_recebido::text, n.peso_recebido::text
+                          WHERE o.peso_recebido IS DISTINCT FROM n.peso_recebido
+                   ) d (coluna, anterior, novo)),
         e AS MATERIALIZED (
             SELECT d.id_ordem_transferencia, x.codigo_empresa, x.codigo_empresa_destino
               FROM (SELECT DISTINCT c.id_ordem_transferencia FROM c) d

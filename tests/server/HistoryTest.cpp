@@ -231,6 +231,29 @@ TEST_F(HistoryReadTest, AnItemUpdateRecordsEveryColumnOfTheItemTable)
                   .value());
 }
 
+// One statement changing several items records each item's own old and new
+// values, also in a session whose first item statement changed one row.
+TEST_F(HistoryReadTest, AStatementOverSeveralItemsRecordsEachItemsOwnValues)
+{
+    const int id = newOrder(2, 1, "P", {{"1005", "P", "50", "15.70"}, {"1006", "U", "12", "16.46"}, {"1007", "U", "3", "9"}});
+    PGconn *user = as("ot_admin");
+    must(user, "UPDATE korva_pcp.ordem_transferencia_item SET quantidade = 51 WHERE id_ordem_transferencia_item = $1",
+         {item(id)});
+    const std::string mark = lastHistory();
+    must(user, "UPDATE korva_pcp.ordem_transferencia_item SET quantidade = quantidade * 2"
+               " WHERE id_ordem_transferencia = $1", {std::to_string(id)});
+
+    EXPECT_EQ(sql("SELECT string_agg(sequencial_produto || ':' || valor_anterior || '>' || valor_novo, ','"
+                  "                  ORDER BY sequencial_produto)"
+                  "  FROM korva_pcp.ordem_transferencia_historico"
+                  " WHERE id_historico > $1 AND coluna = 'quantidade'",
+                  {mark}).value(),
+              sql("SELECT string_agg(sequencial_produto || ':' || CAST(quantidade / 2 AS numeric(15,3)) || '>' || quantidade, ','"
+                  "                  ORDER BY sequencial_produto)"
+                  "  FROM korva_pcp.ordem_transferencia_item WHERE id_ordem_transferencia = $1",
+                  {std::to_string(id)}).value());
+}
+
 // The header's update compares the columns it lists: every column of the
 // order's table but its key (whose change is recorded as the old
 // order deleted and the new one inserted) is among them.
