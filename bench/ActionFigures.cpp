@@ -107,15 +107,17 @@ void actionFigures(Bench &b)
     reportMessages(b, "the cancellation");
 }
 
+// Both in the owner's server process, the routine as the module's user: two
+// server processes of one run can differ in speed by half and more on a
+// shared machine, the same process's statements do not.
 void serverReleaseFigure(Bench &b)
 {
     Samples routine, setBased;
     interleave(
-        b.runs, [&] { routine.add(msRolledBack(b.server, releaseCall(orders::Pending1000))); },
+        b.runs, [&] { routine.add(msRolledBack(b.owner, releaseCall(orders::Pending1000), PQuser(b.server))); },
         [&] { setBased.add(msRolledBack(b.owner, setBasedRelease(orders::Pending1000))); });
     Report::section("release of order %d (1,000 items) on the server, rolled back", orders::Pending1000);
     Report::ratio("the release routine", routine, "ms", "INSERT ... SELECT of the same rows", setBased, 2);
-
 }
 
 void liveListFigure(Bench &b)

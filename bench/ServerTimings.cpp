@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -64,9 +65,15 @@ int firstNumber(PGconn *conn, const QByteArray &sql)
     return value;
 }
 
-double msRolledBack(PGconn *conn, const QByteArray &sql)
+double msRolledBack(PGconn *conn, const QByteArray &sql, const char *asUser)
 {
     run(conn, "BEGIN");
+    if (asUser) {
+        char *user = PQescapeIdentifier(conn, asUser, std::strlen(asUser));
+        const QByteArray setUser = QByteArray("SET LOCAL SESSION AUTHORIZATION ") + user;
+        PQfreemem(user);
+        run(conn, setUser.constData());
+    }
     QElapsedTimer timer;
     timer.start();
     PGresult *r = PQexec(conn, sql.constData());

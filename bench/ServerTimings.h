@@ -39,7 +39,8 @@ PGconn *connect(const QString &conninfo, const char *settings = nullptr);
 // The first column of the first row as a whole number; 0 without a row.
 int firstNumber(PGconn *conn, const QByteArray &sql);
 // Milliseconds the statements take inside a transaction that is then rolled
-// back (the transaction's own round trips not counted).
-double msRolledBack(PGconn *conn, const QByteArray &sql);
+// back (the transaction's own round trips not counted); as the login asUser
+// names, when it names one (the connection's login must be a superuser).
+double msRolledBack(PGconn *conn, const QByteArray &sql, const char *asUser = nullptr);
 
 } // namespace bench
