@@ -74,14 +74,23 @@ void actionFigures(Bench &b)
         throw std::runtime_error("order " + std::to_string(orders::Pending8)
                                  + " is not pending: run bench/run, which makes the benchmark's orders again");
     const ListStatement statement = listStatement(b.server, 30);
-    const auto withFirstPage = [&](double routineMs) { return routineMs + fetchFirst(b.server, statement, 100).ms; };
     b.screen->list(30);
+    // The references run on the module's own connection, between its
+    // actions, with the plans its list's cursor uses: on a shared machine two
+    // server processes can differ in speed by half and more, one process's
+    // statements do not.
+    const auto reference = [&](const QByteArray &routine) {
+        if (PQtransactionStatus(b.module) != PQTRANS_IDLE)
+            throw std::runtime_error("the module's connection is in a transaction: its references cannot run on it");
+        const QByteArray begin = beginWithModulePlans();
+        return msRolledBack(b.module, routine, begin) + fetchFirst(b.module, statement, 100, begin).ms;
+    };
 
     Samples release, releaseReference, undo, undoReference;
     for (int i = 0; i < b.runs; ++i) {
-        releaseReference.add(withFirstPage(msRolledBack(b.server, releaseCall(orders::Pending8))));
+        releaseReference.add(reference(releaseCall(orders::Pending8)));
         release.add(b.screen->releaseOrUndo(orders::Pending8));
-        undoReference.add(withFirstPage(msRolledBack(b.server, undoCall(orders::Pending8))));
+        undoReference.add(reference(undoCall(orders::Pending8)));
         undo.add(b.screen->releaseOrUndo(orders::Pending8));
     }
     const bool pendingAgain = situationOf(b.server, orders::Pending8) == "P";
@@ -99,7 +108,7 @@ void actionFigures(Bench &b)
             ++order;
         if (order > orders::LastToCancel)
             break;
-        cancelReference.add(withFirstPage(msRolledBack(b.server, cancelCall(order))));
+        cancelReference.add(reference(cancelCall(order)));
         cancel.add(b.screen->cancel(order));
     }
     Report::section("cancellation from the 30-day list (orders of 3 items, one per run)");
@@ -107,14 +116,14 @@ void actionFigures(Bench &b)
     reportMessages(b, "the cancellation");
 }
 
-// Both in the owner's server process, the routine as the module's user: two
-// server processes of one run can differ in speed by half and more on a
-// shared machine, the same process's statements do not.
+// Both in the owner's server process, the routine as the module's user (see
+// the action figures' references).
 void serverReleaseFigure(Bench &b)
 {
+    const QByteArray asUser = beginAs(b.owner, PQuser(b.server));
     Samples routine, setBased;
     interleave(
-        b.runs, [&] { routine.add(msRolledBack(b.owner, releaseCall(orders::Pending1000), PQuser(b.server))); },
+        b.runs, [&] { routine.add(msRolledBack(b.owner, releaseCall(orders::Pending1000), asUser)); },
         [&] { setBased.add(msRolledBack(b.owner, setBasedRelease(orders::Pending1000))); });
     Report::section("release of order %d (1,000 items) on the server, rolled back", orders::Pending1000);
     Report::ratio("the release routine", routine, "ms", "INSERT ... SELECT of the same rows", setBased, 2);

@@ -3,6 +3,7 @@
 #include "Stats.h"
 
 #include <data/OracleDialect.h>
+#include <frame/FrameStatements.h>
 #include <transfer/Statements.h>
 
 #include <QDate>
@@ -65,15 +66,9 @@ int firstNumber(PGconn *conn, const QByteArray &sql)
     return value;
 }
 
-double msRolledBack(PGconn *conn, const QByteArray &sql, const char *asUser)
+double msRolledBack(PGconn *conn, const QByteArray &sql, const QByteArray &begin)
 {
-    run(conn, "BEGIN");
-    if (asUser) {
-        char *user = PQescapeIdentifier(conn, asUser, std::strlen(asUser));
-        const QByteArray setUser = QByteArray("SET LOCAL SESSION AUTHORIZATION ") + user;
-        PQfreemem(user);
-        run(conn, setUser.constData());
-    }
+    run(conn, begin.constData());
     QElapsedTimer timer;
     timer.start();
     PGresult *r = PQexec(conn, sql.constData());
@@ -85,6 +80,19 @@ double msRolledBack(PGconn *conn, const QByteArray &sql, const char *asUser)
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
         throw std::runtime_error(message);
     return elapsed;
+}
+
+QByteArray beginWithModulePlans()
+{
+    return "BEGIN; " + frame::Statements::cursorSettings().join(QLatin1String("; ")).toUtf8();
+}
+
+QByteArray beginAs(PGconn *conn, const char *user)
+{
+    char *quoted = PQescapeIdentifier(conn, user, std::strlen(user));
+    const QByteArray begin = QByteArray("BEGIN; SET LOCAL SESSION AUTHORIZATION ") + quoted;
+    PQfreemem(quoted);
+    return begin;
 }
 
 ListStatement listStatement(PGconn *conn, int days)
@@ -132,12 +140,12 @@ FetchTiming fetchAll(PGconn *conn, const ListStatement &statement)
     return t;
 }
 
-FetchTiming fetchFirst(PGconn *conn, const ListStatement &statement, int rows)
+FetchTiming fetchFirst(PGconn *conn, const ListStatement &statement, int rows, const QByteArray &begin)
 {
     FetchTiming t;
     QElapsedTimer timer;
     timer.start();
-    run(conn, "BEGIN");
+    run(conn, begin.constData());
     PGresult *declared = exec(conn, "DECLARE bench_rows NO SCROLL CURSOR FOR " + statement.sql, statement);
     check(declared, conn);
     PQclear(declared);

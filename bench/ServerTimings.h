@@ -29,8 +29,9 @@ struct FetchTiming
 
 // Every row, in one result.
 FetchTiming fetchAll(PGconn *conn, const ListStatement &statement);
-// The first `rows` rows through a cursor (transaction, declare, fetch).
-FetchTiming fetchFirst(PGconn *conn, const ListStatement &statement, int rows);
+// The first `rows` rows through a cursor (transaction, declare, fetch); the
+// transaction opened by `begin`.
+FetchTiming fetchFirst(PGconn *conn, const ListStatement &statement, int rows, const QByteArray &begin = "BEGIN");
 
 // Runs a command; throws on failure.
 void run(PGconn *conn, const char *command);
@@ -38,9 +39,14 @@ void run(PGconn *conn, const char *command);
 PGconn *connect(const QString &conninfo, const char *settings = nullptr);
 // The first column of the first row as a whole number; 0 without a row.
 int firstNumber(PGconn *conn, const QByteArray &sql);
-// Milliseconds the statements take inside a transaction that is then rolled
-// back (the transaction's own round trips not counted); as the login asUser
-// names, when it names one (the connection's login must be a superuser).
-double msRolledBack(PGconn *conn, const QByteArray &sql, const char *asUser = nullptr);
+// Milliseconds the statements take inside a transaction that `begin` opens
+// and that is then rolled back (the transaction's own round trips not
+// counted).
+double msRolledBack(PGconn *conn, const QByteArray &sql, const QByteArray &begin = "BEGIN");
+// What opens a transaction with the plans the module's cursors use, on a
+// connection whose session does not keep them (the module's own).
+QByteArray beginWithModulePlans();
+// What opens a transaction as `user`, on a superuser's connection.
+QByteArray beginAs(PGconn *conn, const char *user);
 
 } // namespace bench

@@ -508,9 +508,10 @@ void Query::setCurrentValue(int field, const QVariant &value)
     Row *row = currentRow();
     if (!row)
         throw DatabaseError(Messages::dataSetEmpty());
+    const std::optional<QString> indexedBefore = indexedKeyWhileCurrent(*row);
     changeable(*row)[static_cast<size_t>(field)] = coerced;
     m_rowModified = true;
-    ++m_generation;
+    rowChanged(*row, indexedBefore);
     if (f->type() == FieldType::Blob)
         f->m_modified = true;
     notifyField(field);
@@ -702,6 +703,7 @@ void Query::post()
         return;
     fire(beforePost);
     Row &row = *currentRow();
+    const std::optional<QString> indexedBefore = indexedKeyWhileCurrent(row);
     const bool inserting = m_state == Insert;
     if (m_updates.enabled()) {
         if (!inserting && m_rowModified && row.status == RowStatus::Unmodified)
@@ -719,7 +721,7 @@ void Query::post()
     m_editBackup.reset();
     m_rowModified = false;
     resetBlobFlags();
-    ++m_generation;
+    rowChanged(row, indexedBefore);
     setState(Browse);
     fire(afterPost);
 }
@@ -739,9 +741,10 @@ void Query::cancel()
             m_bof = m_eof = true;
     } else {
         Row *row = currentRow();
+        const std::optional<QString> indexedBefore = indexedKeyWhileCurrent(*row);
         restoreEdit(*row);
         row->status = m_editBackupStatus;
-        ++m_generation;
+        rowChanged(*row, indexedBefore);
     }
     m_editBackup.reset();
     m_rowModified = false;
@@ -870,8 +873,18 @@ void Query::commitUpdates()
         return;
     fetchAll();
     const Row *editing = (m_state == Insert || m_state == Edit) ? currentRow() : nullptr;
+    const size_t held = m_rows.size();
+    const bool indexCurrent = m_valueIndexGeneration == m_generation;
     CachedUpdates::commit(m_rows, editing ? editing->id : 0);
-    rebuildView();
+    if (m_rows.size() != held) {
+        rebuildView(); // the deleted rows are gone
+    } else {
+        // The rows stay where they are with the values they show: an index
+        // by those values stays good, one by the values as read does not.
+        ++m_generation;
+        if (indexCurrent && !m_valueIndexRead)
+            m_valueIndexGeneration = m_generation;
+    }
     resetBlobFlags();
     notifyRows();
 }
@@ -939,6 +952,20 @@ QString Query::indexedKey(const Row &row) const
     for (size_t c : m_valueIndexFields)
         appendKey(key, read ? oldValue(row, c) : valueOf(row, c));
     return key;
+}
+
+std::optional<QString> Query::indexedKeyWhileCurrent(const Row &row) const
+{
+    if (m_valueIndexGeneration != m_generation)
+        return std::nullopt;
+    return indexedKey(row);
+}
+
+void Query::rowChanged(const Row &row, const std::optional<QString> &indexedBefore)
+{
+    ++m_generation;
+    if (indexedBefore && indexedKey(row) == *indexedBefore)
+        m_valueIndexGeneration = m_generation;
 }
 
 int Query::findByValues(const QStringList &names, const QVariantList &values, bool readValues) const
@@ -1096,10 +1123,7 @@ Query::RowRefresh Query::refreshRow(const QVariantList &keyValues, bool addNew)
     // Decoded as the server sent it now: the host may have changed the
     // session's encoding or date style since the other rows were read.
     Row &row = m_rows[index];
-    // A row that keeps its values in the indexed fields keeps the index of
-    // rows by value good: a large list is not indexed again after each action.
-    const bool indexCurrent = m_valueIndexGeneration == m_generation;
-    const QString indexedBefore = indexCurrent ? indexedKey(row) : QString();
+    const std::optional<QString> indexedBefore = indexedKeyWhileCurrent(row);
     auto values = std::make_unique<Values>(m_fields.size());
     for (size_t f = 0; f < values->size(); ++f)
         (*values)[f] = result.value(0, static_cast<int>(f));
@@ -1107,9 +1131,7 @@ Query::RowRefresh Query::refreshRow(const QVariantList &keyValues, bool addNew)
     row.old = std::move(values);
     row.now.reset();
     row.status = RowStatus::Unmodified;
-    ++m_generation;
-    if (indexCurrent && indexedKey(row) == indexedBefore)
-        m_valueIndexGeneration = m_generation;
+    rowChanged(row, indexedBefore);
     notifyRows();
     if (view == m_current) {
         notifyCurrent();

@@ -18,6 +18,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace data {
@@ -226,6 +227,11 @@ private:
     int findByValues(const QStringList &names, const QVariantList &values, bool readValues) const;
     // The row's text in the value index: its values of the indexed fields.
     QString indexedKey(const Row &row) const;
+    // Around a change of one row in place: its indexed text while the index
+    // is good, and after the change, the index kept good when that text is
+    // the same (a large list is not indexed again for each edit or refresh).
+    std::optional<QString> indexedKeyWhileCurrent(const Row &row) const;
+    void rowChanged(const Row &row, const std::optional<QString> &indexedBefore);
     int fieldIndexOf(const QString &name) const;
     int findRow(const Bookmark &bookmark) const;
     void setCurrent(int viewIndex);

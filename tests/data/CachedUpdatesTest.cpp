@@ -103,6 +103,23 @@ TEST_F(CachedUpdates, ChangesReachTheServerOnlyWhenApplied)
     EXPECT_EQ(q->recordCount(), 3);
 }
 
+// A saved row is found by its new key and no longer by its old one, also
+// when the rows were found by key between the post and the save.
+TEST_F(CachedUpdates, ASavedRowIsFoundByItsNewKey)
+{
+    q->setKeyFields(QStringLiteral("ID"));
+    q->first();
+    f("ID")->setValue(10);
+    q->post();
+    EXPECT_EQ(q->refreshRow({3}), Query::RowRefresh::Updated);
+    save([] {});
+
+    EXPECT_EQ(q->refreshRow({1}), Query::RowRefresh::NotHeld);
+    EXPECT_EQ(q->refreshRow({10}), Query::RowRefresh::Updated);
+    EXPECT_EQ(q->recordCount(), 3);
+    EXPECT_EQ(stored(), QStringLiteral("2:dois,3:tres,10:um"));
+}
+
 TEST_F(CachedUpdates, CancelUpdatesRestoresWhatWasRead)
 {
     changeEverything();

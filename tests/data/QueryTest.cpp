@@ -432,6 +432,33 @@ TEST_F(QueryTest, ARowReadAgainTakesTheServersValuesOrLeavesTheRows)
     EXPECT_THROW(q->refreshRow({1, 2}), DatabaseError);
 }
 
+// Rows are found by key after edits of the current row: an edit of another
+// field, posted or cancelled, and a key changed on the client, where the old
+// key no longer finds the row.
+TEST_F(QueryTest, RowsAreFoundByTheirKeyAfterTheCurrentRowIsEdited)
+{
+    people();
+    auto q = query({QStringLiteral("select id, nome from pessoa order by id")});
+    q->setKeyFields(QStringLiteral("ID"));
+    q->open();
+    EXPECT_EQ(q->refreshRow({2}), Query::RowRefresh::Updated);
+
+    q->setRecNo(1);
+    q->fieldByName(QStringLiteral("NOME"))->setValue(QStringLiteral("Ana Clara"));
+    q->post();
+    q->fieldByName(QStringLiteral("NOME"))->setValue(QStringLiteral("Ana Lúcia"));
+    q->cancel();
+    EXPECT_EQ(q->refreshRow({3}), Query::RowRefresh::Updated);
+    EXPECT_EQ(q->valueAt(0, 1).toString(), QStringLiteral("Ana Clara"));
+
+    q->setRecNo(1);
+    q->fieldByName(QStringLiteral("ID"))->setValue(7);
+    q->post();
+    EXPECT_EQ(q->refreshRow({1}), Query::RowRefresh::NotHeld);
+    EXPECT_EQ(q->refreshRow({7}), Query::RowRefresh::Removed); // the server has no row 7
+    EXPECT_EQ(q->recordCount(), 2);
+}
+
 TEST_F(QueryTest, EmptyTextIsStoredAsNull)
 {
     people();
