@@ -3,7 +3,7 @@
 #include "Stats.h"
 
 #include <data/OracleDialect.h>
-#include <frame/FrameStatements.h>
+#include <frame/SessionSetUp.h>
 #include <transfer/Statements.h>
 
 #include <QDate>
@@ -82,9 +82,17 @@ double msRolledBack(PGconn *conn, const QByteArray &sql, const QByteArray &begin
     return elapsed;
 }
 
+QByteArray modulePlanSettings(const char *set)
+{
+    QByteArray commands;
+    for (const frame::SessionSetting &s : frame::planSettings())
+        commands += QByteArray(commands.isEmpty() ? "" : "; ") + set + ' ' + s.name + " = " + s.value;
+    return commands;
+}
+
 QByteArray beginWithModulePlans()
 {
-    return "BEGIN; " + frame::Statements::cursorSettings().join(QLatin1String("; ")).toUtf8();
+    return "BEGIN; " + modulePlanSettings("SET LOCAL");
 }
 
 QByteArray beginAs(PGconn *conn, const char *user)

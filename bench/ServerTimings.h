@@ -43,6 +43,9 @@ int firstNumber(PGconn *conn, const QByteArray &sql);
 // and that is then rolled back (the transaction's own round trips not
 // counted).
 double msRolledBack(PGconn *conn, const QByteArray &sql, const QByteArray &begin = "BEGIN");
+// The plan settings of the module's statements, as commands: `set` is "SET"
+// for a session, "SET LOCAL" for a transaction.
+QByteArray modulePlanSettings(const char *set);
 // What opens a transaction with the plans the module's cursors use, on a
 // connection whose session does not keep them (the module's own).
 QByteArray beginWithModulePlans();

@@ -40,7 +40,7 @@ int runBenchmark(const QString &db, const QString &owner, const QString &without
     Bench b;
     b.db = db;
     b.runs = runs;
-    b.server = connect(db, "SET jit = off; SET plan_cache_mode = force_custom_plan");
+    b.server = connect(db, modulePlanSettings("SET").constData());
     b.stock = connect(db);
     b.owner = connect(owner);
     b.withoutHistory = withoutHistory;
